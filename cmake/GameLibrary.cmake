@@ -1,0 +1,16 @@
+# game_library(name DIR folder DEPS targets...)
+# A folder with sources becomes a static library; an empty one an interface target,
+# so every folder of the layout can be linked before it has code.
+function(game_library name)
+  cmake_parse_arguments(GL "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${GL_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${GL_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${GL_DEPS})
+  endif()
+endfunction()

@@ -1,0 +1,68 @@
+#pragma once
+// Base of every script attached to a scene object. The scene calls the steps:
+// OnCreate inside the call that made the object, OnStart just before the
+// component's first frame, OnFrame once per frame, OnFixedStep at the fixed rate,
+// OnDestroy at the destroy call. Pointer handlers receive events routed to the
+// object; OnTriggerEnter receives contacts of the object's trigger collider.
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/input.h"
+#include "engine/ref.h"
+#include "engine/sequence.h"
+
+namespace engine {
+
+class Collider;
+class GameObject;
+class Random;
+class Scene;
+class Transform;
+
+class Component : public Lifetime {
+public:
+    virtual ~Component() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnStart() {}
+    virtual void OnFrame(float /*dt*/) {}
+    virtual void OnFixedStep(float /*dt*/) {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+    // Pointer events; a component that overrides one returns true here so that
+    // the interface knows the object handles pointers.
+    virtual bool HandlesPointer() const { return false; }
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnPointerDrag(const PointerEvent&) {}
+    virtual void OnPointerClick(const PointerEvent&) {}
+
+    // Adds this component's state (slot arrays and the like) to the scene dump.
+    virtual void Dump(nlohmann::json& /*out*/) const {}
+    // The class name, for dumps and messages.
+    std::string TypeName() const;
+
+    GameObject& Object() const { return *object_; }
+    Transform& GetTransform() const;
+    Scene& GetScene() const;
+    Random& Rng() const;
+    bool Started() const { return started_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the first step of `seq` now; this component owns it from then on.
+    void StartSequence(Sequence seq);
+    void StopAllSequences();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* object_ = nullptr;
+    bool created_ = false;
+    bool started_ = false;
+};
+
+}  // namespace engine

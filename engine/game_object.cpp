@@ -1,0 +1,61 @@
+#include "engine/game_object.h"
+
+#include "engine/scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene* scene, std::string name, uint64_t order)
+    : scene_(scene), name_(std::move(name)), order_(order), transform_(this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetTag(const std::string& tag) {
+    if (tag == tag_) return;
+    const std::string old = std::move(tag_);
+    tag_ = tag;
+    if (IsAlive()) scene_->Retag(*this, old, tag_);
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->active_) return false;
+    return true;
+}
+
+std::vector<GameObject*> GameObject::Children() const {
+    std::vector<GameObject*> live;
+    live.reserve(children_.size());
+    for (GameObject* c : children_)
+        if (c->IsAlive()) live.push_back(c);
+    return live;
+}
+
+GameObject* GameObject::FindChild(const std::string& name) const {
+    for (GameObject* c : children_)
+        if (c->IsAlive() && c->name_ == name) return c;
+    return nullptr;
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
+    if (parent == parent_) return;
+    const glm::vec3 pos = transform_.Position();
+    const glm::quat rot = transform_.Rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPosition) {
+        transform_.SetPosition(pos);
+        transform_.SetRotation(rot);
+    }
+}
+
+GameObject& GameObject::AddChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->object_ = this;
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    scene_->OnComponentAttached(ref);
+}
+
+}  // namespace engine

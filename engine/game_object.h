@@ -1,0 +1,94 @@
+#pragma once
+// A scene object: name, tag, physics layer, active switch, parent and children,
+// a transform and attached components. Objects are made and destroyed only
+// through their Scene.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject : public Lifetime {
+public:
+    GameObject(Scene* scene, std::string name, uint64_t order);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(const std::string& tag);
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active) { active_ = active; }
+
+    GameObject* Parent() const { return parent_; }
+    // The live children, in the order they were added.
+    std::vector<GameObject*> Children() const;
+    GameObject* FindChild(const std::string& name) const;
+    void SetParent(GameObject* parent, bool keepWorldPosition = true);
+    GameObject& AddChild(std::string name);
+
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+    Scene& GetScene() const { return *scene_; }
+    // Position in the scene's stable order (creation order).
+    uint64_t Order() const { return order_; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    // The first live component of type T (or derived from it), else nullptr.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class Scene;
+    void Attach(std::unique_ptr<Component> c);
+
+    Scene* scene_;
+    std::string name_;
+    std::string tag_;
+    int layer_ = 0;
+    bool active_ = true;
+    uint64_t order_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+
+}  // namespace engine

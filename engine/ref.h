@@ -1,0 +1,66 @@
+#pragma once
+// Weak references to scene objects and components. A destroyed thing reads as
+// absent through every stored Ref at once, although its memory lives on until the
+// end of the frame; game code keeps Refs, never raw pointers, across frames.
+#include <memory>
+#include <type_traits>
+
+namespace engine {
+
+struct LifeToken {
+    bool alive = true;
+};
+
+// Base of everything a Ref can point at.
+class Lifetime {
+public:
+    Lifetime() : life_(std::make_shared<LifeToken>()) {}
+    Lifetime(const Lifetime&) : life_(std::make_shared<LifeToken>()) {}
+    Lifetime& operator=(const Lifetime&) { return *this; }
+    virtual ~Lifetime() = default;
+
+    bool IsAlive() const { return life_->alive; }
+    const std::shared_ptr<LifeToken>& Token() const { return life_; }
+
+protected:
+    void MarkDead() { life_->alive = false; }
+
+private:
+    std::shared_ptr<LifeToken> life_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) : ptr_(p) {
+        if (p) token_ = static_cast<const Lifetime*>(p)->Token();
+    }
+    Ref(T& p) : Ref(&p) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : token_(other.token_), ptr_(other.ptr_) {}
+
+    T* get() const { return token_ && token_->alive ? ptr_ : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    void reset() { token_.reset(); ptr_ = nullptr; }
+
+    // Identity of what was referenced, alive or not.
+    bool Is(const T* p) const { return p && ptr_ == p && token_ && token_->alive; }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+
+private:
+    template <class U> friend class Ref;
+    std::shared_ptr<LifeToken> token_;
+    T* ptr_ = nullptr;
+};
+
+// Cast a Ref to a derived type; absent when the target is not a U.
+template <class U, class T>
+Ref<U> RefCast(const Ref<T>& r) {
+    return Ref<U>(dynamic_cast<U*>(r.get()));
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr double kTimeSlack = 1e-6;  // as for sequence waits
+
+}  // namespace
+
+Scene::Scene(uint64_t seed) : random_(seed) { sequences_.SetNow(0.0); }
+
+Scene::~Scene() {
+    // Sequence frames may hold references into components, and components may
+    // deregister from systems: free sequences, then objects, then systems.
+    sequences_.Clear();
+    objects_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(this, std::move(name), nextOrder_++));
+    GameObject& o = *objects_.back();
+    ++liveObjects_;
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+    }
+    return o;
+}
+
+GameObject& Scene::Instantiate(const Template& t, const glm::vec3& position, const glm::quat& rotation,
+                               GameObject* parent) {
+    ++building_;
+    GameObject& root = CreateObject(t.name, parent);
+    root.GetTransform().SetPosition(position);
+    root.GetTransform().SetRotation(rotation);
+    if (t.build) t.build(root);
+    --building_;
+    CreateTree(root);
+    return root;
+}
+
+void Scene::OnComponentAttached(Component& c) {
+    if (building_ > 0) return;  // the instantiate call creates the whole tree at its end
+    c.created_ = true;
+    pendingStarts_.push_back(Ref<Component>(&c));
+    c.OnCreate();
+}
+
+void Scene::CreateTree(GameObject& root) {
+    // Parents before children, components in attach order. Indices, because a
+    // creation step may add components or children.
+    for (size_t i = 0; i < root.components_.size(); ++i) {
+        Component& c = *root.components_[i];
+        if (c.created_ || !c.IsAlive()) continue;
+        c.created_ = true;
+        pendingStarts_.push_back(Ref<Component>(&c));
+        c.OnCreate();
+    }
+    for (size_t i = 0; i < root.children_.size(); ++i)
+        if (root.children_[i]->IsAlive()) CreateTree(*root.children_[i]);
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || !object->IsAlive()) return;
+    DestroyTree(*object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || !component->IsAlive()) return;
+    KillComponent(*component);
+}
+
+void Scene::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || !object->IsAlive()) return;
+    delayed_.push_back({Ref<GameObject>(object), {}, time_ + delaySeconds});
+}
+
+void Scene::Destroy(Component* component, float delaySeconds) {
+    if (!component || !component->IsAlive()) return;
+    delayed_.push_back({{}, Ref<Component>(component), time_ + delaySeconds});
+}
+
+void Scene::DestroyTree(GameObject& o) {
+    o.MarkDead();
+    --liveObjects_;
+    ++pendingFrees_;
+    if (!o.tag_.empty()) Retag(o, o.tag_, "");
+    for (auto& c : o.components_)
+        if (c->IsAlive()) KillComponent(*c);
+    for (GameObject* child : o.children_)
+        if (child->IsAlive()) DestroyTree(*child);
+}
+
+void Scene::KillComponent(Component& c) {
+    c.MarkDead();
+    ++pendingFrees_;
+    c.OnDestroy();
+}
+
+void Scene::Retag(GameObject& o, const std::string& oldTag, const std::string& newTag) {
+    if (!oldTag.empty()) {
+        auto it = tags_.find(oldTag);
+        if (it != tags_.end()) it->second.erase(o.order_);
+    }
+    if (!newTag.empty() && o.IsAlive()) tags_[newTag].emplace(o.order_, &o);
+}
+
+// ---------------------------------------------------------------- look-ups
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    auto it = tags_.find(tag);
+    if (it == tags_.end()) return nullptr;
+    for (const auto& [order, o] : it->second)
+        if (o->ActiveInHierarchy()) return o;
+    return nullptr;
+}
+
+std::vector<Ref<GameObject>> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<Ref<GameObject>> out;
+    auto it = tags_.find(tag);
+    if (it == tags_.end()) return out;
+    out.reserve(it->second.size());
+    for (const auto& [order, o] : it->second)
+        if (o->ActiveInHierarchy()) out.emplace_back(o);
+    return out;
+}
+
+GameObject* Scene::FindByName(std::string_view name) const {
+    for (const auto& o : objects_)
+        if (o->IsAlive() && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+    const size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (objects_[i]->IsAlive()) fn(*objects_[i]);
+}
+
+int Scene::LayerByName(std::string_view name) {
+    for (size_t i = 0; i < layers_.size(); ++i)
+        if (layers_[i] == name) return static_cast<int>(i);
+    layers_.emplace_back(name);
+    return static_cast<int>(layers_.size() - 1);
+}
+
+std::string Scene::LayerName(int layer) const {
+    return layer >= 0 && static_cast<size_t>(layer) < layers_.size() ? layers_[layer] : std::string();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Scene::Step(float dt) {
+    dt_ = dt;
+    time_ += dt;
+    ++frame_;
+    sequences_.SetNow(time_);
+    for (auto& s : systems_) s->OnFrameBegin(dt);
+    RunPendingStarts();
+    RunFrameSteps(dt);
+    for (auto& s : systems_) s->AfterFrameSteps(dt);
+    RunFixedSteps();
+    sequences_.ResumeDue();
+    RunDelayedDestroys();
+    for (auto& s : systems_) s->OnFrameEnd(dt);
+    FreeDestroyed();
+    input_.EndFrame();
+}
+
+void Scene::RunPendingStarts() {
+    // A start step may create objects whose own starts then run in the same pass.
+    std::vector<Ref<Component>> waiting;
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Component* c = pendingStarts_[i].get();
+        if (!c) continue;
+        if (!c->Object().ActiveInHierarchy()) {
+            waiting.push_back(pendingStarts_[i]);
+            continue;
+        }
+        c->started_ = true;
+        c->OnStart();
+    }
+    pendingStarts_ = std::move(waiting);
+}
+
+void Scene::RunFrameSteps(float dt) {
+    const size_t count = objects_.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject& o = *objects_[i];
+        if (!o.IsAlive() || !o.ActiveInHierarchy()) continue;
+        for (size_t j = 0; j < o.components_.size(); ++j) {
+            Component& c = *o.components_[j];
+            if (c.started_ && c.IsAlive()) c.OnFrame(dt);
+            if (!o.IsAlive() || !o.active_) break;
+        }
+    }
+}
+
+void Scene::RunFixedSteps() {
+    fixedAccumulator_ += dt_;
+    while (fixedAccumulator_ + kTimeSlack >= fixedDt_) {
+        fixedAccumulator_ -= fixedDt_;
+        RunPendingStarts();
+        const size_t count = objects_.size();
+        for (size_t i = 0; i < count; ++i) {
+            GameObject& o = *objects_[i];
+            if (!o.IsAlive() || !o.ActiveInHierarchy()) continue;
+            for (size_t j = 0; j < o.components_.size(); ++j) {
+                Component& c = *o.components_[j];
+                if (c.started_ && c.IsAlive()) c.OnFixedStep(fixedDt_);
+                if (!o.IsAlive() || !o.active_) break;
+            }
+        }
+        for (auto& s : systems_) s->AfterFixedStep(fixedDt_);
+    }
+}
+
+void Scene::RunDelayedDestroys() {
+    if (delayed_.empty()) return;
+    std::vector<DelayedDestroy> due;
+    auto isDue = [&](const DelayedDestroy& d) { return time_ + kTimeSlack >= d.due; };
+    for (auto& d : delayed_)
+        if (isDue(d)) due.push_back(d);
+    std::erase_if(delayed_, isDue);
+    for (auto& d : due) {
+        if (d.object) Destroy(d.object.get());
+        if (d.component) Destroy(d.component.get());
+    }
+}
+
+void Scene::FreeDestroyed() {
+    sequences_.Collect();
+    if (pendingFrees_ == 0) return;
+    pendingFrees_ = 0;
+    std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r; });
+    for (auto& o : objects_) {
+        if (!o->IsAlive()) continue;
+        std::erase_if(o->children_, [](GameObject* c) { return !c->IsAlive(); });
+        std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+// The scene: owns every object, runs the frame, answers look-ups by tag.
+//
+// One frame (Step):
+//   1. the clock advances by dt; systems' OnFrameBegin
+//   2. pending start steps (components whose object is active)
+//   3. per-frame steps, objects in scene order, components in attach order
+//   4. systems' AfterFrameSteps
+//   5. fixed steps at FixedDeltaTime as often as the accumulated time allows,
+//      each: pending starts, components' OnFixedStep, systems' AfterFixedStep
+//   6. timed sequences resume
+//   7. delayed destroys that are due
+//   8. systems' OnFrameEnd
+//   9. destroyed objects and components are freed; key presses are cleared
+//
+// A destroyed object vanishes from the game at the destroy call (no look-up finds
+// it, no step or contact reaches it, its sequences are cancelled); its memory is
+// freed in step 9, so code still running inside it may finish its statement.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/object_template.h"
+#include "engine/pointer_router.h"
+#include "engine/random.h"
+#include "engine/ref.h"
+#include "engine/scene_system.h"
+#include "engine/sequence.h"
+
+namespace engine {
+
+class Scene {
+public:
+    static constexpr float kDefaultFixedDeltaTime = 0.02f;  // 50 Hz
+
+    explicit Scene(uint64_t seed = 1);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    // --- objects
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    GameObject& Instantiate(const Template& t, const glm::vec3& position,
+                            const glm::quat& rotation = glm::quat(1, 0, 0, 0),
+                            GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(GameObject* object, float delaySeconds);
+    void Destroy(Component* component);
+    void Destroy(Component* component, float delaySeconds);
+
+    // --- look-ups (active, live objects only)
+    GameObject* FindWithTag(std::string_view tag) const;
+    // A snapshot in scene order: callers may destroy objects while walking it.
+    std::vector<Ref<GameObject>> FindAllWithTag(std::string_view tag) const;
+    GameObject* FindByName(std::string_view name) const;
+    template <class T>
+    T* FindComponentWithTag(std::string_view tag) const {
+        GameObject* o = FindWithTag(tag);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    // Calls fn for every live object in scene order (objects made meanwhile are not visited).
+    void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+    size_t ObjectCount() const { return liveObjects_; }
+
+    // --- physics layers by name; a name gets the next free index on first use
+    int LayerByName(std::string_view name);
+    std::string LayerName(int layer) const;
+    static uint32_t LayerMask(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
+    // --- the frame
+    void Step(float dt);
+    double Time() const { return time_; }
+    float DeltaTime() const { return dt_; }
+    uint64_t FrameCount() const { return frame_; }
+    float FixedDeltaTime() const { return fixedDt_; }
+    void SetFixedDeltaTime(float dt) { fixedDt_ = dt; }
+
+    // The interface layer that routes pointer events; none in a bare scene.
+    PointerRouter* GetPointerRouter() const { return pointerRouter_; }
+    void SetPointerRouter(PointerRouter* router) { pointerRouter_ = router; }
+
+    Random& Rng() { return random_; }
+    Input& GetInput() { return input_; }
+    SequenceRunner& Sequences() { return sequences_; }
+
+    // --- systems
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        systems_.push_back(std::move(owned));
+        systemIndex_[std::type_index(typeid(T))] = &ref;
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    const std::vector<std::unique_ptr<SceneSystem>>& Systems() const { return systems_; }
+
+private:
+    friend class GameObject;
+    struct StringHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due;
+    };
+
+    void OnComponentAttached(Component& c);
+    void CreateTree(GameObject& root);
+    void DestroyTree(GameObject& o);
+    void KillComponent(Component& c);
+    void Retag(GameObject& o, const std::string& oldTag, const std::string& newTag);
+    void RunPendingStarts();
+    void RunFrameSteps(float dt);
+    void RunFixedSteps();
+    void RunDelayedDestroys();
+    void FreeDestroyed();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::string, std::map<uint64_t, GameObject*>, StringHash, std::equal_to<>> tags_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<DelayedDestroy> delayed_;
+    std::vector<std::string> layers_;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+    SequenceRunner sequences_;
+    Random random_;
+    Input input_;
+    PointerRouter* pointerRouter_ = nullptr;
+    uint64_t nextOrder_ = 0;
+    size_t liveObjects_ = 0;
+    size_t pendingFrees_ = 0;
+    int building_ = 0;
+    double time_ = 0.0;
+    float dt_ = 0.0f;
+    double fixedAccumulator_ = 0.0;
+    float fixedDt_ = kDefaultFixedDeltaTime;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+// Timed sequences: C++20 coroutines owned by the component that runs them.
+//
+//   Sequence Reload(float delay) { co_await Wait(delay); ...; co_await WaitUntil(pred); }
+//   component.StartSequence(Reload(0.5f));
+//
+// Creating a sequence does not run it. Starting it runs its first step inside the
+// caller, up to its first wait; later steps run when the scene resumes sequences,
+// once per frame after the per-frame and fixed steps. A sequence whose owner is
+// destroyed is never resumed again; it finishes its current step, and its frame is
+// freed after the resumption pass.
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/ref.h"
+
+namespace engine {
+
+class SequenceRunner;
+
+class [[nodiscard]] Sequence {
+public:
+    struct promise_type {
+        SequenceRunner* runner = nullptr;
+        std::shared_ptr<LifeToken> owner;
+        bool stopped = false;
+        double wakeTime = 0.0;
+        std::function<bool()> until;  // set while waiting on a condition
+
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+
+        bool Cancelled() const { return stopped || !owner || !owner->alive; }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Sequence() = default;
+    explicit Sequence(Handle h) : h_(h) {}
+    Sequence(Sequence&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
+    Sequence& operator=(Sequence&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            h_ = o.h_;
+            o.h_ = nullptr;
+        }
+        return *this;
+    }
+    Sequence(const Sequence&) = delete;
+    Sequence& operator=(const Sequence&) = delete;
+    ~Sequence() { Reset(); }
+
+    bool Valid() const { return static_cast<bool>(h_); }
+    Handle Release() {
+        Handle h = h_;
+        h_ = nullptr;
+        return h;
+    }
+
+private:
+    void Reset() {
+        if (h_) h_.destroy();
+        h_ = nullptr;
+    }
+    Handle h_;
+};
+
+// Resumes the sequence on the first resumption pass at least `seconds` of frame
+// time later (a wait of 0 or less resumes on the next pass).
+struct Wait {
+    float seconds;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Sequence::Handle h);
+    void await_resume() const noexcept {}
+};
+
+// Passes at once, without costing a frame, when the condition already holds;
+// otherwise resumes on the first pass that finds it true.
+struct WaitUntil {
+    std::function<bool()> condition;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Sequence::Handle h);
+    void await_resume() const noexcept {}
+};
+
+class SequenceRunner {
+public:
+    ~SequenceRunner();
+
+    // Runs the first step of `seq` now; the sequence belongs to `owner`.
+    void Start(Sequence seq, std::shared_ptr<LifeToken> owner);
+    // Stops every sequence of `owner`; safe from inside one of them.
+    void StopAll(const LifeToken* owner);
+    // The frame time that new waits count from.
+    void SetNow(double now) { now_ = now; }
+    // Resumes the sequences, in the order they were started, whose wait is over.
+    void ResumeDue();
+    // Frees the frames of finished and cancelled sequences; never call from inside one.
+    void Collect();
+    // Frees every sequence frame, running or not.
+    void Clear();
+
+    double Now() const { return now_; }
+    size_t Count() const { return running_.size(); }
+
+private:
+    std::vector<Sequence::Handle> running_;
+    double now_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "scene/scenes.h"
+
+#include <functional>
+#include <utility>
+
+#include "engine/scene.h"
+
+namespace scene {
+namespace {
+
+void BuildEmpty(engine::Scene&) {}
+
+const std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>>& Registry() {
+    static const std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>> scenes = {
+        {"empty", BuildEmpty},
+    };
+    return scenes;
+}
+
+}  // namespace
+
+bool BuildScene(engine::Scene& target, std::string_view name) {
+    for (const auto& [n, build] : Registry()) {
+        if (n == name) {
+            build(target);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Registry()) names.push_back(entry.first);
+    return names;
+}
+
+}  // namespace scene

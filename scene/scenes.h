@@ -1,0 +1,17 @@
+#pragma once
+// The scenes the program can load by name.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+namespace scene {
+
+// Fills `target` with the named scene; false if there is no such scene.
+bool BuildScene(engine::Scene& target, std::string_view name);
+std::vector<std::string> SceneNames();
+
+}  // namespace scene

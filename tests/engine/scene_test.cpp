@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene.h"
+
+using namespace engine;
+
+namespace {
+
+// Records the order of its steps into a shared log.
+struct Probe : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    int frames = 0;
+    Probe(std::vector<std::string>* l, std::string i) : log(l), id(std::move(i)) {}
+    void OnCreate() override { log->push_back(id + ":create"); }
+    void OnStart() override { log->push_back(id + ":start"); }
+    void OnFrame(float) override {
+        ++frames;
+        log->push_back(id + ":frame");
+    }
+    void OnDestroy() override { log->push_back(id + ":destroy"); }
+};
+
+struct Filled : Component {
+    int value = 0;
+    int seenAtStart = -1;
+    void OnStart() override { seenAtStart = value; }
+};
+
+}  // namespace
+
+TEST(Scene, CreationRunsInsideInstantiateAndStartBeforeFirstFrame) {
+    Scene scene;
+    std::vector<std::string> log;
+    Template t{"unit", [&](GameObject& root) {
+                   root.AddComponent<Probe>(&log, "root");
+                   root.AddChild("child").AddComponent<Probe>(&log, "child");
+               }};
+    GameObject& o = scene.Instantiate(t, {1, 0, 2});
+    EXPECT_EQ(log, (std::vector<std::string>{"root:create", "child:create"}));
+    EXPECT_EQ(o.GetTransform().Position(), glm::vec3(1, 0, 2));
+    // The creating code fills fields between creation and start.
+    Filled& f = o.AddComponent<Filled>();
+    f.value = 42;
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(f.seenAtStart, 42);
+    EXPECT_EQ(log, (std::vector<std::string>{"root:create", "child:create", "root:start", "child:start",
+                                             "root:frame", "child:frame"}));
+}
+
+TEST(Scene, EveryCreationAtLoadPrecedesEveryStart) {
+    Scene scene;
+    std::vector<std::string> log;
+    scene.CreateObject("a").AddComponent<Probe>(&log, "a");
+    scene.CreateObject("b").AddComponent<Probe>(&log, "b");
+    scene.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:create", "b:create", "a:start", "b:start", "a:frame", "b:frame"}));
+}
+
+TEST(Scene, DestroyedObjectReadsAbsentAtOnceAndIsFreedAtFrameEnd) {
+    Scene scene;
+    std::vector<std::string> log;
+    GameObject& o = scene.CreateObject("unit");
+    o.SetTag("Bot");
+    Probe& p = o.AddComponent<Probe>(&log, "p");
+    GameObject& child = o.AddChild("part");
+    Ref<GameObject> ref(&o), childRef(&child);
+    Ref<Probe> compRef(&p);
+    scene.Step(0.02f);
+    ASSERT_TRUE(ref && childRef && compRef);
+
+    scene.Destroy(&o);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(compRef);
+    EXPECT_EQ(scene.FindWithTag("Bot"), nullptr);
+    EXPECT_EQ(log.back(), "p:destroy");
+    scene.Destroy(&o);  // already gone: nothing happens
+    const int frames = p.frames;
+    scene.Step(0.02f);
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST(Scene, DestroyingOneComponentLeavesTheObject) {
+    Scene scene;
+    std::vector<std::string> log;
+    GameObject& o = scene.CreateObject("unit");
+    Probe& p = o.AddComponent<Probe>(&log, "p");
+    Filled& f = o.AddComponent<Filled>();
+    scene.Step(0.02f);
+    scene.Destroy(&p);
+    EXPECT_EQ(o.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(o.GetComponent<Filled>(), &f);
+    scene.Step(0.02f);
+    EXPECT_EQ(o.Components().size(), 1u);
+}
+
+TEST(Scene, DelayedDestroyHappensOnTimeAndToleratesEarlierDestroy) {
+    Scene scene;
+    GameObject& a = scene.CreateObject("a");
+    GameObject& b = scene.CreateObject("b");
+    Ref<GameObject> ra(&a), rb(&b);
+    scene.Destroy(&a, 0.5f);
+    scene.Destroy(&b, 0.5f);
+    scene.Destroy(&b);
+    for (int i = 0; i < 29; ++i) scene.Step(1.0f / 60);
+    EXPECT_TRUE(ra);
+    scene.Step(1.0f / 60);
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rb);
+}
+
+TEST(Scene, TagWalkIsAStableSnapshotInSceneOrder) {
+    Scene scene;
+    std::vector<GameObject*> bots;
+    for (int i = 0; i < 6; ++i) {
+        GameObject& o = scene.CreateObject("bot" + std::to_string(i));
+        o.SetTag(i % 2 ? "Bot" : "Other");
+        bots.push_back(&o);
+    }
+    bots[4]->SetTag("Bot");  // retagged at run time: keeps its place in scene order
+    bots[1]->SetTag("Bot Death");
+    auto list = scene.FindAllWithTag("Bot");
+    ASSERT_EQ(list.size(), 3u);
+    std::vector<std::string> seen;
+    for (auto& r : list) {
+        if (!r) continue;
+        seen.push_back(r->Name());
+        scene.Destroy(bots[5]);  // destroying while walking: later entries read absent
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"bot3", "bot4"}));
+    EXPECT_EQ(scene.FindWithTag("Bot Death"), bots[1]);
+    bots[3]->SetActive(false);
+    EXPECT_EQ(scene.FindWithTag("Bot"), bots[4]);
+}
+
+TEST(Scene, ObjectsMadeDuringAFrameStepFromTheNextFrame) {
+    Scene scene;
+    std::vector<std::string> log;
+    struct Spawner : Component {
+        std::vector<std::string>* log;
+        explicit Spawner(std::vector<std::string>* l) : log(l) {}
+        void OnFrame(float) override {
+            if (GetScene().FrameCount() == 1) GetScene().CreateObject("late").AddComponent<Probe>(log, "late");
+        }
+    };
+    scene.CreateObject("s").AddComponent<Spawner>(&log);
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"late:create"}));
+    scene.Step(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"late:create", "late:start", "late:frame"}));
+}
+
+TEST(Scene, InactiveSubtreeGetsNoStepsUntilShown) {
+    Scene scene;
+    std::vector<std::string> log;
+    GameObject& panel = scene.CreateObject("panel");
+    panel.AddChild("label").AddComponent<Probe>(&log, "label");
+    panel.SetActive(false);
+    scene.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"label:create"}));
+    panel.SetActive(true);
+    scene.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"label:create", "label:start", "label:frame"}));
+}
+
+TEST(Scene, FixedStepRunsAtFiftyHertz) {
+    Scene scene;
+    struct Counter : Component {
+        int steps = 0;
+        float dt = 0;
+        void OnFixedStep(float d) override {
+            ++steps;
+            dt = d;
+        }
+    };
+    Counter& c = scene.CreateObject("c").AddComponent<Counter>();
+    for (int i = 0; i < 60; ++i) scene.Step(1.0f / 60);
+    EXPECT_EQ(c.steps, 50);
+    EXPECT_FLOAT_EQ(c.dt, 0.02f);
+}
+
+TEST(Scene, LayersByNameAndMasks) {
+    Scene scene;
+    const int bot = scene.LayerByName("Bot");
+    const int wall = scene.LayerByName("Wall");
+    EXPECT_NE(bot, wall);
+    EXPECT_EQ(scene.LayerByName("Bot"), bot);
+    EXPECT_EQ(scene.LayerName(wall), "Wall");
+    EXPECT_EQ(Scene::LayerMask(wall), 1u << wall);
+}

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60;
+
+struct Runner : Component {
+    std::vector<std::pair<int, uint64_t>> marks;  // (step, frame)
+    std::vector<int>* outside = nullptr;          // survives the component
+    bool frozen = false;
+
+    void Mark(int step) {
+        marks.emplace_back(step, GetScene().FrameCount());
+        if (outside) outside->push_back(step);
+    }
+
+    Sequence Steps(float wait) {
+        Mark(1);
+        co_await Wait(wait);
+        Mark(2);
+        co_await WaitUntil([this] { return !frozen; });
+        Mark(3);
+        co_await Wait(wait);
+        Mark(4);
+    }
+    Sequence DestroysItsObject() {
+        Mark(1);
+        co_await Wait(0.1f);
+        GetScene().Destroy(&Object());
+        Mark(2);  // the step in progress finishes
+        co_await WaitUntil([] { return true; });
+        Mark(3);  // never: the owner is gone
+    }
+};
+
+}  // namespace
+
+TEST(Sequence, CreatingDoesNotRunStartingRunsFirstStepInCaller) {
+    Scene scene;
+    Runner& r = scene.CreateObject("r").AddComponent<Runner>();
+    Sequence s = r.Steps(0.5f);
+    EXPECT_TRUE(r.marks.empty());
+    r.StartSequence(std::move(s));
+    ASSERT_EQ(r.marks.size(), 1u);
+    EXPECT_EQ(r.marks[0].first, 1);
+}
+
+TEST(Sequence, WaitsResumeOnTheRightFrameAndAHoldingConditionCostsNoFrame) {
+    Scene scene;
+    Runner& r = scene.CreateObject("r").AddComponent<Runner>();
+    scene.Step(kDt);  // frame 1
+    r.StartSequence(r.Steps(0.5f));
+    for (int i = 0; i < 80; ++i) scene.Step(kDt);
+    ASSERT_EQ(r.marks.size(), 4u);
+    EXPECT_EQ(r.marks[1], std::make_pair(2, uint64_t{31}));  // 0.5 s = 30 frames later
+    EXPECT_EQ(r.marks[2], std::make_pair(3, uint64_t{31}));  // condition held: same pass
+    EXPECT_EQ(r.marks[3], std::make_pair(4, uint64_t{61}));
+}
+
+TEST(Sequence, ConditionHoldsTheSequenceWhileFalse) {
+    Scene scene;
+    Runner& r = scene.CreateObject("r").AddComponent<Runner>();
+    r.frozen = true;
+    r.StartSequence(r.Steps(0.1f));
+    for (int i = 0; i < 30; ++i) scene.Step(kDt);
+    EXPECT_EQ(r.marks.size(), 2u);
+    r.frozen = false;
+    scene.Step(kDt);
+    EXPECT_EQ(r.marks.size(), 3u);
+    EXPECT_EQ(r.marks.back().second, scene.FrameCount());
+}
+
+TEST(Sequence, DestroyCancelsWithNoResumptionAfterwards) {
+    Scene scene;
+    GameObject& o = scene.CreateObject("r");
+    Runner& r = o.AddComponent<Runner>();
+    Runner& other = o.AddComponent<Runner>();
+    r.StartSequence(r.Steps(0.1f));
+    other.StartSequence(other.Steps(0.1f));
+    scene.Destroy(&r);  // one component: only its sequence ends
+    for (int i = 0; i < 60; ++i) scene.Step(kDt);
+    EXPECT_EQ(other.marks.size(), 4u);
+    EXPECT_EQ(scene.Sequences().Count(), 0u);
+}
+
+TEST(Sequence, UnitDestroyingItselfInsideItsOwnSequence) {
+    Scene scene;
+    GameObject& o = scene.CreateObject("unit");
+    Runner& r = o.AddComponent<Runner>();
+    std::vector<int> log;
+    r.outside = &log;
+    r.StartSequence(r.DestroysItsObject());
+    r.StartSequence(r.Steps(0.2f));  // a second sequence of the same unit, waiting meanwhile
+    for (int i = 0; i < 60; ++i) scene.Step(kDt);
+    // 1, 1 at start; at 0.1 s the first destroys the unit and finishes its step (2);
+    // neither sequence runs again.
+    EXPECT_EQ(log, (std::vector<int>{1, 1, 2}));
+    EXPECT_EQ(scene.FindByName("unit"), nullptr);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    EXPECT_EQ(scene.Sequences().Count(), 0u);
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+}  // namespace
+
+TEST(Transform, ForwardIsPlusZAtYawZeroAndTurnsWithYaw) {
+    Scene scene;
+    Transform& t = scene.CreateObject("u").GetTransform();
+    ExpectNear(t.Forward(), {0, 0, 1});
+    t.SetEulerAngles({0, 90, 0});
+    ExpectNear(t.Forward(), {1, 0, 0});
+    t.LookAlong({0, 0, -3});
+    EXPECT_NEAR(t.EulerAngles().y, 180.0f, 1e-3f);
+}
+
+TEST(Transform, FlatPictureAtNinetyAYawZero) {
+    const glm::quat q = EulerToQuat({90, 30, 0});
+    // The picture's up axis (its top edge) lies in the ground plane along the heading.
+    ExpectNear(q * glm::vec3(0, 1, 0), {std::sin(glm::radians(30.0f)), 0, std::cos(glm::radians(30.0f))});
+    ExpectNear(q * glm::vec3(0, 0, 1), {0, -1, 0});  // facing the camera above
+    const glm::vec3 e = QuatToEuler(q);
+    EXPECT_NEAR(e.x, 90, 1e-3f);
+    EXPECT_NEAR(e.y, 30, 1e-3f);
+    EXPECT_NEAR(e.z, 0, 1e-3f);
+}
+
+TEST(Transform, EulerRoundTrip) {
+    for (glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(0, 250, 0), glm::vec3(45, 0, 300)}) {
+        const glm::vec3 back = QuatToEuler(EulerToQuat(e));
+        ExpectNear(back, e);
+    }
+}
+
+TEST(Transform, ChildrenFollowTheirParent) {
+    Scene scene;
+    GameObject& unit = scene.CreateObject("unit");
+    GameObject& gun = unit.AddChild("gun");
+    gun.GetTransform().SetLocalPosition({0, 0, 1});
+    unit.GetTransform().SetPosition({10, 0, 5});
+    unit.GetTransform().SetEulerAngles({0, 90, 0});
+    ExpectNear(gun.GetTransform().Position(), {11, 0, 5});
+    gun.GetTransform().SetPosition({10, 0, 7});
+    ExpectNear(gun.GetTransform().LocalPosition(), {-2, 0, 0});
+    ExpectNear(gun.GetTransform().Forward(), {1, 0, 0});
+}
