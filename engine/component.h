@@ -4,7 +4,9 @@
 // component's first frame, OnFrame once per frame, OnFixedStep at the fixed rate,
 // OnDestroy at the destroy call. Pointer handlers receive events routed to the
 // object; OnTriggerEnter receives contacts of the object's trigger collider.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -61,8 +63,18 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* object_ = nullptr;
+    uint64_t stepKey_ = 0;  // object order and attach index: the order of steps
     bool created_ = false;
     bool started_ = false;
+    bool stepsFrame_ = false;
+    bool stepsFixed_ = false;
 };
+
+// Whether T overrides the per-frame or fixed step: only those components are
+// visited by the scene's step passes.
+template <class T>
+constexpr bool kStepsFrame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)(float)>;
+template <class T>
+constexpr bool kStepsFixed = !std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)(float)>;
 
 }  // namespace engine

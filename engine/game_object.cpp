@@ -51,8 +51,11 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 
 GameObject& GameObject::AddChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, bool stepsFrame, bool stepsFixed) {
     c->object_ = this;
+    c->stepKey_ = (order_ << 20) | (attachCount_++ & 0xFFFFF);
+    c->stepsFrame_ = stepsFrame;
+    c->stepsFixed_ = stepsFixed;
     Component& ref = *c;
     components_.push_back(std::move(c));
     scene_->OnComponentAttached(ref);

@@ -51,7 +51,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), kStepsFrame<T>, kStepsFixed<T>);
         return ref;
     }
     // The first live component of type T (or derived from it), else nullptr.
@@ -72,7 +72,7 @@ public:
 
 private:
     friend class Scene;
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, bool stepsFrame, bool stepsFixed);
 
     Scene* scene_;
     std::string name_;
@@ -84,6 +84,7 @@ private:
     std::vector<GameObject*> children_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint32_t attachCount_ = 0;
 };
 
 template <class T>

@@ -43,7 +43,19 @@ GameObject& Scene::Instantiate(const Template& t, const glm::vec3& position, con
     return root;
 }
 
+void Scene::AddStepper(std::vector<Component*>& list, Component& c) {
+    if (list.empty() || list.back()->stepKey_ < c.stepKey_) {
+        list.push_back(&c);
+        return;
+    }
+    auto at = std::lower_bound(list.begin(), list.end(), c.stepKey_,
+                               [](const Component* a, uint64_t key) { return a->stepKey_ < key; });
+    list.insert(at, &c);
+}
+
 void Scene::OnComponentAttached(Component& c) {
+    if (c.stepsFrame_) AddStepper(frameSteppers_, c);
+    if (c.stepsFixed_) AddStepper(fixedSteppers_, c);
     if (building_ > 0) return;  // the instantiate call creates the whole tree at its end
     c.created_ = true;
     pendingStarts_.push_back(Ref<Component>(&c));
@@ -87,7 +99,8 @@ void Scene::Destroy(Component* component, float delaySeconds) {
 void Scene::DestroyTree(GameObject& o) {
     o.MarkDead();
     --liveObjects_;
-    ++pendingFrees_;
+    ++deadObjects_;
+    if (o.parent_ && o.parent_->IsAlive()) lostParts_.push_back(o.parent_);
     if (!o.tag_.empty()) Retag(o, o.tag_, "");
     for (auto& c : o.components_)
         if (c->IsAlive()) KillComponent(*c);
@@ -97,7 +110,8 @@ void Scene::DestroyTree(GameObject& o) {
 
 void Scene::KillComponent(Component& c) {
     c.MarkDead();
-    ++pendingFrees_;
+    ++deadComponents_;
+    if (c.object_->IsAlive()) lostParts_.push_back(c.object_);
     c.OnDestroy();
 }
 
@@ -187,34 +201,28 @@ void Scene::RunPendingStarts() {
     pendingStarts_ = std::move(waiting);
 }
 
-void Scene::RunFrameSteps(float dt) {
-    const size_t count = objects_.size();
+void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) {
+    // Components added during the pass have not started, so the count at entry suffices;
+    // destroyed ones stay in the list (unstepped) until the end of the frame.
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        GameObject& o = *objects_[i];
-        if (!o.IsAlive() || !o.ActiveInHierarchy()) continue;
-        for (size_t j = 0; j < o.components_.size(); ++j) {
-            Component& c = *o.components_[j];
-            if (c.started_ && c.IsAlive()) c.OnFrame(dt);
-            if (!o.IsAlive() || !o.active_) break;
-        }
+        Component& c = *list[i];
+        if (!c.started_ || !c.IsAlive() || !c.object_->ActiveInHierarchy()) continue;
+        if (fixed)
+            c.OnFixedStep(dt);
+        else
+            c.OnFrame(dt);
     }
 }
+
+void Scene::RunFrameSteps(float dt) { RunSteps(frameSteppers_, false, dt); }
 
 void Scene::RunFixedSteps() {
     fixedAccumulator_ += dt_;
     while (fixedAccumulator_ + kTimeSlack >= fixedDt_) {
         fixedAccumulator_ -= fixedDt_;
         RunPendingStarts();
-        const size_t count = objects_.size();
-        for (size_t i = 0; i < count; ++i) {
-            GameObject& o = *objects_[i];
-            if (!o.IsAlive() || !o.ActiveInHierarchy()) continue;
-            for (size_t j = 0; j < o.components_.size(); ++j) {
-                Component& c = *o.components_[j];
-                if (c.started_ && c.IsAlive()) c.OnFixedStep(fixedDt_);
-                if (!o.IsAlive() || !o.active_) break;
-            }
-        }
+        RunSteps(fixedSteppers_, true, fixedDt_);
         for (auto& s : systems_) s->AfterFixedStep(fixedDt_);
     }
 }
@@ -234,15 +242,19 @@ void Scene::RunDelayedDestroys() {
 
 void Scene::FreeDestroyed() {
     sequences_.Collect();
-    if (pendingFrees_ == 0) return;
-    pendingFrees_ = 0;
+    if (deadObjects_ == 0 && deadComponents_ == 0) return;
+    auto dead = [](const Component* c) { return !c->IsAlive(); };
+    std::erase_if(frameSteppers_, dead);
+    std::erase_if(fixedSteppers_, dead);
     std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r; });
-    for (auto& o : objects_) {
+    for (GameObject* o : lostParts_) {
         if (!o->IsAlive()) continue;
         std::erase_if(o->children_, [](GameObject* c) { return !c->IsAlive(); });
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+    lostParts_.clear();
+    if (deadObjects_ > 0) std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+    deadObjects_ = deadComponents_ = 0;
 }
 
 }  // namespace engine

@@ -128,6 +128,8 @@ private:
     void KillComponent(Component& c);
     void Retag(GameObject& o, const std::string& oldTag, const std::string& newTag);
     void RunPendingStarts();
+    static void AddStepper(std::vector<Component*>& list, Component& c);
+    static void RunSteps(const std::vector<Component*>& list, bool fixed, float dt);
     void RunFrameSteps(float dt);
     void RunFixedSteps();
     void RunDelayedDestroys();
@@ -136,6 +138,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::map<uint64_t, GameObject*>, StringHash, std::equal_to<>> tags_;
     std::vector<Ref<Component>> pendingStarts_;
+    // Components that override a step, in scene order then attach order.
+    std::vector<Component*> frameSteppers_;
+    std::vector<Component*> fixedSteppers_;
+    std::vector<GameObject*> lostParts_;  // live objects with destroyed children or components
     std::vector<DelayedDestroy> delayed_;
     std::vector<std::string> layers_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
@@ -146,7 +152,8 @@ private:
     PointerRouter* pointerRouter_ = nullptr;
     uint64_t nextOrder_ = 0;
     size_t liveObjects_ = 0;
-    size_t pendingFrees_ = 0;
+    size_t deadObjects_ = 0;
+    size_t deadComponents_ = 0;
     int building_ = 0;
     double time_ = 0.0;
     float dt_ = 0.0f;
