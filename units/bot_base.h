@@ -3,6 +3,7 @@
 // slot arrays (names in bot_slots.h), the per-kind start values, the faction's
 // health and armour, the countdown timers, force moves, the drop of lost
 // targets, the reload order, damage, shields and death.
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -105,6 +106,7 @@ public:
     void SendDeathAudio();
 
 private:
+    void TakeFactionHealth(BotFaction f);
     void CountDownTimers(float dt);
     void SettleAimDrift(float dt);
     void ClearLapsedFlags();
