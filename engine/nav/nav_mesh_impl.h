@@ -65,6 +65,7 @@ struct NavMesh::Impl {
     bool Place(AgentSlot& a, const glm::vec3& position);
     void Follow(AgentSlot& a);
     bool Plan(AgentSlot& a, const glm::vec3& target);
+    MeshPoint NearestReachable(dtPolyRef from, const glm::vec3& goal) const;
     void Steer(AgentSlot& a, float dt);
     void Arrive(AgentSlot& a);
     void Stop(AgentSlot& a);

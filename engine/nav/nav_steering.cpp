@@ -18,6 +18,8 @@ constexpr int kMaxCorners = 64;
 constexpr float kArriveDistance = 0.01f;  // this close to the end counts as standing on it
 constexpr float kTakeOverJump = 2.0f;     // moves longer than this relocate the agent instead of walking it
 constexpr float kOnMeshTolerance = 1e-3f;
+constexpr int kRefineRounds = 3;
+constexpr int kRefinePolys = 256;
 
 glm::vec2 Flat(const float* p) { return {p[0], p[2]}; }
 glm::vec2 Flat(const glm::vec3& p) { return {p.x, p.z}; }
@@ -83,14 +85,54 @@ bool NavMesh::Impl::Plan(AgentSlot& a, const glm::vec3& target) {
     const dtStatus s =
         query->findPath(a.corridor->getFirstPoly(), goal->poly, start, end, &filter, path, &count, kMaxPath);
     if (dtStatusFailed(s) || count == 0) return false;
-    // A partial path ends on the polygon nearest the goal: walk to its nearest point.
-    if (path[count - 1] != goal->poly) query->closestPointOnPoly(path[count - 1], end, end, nullptr);
+    if (path[count - 1] != goal->poly) {
+        // The goal lies apart from the agent's part of the mesh.
+        const MeshPoint best = NearestReachable(path[count - 1], goal->position);
+        ToDetour(best.position, end);
+        if (best.poly != path[count - 1]) {
+            const dtStatus again =
+                query->findPath(a.corridor->getFirstPoly(), best.poly, start, end, &filter, path, &count, kMaxPath);
+            if (dtStatusFailed(again) || count == 0) return false;
+        }
+    }
     a.corridor->setCorridor(end, path, count);
     a.target = target;
     a.end = {end[0], 0.0f, end[2]};
     a.hasPath = true;
     if (glm::length(Flat(a.end) - Flat(a.corridor->getPos())) <= kArriveDistance) Arrive(a);
     return true;
+}
+
+MeshPoint NavMesh::Impl::NearestReachable(dtPolyRef from, const glm::vec3& goal) const {
+    // Detour ends a partial path where its search came closest by its own
+    // measure (polygon entry points); look around that end for the point truly
+    // nearest the goal, a few rounds while it improves.
+    float g[3];
+    ToDetour(goal, g);
+    MeshPoint best{from, glm::vec3(0.0f)};
+    float p[3];
+    query->closestPointOnPoly(from, g, p, nullptr);
+    best.position = {p[0], 0.0f, p[2]};
+    float bestDistance = glm::length(Flat(best.position) - Flat(goal));
+    for (int round = 0; round < kRefineRounds && bestDistance > 0.0f; ++round) {
+        dtPolyRef polys[kRefinePolys];
+        int n = 0;
+        ToDetour(best.position, p);
+        query->findPolysAroundCircle(best.poly, p, 2.0f * bestDistance, &filter, polys, nullptr, nullptr, &n,
+                                     kRefinePolys);
+        const float before = bestDistance;
+        for (int i = 0; i < n; ++i) {
+            float c[3];
+            if (dtStatusFailed(query->closestPointOnPoly(polys[i], g, c, nullptr))) continue;
+            const float d = glm::length(Flat(c) - Flat(goal));
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = {polys[i], {c[0], 0.0f, c[2]}};
+            }
+        }
+        if (bestDistance >= before) break;
+    }
+    return best;
 }
 
 void NavMesh::Impl::Steer(AgentSlot& a, float dt) {

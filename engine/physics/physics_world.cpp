@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
+constexpr int kPositionIterations = 8;
 constexpr float kMinMass = 1e-4f;
 
 b2BodyType TypeFor(const RigidBody* rigid) {
