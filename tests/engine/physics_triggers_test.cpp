@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh.h"
 #include "physics_fixture.h"
 
 using namespace engine;
@@ -147,4 +149,16 @@ TEST(PhysicsTriggers, MovesByCodeOutsideTheFixedStepAreNotSwept) {
     s.GetTransform().SetPosition({0, 0, 20});  // a teleport between steps
     r.FixedSteps(2);
     EXPECT_TRUE(r.log.empty());
+}
+
+TEST(PhysicsTriggers, AContactHandlerMayBringUpAnotherSceneService) {
+    Range r;
+    r.Unit("unit", {0, 2});
+    Shot& s = r.Fire({0, 0}, {0, 0, 500});
+    // The first agent of the scene makes the navigation system while the physics
+    // system is delivering contacts.
+    s.onHit = [](Shot& self, Collider&) { self.GetScene().CreateObject("walker").AddComponent<NavAgent>(); };
+    r.FixedSteps(2);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"unit"}));
+    EXPECT_NE(r.scene.GetSystem<NavMesh>(), nullptr);
 }
