@@ -153,6 +153,11 @@ TEST(PhysicsTriggers, MovesByCodeOutsideTheFixedStepAreNotSwept) {
 
 TEST(PhysicsTriggers, AContactHandlerMayBringUpAnotherSceneService) {
     Range r;
+    struct Counter : SceneSystem {
+        int steps = 0;
+        void AfterFixedStep(float) override { ++steps; }
+    };
+    Counter& later = r.scene.AddSystem<Counter>();  // listed after the physics system
     r.Unit("unit", {0, 2});
     Shot& s = r.Fire({0, 0}, {0, 0, 500});
     // The first agent of the scene makes the navigation system while the physics
@@ -161,4 +166,5 @@ TEST(PhysicsTriggers, AContactHandlerMayBringUpAnotherSceneService) {
     r.FixedSteps(2);
     EXPECT_EQ(r.log, (std::vector<std::string>{"unit"}));
     EXPECT_NE(r.scene.GetSystem<NavMesh>(), nullptr);
+    EXPECT_EQ(later.steps, 2);
 }
