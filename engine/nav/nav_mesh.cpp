@@ -6,6 +6,7 @@
 
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_impl.h"
+#include "engine/physics/slot_list.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -73,16 +74,8 @@ std::optional<glm::vec3> NavMesh::NearestPoint(const glm::vec3& p, float searchR
 
 int NavMesh::Register(NavAgent& agent) {
     Impl& n = *impl_;
-    int i;
-    if (!n.freeAgents.empty()) {
-        i = n.freeAgents.back();
-        n.freeAgents.pop_back();
-    } else {
-        i = static_cast<int>(n.agents.size());
-        n.agents.emplace_back();
-    }
+    const int i = TakeSlot(n.agents, n.freeAgents);
     AgentSlot& a = n.agents[i];
-    a = AgentSlot{};
     a.agent = &agent;
     a.corridor = std::make_unique<dtPathCorridor>();
     a.corridor->init(kMaxPath);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/physics_world_impl.h"
+#include "engine/physics/slot_list.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -58,17 +59,9 @@ PhysicsWorld& Physics(Scene& scene) {
 // ---------------------------------------------------------------- bodies and fixtures
 
 int PhysicsWorld::Impl::NewBody(GameObject& object, RigidBody* rigid) {
-    int b;
-    if (!freeBodies.empty()) {
-        b = freeBodies.back();
-        freeBodies.pop_back();
-    } else {
-        b = static_cast<int>(bodies.size());
-        bodies.emplace_back();
-    }
+    const int b = TakeSlot(bodies, freeBodies);
     const Transform& t = object.GetTransform();
     BodySlot& slot = bodies[b];
-    slot = BodySlot{};
     slot.object = &object;
     slot.rigid = rigid;
     slot.position = Ground(t.Position());
@@ -139,16 +132,8 @@ void PhysicsWorld::Impl::DetachFixture(int c) {
 
 void PhysicsWorld::Register(Collider& collider) {
     Impl& w = *impl_;
-    int c;
-    if (!w.freeColliders.empty()) {
-        c = w.freeColliders.back();
-        w.freeColliders.pop_back();
-    } else {
-        c = static_cast<int>(w.colliders.size());
-        w.colliders.emplace_back();
-    }
+    const int c = TakeSlot(w.colliders, w.freeColliders);
     ColliderSlot& slot = w.colliders[c];
-    slot = ColliderSlot{};
     slot.collider = &collider;
     slot.serial = w.nextSerial++;
     slot.pathStart = collider.GroundCenter();
