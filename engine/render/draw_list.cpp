@@ -48,7 +48,7 @@ void CollectSpriteDraws(const Display& display, const Camera& camera, std::vecto
         const glm::vec2 at = camera.WorldToScreen(t.Position());
         if (!Reaches(at, size.x + size.y, viewport)) continue;
         SpriteDraw d;
-        d.sprite = &s;
+        d.sprite = r->sprite;
         d.size = size;
         d.flipX = r->flipX != (scale.x < 0.0f);
         const float pivotX = d.flipX ? 1.0f - s.pivot.x : s.pivot.x;

@@ -16,7 +16,7 @@ class Display;
 class TextLabel;
 
 struct SpriteDraw {
-    const Sprite* sprite = nullptr;
+    SpriteRef sprite;
     glm::vec2 topLeft{0.0f};  // of the unturned picture, pixels
     glm::vec2 size{0.0f};     // pixels
     glm::vec2 pivot{0.0f};    // the turning point, from topLeft; it lies on the object
