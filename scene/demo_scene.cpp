@@ -57,7 +57,7 @@ SpriteRef DrawFigure() {
         const glm::vec2 p(u - 0.5f, v - 0.45f);
         const float shoulders = glm::length(p * glm::vec2(1.0f, 1.6f));
         if (std::abs(p.x - 0.08f) < 0.035f && p.y > 0.0f && p.y < 0.5f) return Color(0.15f, 0.15f, 0.15f, 1.0f);
-        if (glm::length(p) < 0.13f) return Color(0.95f, 0.85f, 0.7f, 1.0f);
+        if (glm::length(p) < 0.13f) return Color(0.35f, 0.3f, 0.25f, 1.0f);
         if (shoulders < 0.36f) return Color(1.0f, 1.0f, 1.0f, 1.0f);
         if (shoulders < 0.4f) return Color(0.2f, 0.2f, 0.2f, 1.0f);
         return Color(0.0f);
@@ -160,7 +160,7 @@ engine::ui::Text& AddText(GameObject& o, std::string text, float size, Color col
 }
 
 Button& AddButton(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 position,
-                  const std::string& caption, engine::ui::Text** captionOut = nullptr) {
+                  const std::string& caption, engine::Ref<engine::ui::Text>* captionOut = nullptr) {
     GameObject& o = AddElement(s, name, parent, {0.0f, 1.0f}, position, {300.0f, 70.0f});
     o.GetComponent<engine::ui::RectTransform>()->pivot = {0.0f, 1.0f};
     auto& button = o.AddComponent<Button>();
@@ -168,7 +168,7 @@ Button& AddButton(engine::Scene& s, const std::string& name, GameObject& parent,
     GameObject& label = s.CreateObject(name + " Text", &o);
     label.AddComponent<engine::ui::RectTransform>().Stretch();
     engine::ui::Text& text = AddText(label, caption, 30.0f, Color(1.0f));
-    if (captionOut) *captionOut = &text;
+    if (captionOut) *captionOut = text;
     return button;
 }
 
@@ -194,13 +194,14 @@ void BuildWorld(engine::Scene& s) {
         r.castsShadow = true;
         r.flipX = i % 3 == 0;
         r.sortingOrder = i % 2;
+        o.GetTransform().SetLocalScale(glm::vec3(1.6f));
         auto& w = o.AddComponent<Walker>();
         w.centre = {(i % 4) * 7.0f - 10.5f, i < 4 ? 4.0f : -5.0f};
         w.radius = 2.0f + (i % 3);
         w.speed = (i % 2 ? -0.6f : 0.8f) * (1.0f + 0.1f * i);
         w.angle = i * 0.9f;
         w.OnFrame(0.0f);
-        o.AddComponent<engine::ui::PointerTarget>().radius = 0.8f;
+        o.AddComponent<engine::ui::PointerTarget>().radius = 1.2f;
         o.AddComponent<FigureTap>();
     }
     GameObject& title = s.CreateObject("World Title");
@@ -221,23 +222,24 @@ void BuildPanel(engine::Scene& s) {
 
     GameObject& greeting = AddElement(s, "Greeting", panel, {0.0f, 1.0f}, {30.0f, -25.0f}, {600.0f, 110.0f});
     greeting.GetComponent<engine::ui::RectTransform>()->pivot = {0.0f, 1.0f};
-    engine::ui::Text& text = AddText(greeting, "你好，指挥官！\nHello, commander", 40.0f, {1.0f, 1.0f, 1.0f, 1.0f},
-                                     TextAlign::UpperLeft);
+    engine::Ref<engine::ui::Text> text = AddText(greeting, "你好，指挥官！\nHello, commander", 40.0f,
+                                                 {1.0f, 1.0f, 1.0f, 1.0f}, TextAlign::UpperLeft);
 
-    int clicks = 0;
-    AddButton(s, "Change Text Button", panel, {30.0f, -160.0f}, "更换文字").onClick = [&text, clicks]() mutable {
+    AddButton(s, "Change Text Button", panel, {30.0f, -160.0f}, "更换文字").onClick = [text, clicks = 0]() mutable {
+        if (!text) return;
         ++clicks;
-        text.text = fmt::format("已点击 {} 次\nClicked {} times", clicks, clicks);
-        text.color = clicks % 2 ? Color(0.0f, 1.0f, 1.0f, 1.0f) : Color(1.0f);
+        text->text = fmt::format("已点击 {} 次\nClicked {} times", clicks, clicks);
+        text->color = clicks % 2 ? Color(0.0f, 1.0f, 1.0f, 1.0f) : Color(1.0f);
     };
 
-    engine::ui::Text* groundCaption = nullptr;
+    engine::Ref<engine::ui::Text> groundCaption;
     Button& groundButton = AddButton(s, "Ground Button", panel, {30.0f, -250.0f}, "", &groundCaption);
     engine::Scene* scene = &s;
     const auto materials = GroundMaterials();
     const std::array<const char*, 4> names = {"泥地地图", "沙漠地图", "草原地图", "雪原地图"};
     auto showGround = [scene, materials, names, groundCaption](int index) {
         GameObject* ground = scene->FindByName("Ground");
+        if (!ground || !groundCaption) return;
         ground->GetComponent<engine::GroundRenderer>()->material = materials[index];
         groundCaption->text = names[index];
     };
@@ -247,10 +249,11 @@ void BuildPanel(engine::Scene& s) {
         showGround(index);
     };
 
-    engine::ui::Text* shadowCaption = nullptr;
+    engine::Ref<engine::ui::Text> shadowCaption;
     Button& shadowButton = AddButton(s, "Shadow Button", panel, {350.0f, -250.0f}, "阴影", &shadowCaption);
     shadowButton.onClick = [scene, shadowCaption]() {
         engine::Camera* camera = engine::Camera::Main(*scene);
+        if (!camera || !shadowCaption) return;
         camera->renderShadows = !camera->renderShadows;
         shadowCaption->color = camera->renderShadows ? Color(0.0f, 1.0f, 1.0f, 1.0f) : Color(0.0f, 0.0f, 0.0f, 1.0f);
     };
