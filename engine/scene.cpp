@@ -173,16 +173,21 @@ void Scene::Step(float dt) {
     time_ += dt;
     ++frame_;
     sequences_.SetNow(time_);
-    for (auto& s : systems_) s->OnFrameBegin(dt);
+    ForEachSystem([&](SceneSystem& s) { s.OnFrameBegin(dt); });
     RunPendingStarts();
     RunFrameSteps(dt);
-    for (auto& s : systems_) s->AfterFrameSteps(dt);
+    ForEachSystem([&](SceneSystem& s) { s.AfterFrameSteps(dt); });
     RunFixedSteps();
     sequences_.ResumeDue();
     RunDelayedDestroys();
-    for (auto& s : systems_) s->OnFrameEnd(dt);
+    ForEachSystem([&](SceneSystem& s) { s.OnFrameEnd(dt); });
     FreeDestroyed();
     input_.EndFrame();
+}
+
+void Scene::ForEachSystem(const std::function<void(SceneSystem&)>& fn) {
+    // By index: a hook may make an object whose component adds a system.
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
 }
 
 void Scene::RunPendingStarts() {
@@ -223,7 +228,7 @@ void Scene::RunFixedSteps() {
         fixedAccumulator_ -= fixedDt_;
         RunPendingStarts();
         RunSteps(fixedSteppers_, true, fixedDt_);
-        for (auto& s : systems_) s->AfterFixedStep(fixedDt_);
+        ForEachSystem([&](SceneSystem& s) { s.AfterFixedStep(fixedDt_); });
     }
 }
 
