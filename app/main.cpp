@@ -1,5 +1,4 @@
-// The game program: loads a scene by name and runs it headless (a window comes
-// with the desktop front end).
+// The game program: loads a scene by name and runs it in a window, or headless.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -7,7 +6,9 @@
 
 #include "app/options.h"
 #include "engine/headless.h"
+#include "engine/platform/window_runner.h"
 #include "engine/scene.h"
+#include "engine/ui/ui_system.h"
 #include "scene/scenes.h"
 
 int main(int argc, char** argv) {
@@ -31,5 +32,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
-    return engine::RunHeadless(world, options->run);
+    // Script presses route through the interface in both modes.
+    engine::ui::UiSystem::Of(world);
+    if (options->headless) return engine::RunHeadless(world, options->run);
+    engine::WindowRunOptions window;
+    if (options->secondsGiven) window.seconds = options->run.seconds;
+    window.screenshotPath = options->screenshotPath;
+    window.scriptPath = options->run.scriptPath;
+    window.frameTime = options->run.frameTime;
+    return engine::RunWindow(world, window);
 }

@@ -17,8 +17,10 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 std::string Usage() {
-    return "usage: sandbox [--headless] [--scene NAME] [--seed N] [--seconds S] [--frame-time DT]\n"
-           "               [--script FILE] [--dump FILE] [--dump-at T]...\n";
+    return "usage: sandbox [--headless] [--scene NAME] [--seed N] [--seconds S] [--screenshot FILE]\n"
+           "               [--frame-time DT] [--script FILE] [--dump FILE] [--dump-at T]...\n"
+           "Without --headless the scene runs in a window; --screenshot FILE writes a PNG of the\n"
+           "window at --seconds. --dump and --dump-at need --headless.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -53,6 +55,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!number(o.seed)) return std::nullopt;
         } else if (a == "--seconds") {
             if (!number(o.run.seconds)) return std::nullopt;
+            o.secondsGiven = true;
+        } else if (a == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            o.screenshotPath = *v;
         } else if (a == "--frame-time") {
             if (!number(o.run.frameTime)) return std::nullopt;
             if (o.run.frameTime <= 0.0f) {
@@ -75,6 +82,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = fmt::format("unknown argument: {}", a);
             return std::nullopt;
         }
+    }
+    if (o.headless && !o.screenshotPath.empty()) {
+        error = "--screenshot needs the window: drop --headless";
+        return std::nullopt;
+    }
+    if (!o.screenshotPath.empty() && !o.secondsGiven) {
+        error = "--screenshot needs --seconds: the simulated time to take it at";
+        return std::nullopt;
+    }
+    if (!o.headless && (!o.run.dumpPath.empty() || !o.run.dumpTimes.empty())) {
+        error = "--dump and --dump-at need --headless";
+        return std::nullopt;
     }
     return o;
 }

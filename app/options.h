@@ -15,6 +15,8 @@ struct Options {
     std::string scene = "empty";
     uint64_t seed = 1;
     engine::HeadlessOptions run;
+    bool secondsGiven = false;   // a window runs until closed unless --seconds is given
+    std::string screenshotPath;  // window only: PNG written at --seconds
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error`.

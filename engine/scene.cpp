@@ -173,16 +173,21 @@ void Scene::Step(float dt) {
     time_ += dt;
     ++frame_;
     sequences_.SetNow(time_);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameBegin(dt);
+    ForEachSystem([&](SceneSystem& s) { s.OnFrameBegin(dt); });
     RunPendingStarts();
     RunFrameSteps(dt);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFrameSteps(dt);
+    ForEachSystem([&](SceneSystem& s) { s.AfterFrameSteps(dt); });
     RunFixedSteps();
     sequences_.ResumeDue();
     RunDelayedDestroys();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameEnd(dt);
+    ForEachSystem([&](SceneSystem& s) { s.OnFrameEnd(dt); });
     FreeDestroyed();
     input_.EndFrame();
+}
+
+void Scene::ForEachSystem(const std::function<void(SceneSystem&)>& fn) {
+    // By index: a hook may make an object whose component adds a system.
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
 }
 
 void Scene::RunPendingStarts() {
@@ -223,8 +228,7 @@ void Scene::RunFixedSteps() {
         fixedAccumulator_ -= fixedDt_;
         RunPendingStarts();
         RunSteps(fixedSteppers_, true, fixedDt_);
-        // Indices: a contact handler inside a system may make the first user of another.
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedStep(fixedDt_);
+        ForEachSystem([&](SceneSystem& s) { s.AfterFixedStep(fixedDt_); });
     }
 }
 

@@ -128,6 +128,7 @@ private:
     void DestroyTree(GameObject& o);
     void KillComponent(Component& c);
     void Retag(GameObject& o, const std::string& oldTag, const std::string& newTag);
+    void ForEachSystem(const std::function<void(SceneSystem&)>& fn);
     void RunPendingStarts();
     static void AddStepper(std::vector<Component*>& list, Component& c);
     static void RunSteps(const std::vector<Component*>& list, bool fixed, float dt);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/scene.h"
+#include "scene/demo_scene.h"
 
 namespace scene {
 namespace {
@@ -13,6 +14,7 @@ void BuildEmpty(engine::Scene&) {}
 const std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>>& Registry() {
     static const std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>> scenes = {
         {"empty", BuildEmpty},
+        {"demo", BuildDemo},
     };
     return scenes;
 }

@@ -1,12 +1,18 @@
 #pragma once
 // A flat picture drawn where its object lies, turned and scaled by its transform.
-// Pictures lying on the ground use the rotation (90, heading, 0).
+// Pictures lying on the ground use the rotation (90, heading, 0); the picture's
+// right edge follows the object's right axis, so a heading of a turns it a
+// degrees clockwise on screen. Drawn by sorting order, then scene order.
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/component.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
+
+class Display;
 
 class SpriteRenderer : public Component {
 public:
@@ -17,6 +23,8 @@ public:
     bool visible = true;
     bool castsShadow = false;
 
+    void OnCreate() override;
+    void OnDestroy() override;
     void Dump(nlohmann::json& out) const override {
         out["sprite"] = sprite ? sprite->name : "";
         out["visible"] = visible;
@@ -24,9 +32,15 @@ public:
         out["sortingOrder"] = sortingOrder;
         out["color"] = {color.r, color.g, color.b, color.a};
     }
+
+    int registryIndex = -1;
+
+private:
+    Display* display_ = nullptr;
 };
 
-// A text label in the world (damage numbers, markers), drawn facing the camera.
+// A text label in the world (damage numbers, markers), centred on its object
+// and upright on screen whatever the object's rotation.
 class TextLabel : public Component {
 public:
     std::string text;
@@ -34,10 +48,17 @@ public:
     float fontSize = 4.0f;  // world units of line height
     int sortingOrder = 10;
 
+    void OnCreate() override;
+    void OnDestroy() override;
     void Dump(nlohmann::json& out) const override {
         out["text"] = text;
         out["color"] = {color.r, color.g, color.b, color.a};
     }
+
+    int registryIndex = -1;
+
+private:
+    Display* display_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/platform/window_runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "engine/input_script.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/render/display.h"
+#include "engine/render/font.h"
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
+#include "engine/scene.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int RunWindow(Scene& scene, const WindowRunOptions& options) {
+    InputScript script;
+    try {
+        if (!options.scriptPath.empty()) script = InputScript::FromFile(options.scriptPath);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    const std::optional<std::string> font = FindCjkFont();
+    if (!font) return Fail(MissingFontMessage());
+    std::string error;
+    std::unique_ptr<Window> window = Window::Open(options.window, error);
+    if (!window) return Fail(error);
+    Renderer renderer(window->Renderer(), *font);
+    if (!renderer.Ready(error)) return Fail(error);
+
+    Display& display = Display::Of(scene);
+    ui::UiSystem::Of(scene);
+    const bool fixedSteps = !options.screenshotPath.empty();
+    FramePacer pacer;
+    const Clock::time_point start = Clock::now();
+    while (true) {
+        display.screenSize = window->PixelSize();
+        if (PumpEvents(scene, window->PointScale()) == PumpResult::Quit) return 0;
+        const float measured = pacer.BeginFrame(SecondsSince(start));
+        const float dt = fixedSteps ? options.frameTime : measured;
+        try {
+            script.ApplyDue(scene, scene.Time() + dt);
+        } catch (const std::exception& e) {
+            return Fail(fmt::format("input script at {:.3f} s: {}", scene.Time() + dt, e.what()));
+        }
+        scene.Step(dt);
+        renderer.DrawFrame(scene);
+        const bool done = options.seconds && scene.Time() + 1e-9 >= *options.seconds;
+        if (done && fixedSteps && !WritePng(options.screenshotPath, renderer.ReadPixels()))
+            return Fail(fmt::format("cannot write the screenshot {}", options.screenshotPath));
+        window->Present();
+        if (done) return 0;
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(pacer.NextFrameAt())));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+// Screen turn of a picture: where its right edge points on the ground.
+float ScreenAngle(const glm::quat& rotation) {
+    const glm::vec3 right = rotation * glm::vec3(1, 0, 0);
+    if (std::abs(right.x) + std::abs(right.z) < 1e-5f) return 0.0f;
+    return glm::degrees(std::atan2(-right.z, right.x));
+}
+
+bool Reaches(glm::vec2 centre, float radius, glm::vec2 viewport) {
+    return centre.x + radius >= 0.0f && centre.y + radius >= 0.0f && centre.x - radius <= viewport.x &&
+           centre.y - radius <= viewport.y;
+}
+
+template <class T>
+void SortByOrder(std::vector<T>& draws) {
+    std::sort(draws.begin(), draws.end(), [](const T& a, const T& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
+    });
+}
+
+}  // namespace
+
+void CollectSpriteDraws(const Display& display, const Camera& camera, std::vector<SpriteDraw>& out) {
+    out.clear();
+    const float ppu = camera.PixelsPerUnit();
+    const glm::vec2 viewport = camera.Viewport();
+    for (const SpriteRenderer* r : display.sprites.Items()) {
+        if (!r->visible || !r->sprite || r->sprite->image.width <= 0 || r->color.a <= 0.0f) continue;
+        const GameObject& o = r->Object();
+        if (!o.ActiveInHierarchy()) continue;
+        const Transform& t = o.GetTransform();
+        const Sprite& s = *r->sprite;
+        const glm::vec3 scale = t.LossyScale();
+        const glm::vec2 size = glm::vec2(s.image.width * std::abs(scale.x), s.image.height * std::abs(scale.y)) /
+                               s.pixelsPerUnit * ppu;
+        const glm::vec2 at = camera.WorldToScreen(t.Position());
+        if (!Reaches(at, size.x + size.y, viewport)) continue;
+        SpriteDraw d;
+        d.sprite = r->sprite;
+        d.size = size;
+        d.flipX = r->flipX != (scale.x < 0.0f);
+        const float pivotX = d.flipX ? 1.0f - s.pivot.x : s.pivot.x;
+        d.pivot = {pivotX * size.x, (1.0f - s.pivot.y) * size.y};
+        d.topLeft = at - d.pivot;
+        d.angle = ScreenAngle(t.Rotation());
+        d.castsShadow = r->castsShadow;
+        d.color = r->color;
+        d.sortingOrder = r->sortingOrder;
+        d.order = o.Order();
+        out.push_back(d);
+    }
+    SortByOrder(out);
+}
+
+void CollectLabelDraws(const Display& display, const Camera& camera, std::vector<LabelDraw>& out) {
+    out.clear();
+    const float ppu = camera.PixelsPerUnit();
+    for (const TextLabel* l : display.labels.Items()) {
+        if (l->text.empty() || l->color.a <= 0.0f || !l->Object().ActiveInHierarchy()) continue;
+        LabelDraw d;
+        d.label = l;
+        d.centre = camera.WorldToScreen(l->Object().GetTransform().Position());
+        d.pixelHeight = l->fontSize * ppu;
+        if (d.pixelHeight < 1.0f || !Reaches(d.centre, d.pixelHeight * (l->text.size() + 1), camera.Viewport()))
+            continue;
+        d.sortingOrder = l->sortingOrder;
+        d.order = l->Object().Order();
+        out.push_back(d);
+    }
+    SortByOrder(out);
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/render/text_cache.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMinSize = 4;
+constexpr int kMaxSize = 160;
+
+int TtfAlign(LineAlign a) {
+    switch (a) {
+        case LineAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case LineAlign::Centre: return TTF_WRAPPED_ALIGN_CENTER;
+        case LineAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+int RenderedFontSize(float pixelSize) {
+    const int size = static_cast<int>(std::lround(pixelSize));
+    const int stepped = size <= 32 ? size : (size + 2) / 4 * 4;
+    return std::clamp(stepped, kMinSize, kMaxSize);
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+    if (TTF_Init() != 0) return;
+    ready_ = FontAt(16) != nullptr;
+}
+
+TextCache::~TextCache() {
+    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.text.texture);
+    for (auto& [size, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+TTF_Font* TextCache::FontAt(int pixelSize) {
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    fonts_.emplace(pixelSize, font);
+    return font;
+}
+
+const TextTexture* TextCache::Get(const std::string& text, float pixelSize, LineAlign align) {
+    if (!ready_ || text.empty()) return nullptr;
+    const int size = RenderedFontSize(pixelSize);
+    const std::string key = fmt::format("{}\x1f{}\x1f{}", size, static_cast<int>(align), text);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        TTF_Font* font = FontAt(size);
+        if (!font) return nullptr;
+        TTF_SetFontWrappedAlign(font, TtfAlign(align));
+        Entry e;
+        e.text.renderedSize = size;
+        // A text of line breaks alone renders nothing; it is kept as an empty entry.
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0)) {
+            e.text.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            e.text.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+            SDL_FreeSurface(s);
+            if (e.text.texture) SDL_SetTextureBlendMode(e.text.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = entries_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.text.texture ? &it->second.text : nullptr;
+}
+
+glm::vec2 TextCache::Measure(const std::string& text, float pixelSize, LineAlign align) {
+    const TextTexture* t = Get(text, pixelSize, align);
+    return t ? t->size * (pixelSize / t->renderedSize) : glm::vec2(0.0f);
+}
+
+void TextCache::Draw(const std::string& text, float pixelSize, LineAlign align, glm::vec2 topLeft,
+                     const Color& color) {
+    const TextTexture* t = Get(text, pixelSize, align);
+    if (!t) return;
+    const glm::vec2 size = t->size * (pixelSize / t->renderedSize);
+    const SDL_FRect dst{topLeft.x, topLeft.y, size.x, size.y};
+    SetTint(t->texture, color);
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > kFramesKept) {
+            if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene.h"
+
+using namespace engine;
+
+namespace {
+
+// Camera on the origin, 10 pixels per unit on a 200 x 200 screen; the origin is at (100, 100).
+struct DrawScene {
+    Scene scene;
+    Camera* camera = nullptr;
+    SpriteRef sprite;
+
+    DrawScene() {
+        Display::Of(scene).screenSize = {200, 200};
+        GameObject& cam = scene.CreateObject("Camera");
+        cam.GetTransform().SetPosition({0, 20, 0});
+        camera = &cam.AddComponent<Camera>();
+        camera->orthographicSize = 10;
+        auto s = std::make_shared<Sprite>();
+        s->name = "box";
+        s->image = {20, 10, std::vector<uint8_t>(20 * 10 * 4, 255)};  // 2 x 1 units at 10 pixels a unit
+        s->pixelsPerUnit = 10;
+        sprite = s;
+    }
+    SpriteRenderer& Add(const std::string& name, glm::vec3 at, glm::vec3 euler, int sorting = 0,
+                        GameObject* parent = nullptr) {
+        GameObject& o = scene.CreateObject(name, parent);
+        o.GetTransform().SetPosition(at);
+        o.GetTransform().SetEulerAngles(euler);
+        SpriteRenderer& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = sprite;
+        r.sortingOrder = sorting;
+        return r;
+    }
+    std::vector<SpriteDraw> Draws() {
+        std::vector<SpriteDraw> out;
+        CollectSpriteDraws(Display::Of(scene), *camera, out);
+        return out;
+    }
+};
+
+float Wrap(float deg) { return std::fmod(std::fmod(deg, 360.0f) + 360.0f, 360.0f); }
+
+}  // namespace
+
+TEST(RenderDrawList, PicturesLieWhereTheirObjectsAreTurnedByTheirHeading) {
+    struct Case {
+        const char* what;
+        glm::vec3 euler;
+        glm::vec3 scale;
+        glm::vec2 pivot;
+        bool flipX;
+        float angle;
+        bool flipped;
+        glm::vec2 size, turnPoint;
+    };
+    const std::vector<Case> cases = {
+        {"flat, heading 0", {90, 0, 0}, {1, 1, 1}, {0.5f, 0.5f}, false, 0, false, {20, 10}, {10, 5}},
+        {"flat, heading 90 turns clockwise", {90, 90, 0}, {1, 1, 1}, {0.5f, 0.5f}, false, 90, false, {20, 10}, {10, 5}},
+        {"flat, heading -45", {90, -45, 0}, {1, 1, 1}, {0.5f, 0.5f}, false, 315, false, {20, 10}, {10, 5}},
+        {"upright with a yaw turns the same way", {0, 30, 0}, {1, 1, 1}, {0.5f, 0.5f}, false, 30, false, {20, 10},
+         {10, 5}},
+        {"pivot at the bottom-left corner", {90, 0, 0}, {1, 1, 1}, {0, 0}, false, 0, false, {20, 10}, {0, 10}},
+        {"flipX mirrors about the pivot", {90, 0, 0}, {1, 1, 1}, {0.25f, 0.5f}, true, 0, true, {20, 10}, {15, 5}},
+        {"a negative x scale flips and sizes", {90, 0, 0}, {-2, 1, 1}, {0.5f, 0.5f}, false, 0, true, {40, 10},
+         {20, 5}},
+        {"flipX and a negative scale cancel", {90, 0, 0}, {-1, 1, 1}, {0.5f, 0.5f}, true, 0, false, {20, 10},
+         {10, 5}},
+    };
+    for (const Case& c : cases) {
+        DrawScene d;
+        auto s = std::make_shared<Sprite>(*d.sprite);
+        s->pivot = c.pivot;
+        d.sprite = s;
+        SpriteRenderer& r = d.Add("box", {1, 0, 2}, c.euler);
+        r.flipX = c.flipX;
+        r.Object().GetTransform().SetLocalScale(c.scale);
+        const auto draws = d.Draws();
+        ASSERT_EQ(draws.size(), 1u) << c.what;
+        const SpriteDraw& draw = draws[0];
+        EXPECT_NEAR(Wrap(draw.angle), c.angle, 1e-3f) << c.what;
+        EXPECT_EQ(draw.flipX, c.flipped) << c.what;
+        EXPECT_NEAR(draw.size.x, c.size.x, 1e-3f) << c.what;
+        EXPECT_NEAR(draw.size.y, c.size.y, 1e-3f) << c.what;
+        EXPECT_NEAR(draw.pivot.x, c.turnPoint.x, 1e-3f) << c.what;
+        EXPECT_NEAR(draw.pivot.y, c.turnPoint.y, 1e-3f) << c.what;
+        // The turning point lies on the object: (1, 2) is 10 right of and 20 above the centre.
+        EXPECT_NEAR(draw.topLeft.x + draw.pivot.x, 110.0f, 1e-3f) << c.what;
+        EXPECT_NEAR(draw.topLeft.y + draw.pivot.y, 80.0f, 1e-3f) << c.what;
+    }
+}
+
+TEST(RenderDrawList, DrawingGoesBySortingOrderThenSceneOrderAndSkipsWhatIsNotShown) {
+    DrawScene d;
+    d.Add("top", {0, 0, 0}, {90, 0, 0}, 5);
+    d.Add("first", {0, 0, 0}, {90, 0, 0}, 0);
+    d.Add("low", {0, 0, 0}, {90, 0, 0}, -3);
+    d.Add("second", {0, 0, 0}, {90, 0, 0}, 0);
+    d.Add("hidden", {0, 0, 0}, {90, 0, 0}).visible = false;
+    d.Add("clear", {0, 0, 0}, {90, 0, 0}).color.a = 0;
+    d.Add("no picture", {0, 0, 0}, {90, 0, 0}).sprite = nullptr;
+    d.Add("off screen", {30, 0, 0}, {90, 0, 0});
+    d.Add("edge", {10.5f, 0, 0}, {90, 0, 0});  // half of it still shows
+    GameObject& parent = d.scene.CreateObject("parent");
+    d.Add("child of inactive", {0, 0, 0}, {90, 0, 0}, 0, &parent);
+    parent.SetActive(false);
+    d.scene.Destroy(&d.Add("destroyed", {0, 0, 0}, {90, 0, 0}).Object());
+
+    std::vector<std::string> names;
+    const auto draws = d.Draws();
+    for (const SpriteDraw& draw : draws)
+        for (SpriteRenderer* r : Display::Of(d.scene).sprites.Items())
+            if (r->sprite == draw.sprite && r->Object().Order() == draw.order) names.push_back(r->Object().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"low", "first", "second", "edge", "top"}));
+}

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/font.h"
+#include "engine/render/ground_renderer.h"
+#include "engine/render/png.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "support/png_read.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 200;  // screen pixels; the camera shows 10 pixels a unit, the origin at (100, 100)
+const glm::u8vec3 kGround{128, 128, 128};
+
+SpriteRef MakeSprite(int w, int h, float ppu, const std::vector<glm::u8vec4>& columns) {
+    auto s = std::make_shared<Sprite>();
+    s->name = "test";
+    s->pixelsPerUnit = ppu;
+    s->image.width = w;
+    s->image.height = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int k = 0; k < 4; ++k) s->image.rgba.push_back(columns[x * columns.size() / w][k]);
+    return s;
+}
+
+// Draws scenes through SDL's software renderer into a surface: no display needed.
+class Pixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto font = FindCjkFont();
+        ASSERT_TRUE(font) << MissingFontMessage();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(sdl_, nullptr) << SDL_GetError();
+        renderer_ = std::make_unique<Renderer>(sdl_, *font);
+        std::string error;
+        ASSERT_TRUE(renderer_->Ready(error)) << error;
+
+        Display::Of(scene).screenSize = {kSize, kSize};
+        GameObject& cam = scene.CreateObject("Camera");
+        cam.GetTransform().SetPosition({0, 20, 0});
+        camera = &cam.AddComponent<Camera>();
+        camera->orthographicSize = 10;
+        GameObject& ground = scene.CreateObject("Ground");
+        auto& g = ground.AddComponent<GroundRenderer>();
+        g.size = {20, 20};
+        g.material.color = {kGround.r / 255.0f, kGround.g / 255.0f, kGround.b / 255.0f, 1};
+    }
+    void TearDown() override {
+        renderer_.reset();
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+    SpriteRenderer& AddSprite(const SpriteRef& s, glm::vec3 at, float heading) {
+        GameObject& o = scene.CreateObject("picture");
+        o.GetTransform().SetPosition(at);
+        o.GetTransform().SetEulerAngles({90, heading, 0});
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = s;
+        return r;
+    }
+    Image Draw() {
+        renderer_->DrawFrame(scene);
+        return renderer_->ReadPixels();
+    }
+    static glm::u8vec3 At(const Image& image, int x, int y) {
+        const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels of the rectangle that are not the ground's colour.
+    static int Marked(const Image& image, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(image, x, y) != kGround;
+        return n;
+    }
+
+    Scene scene;
+    Camera* camera = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+};
+
+const glm::u8vec4 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kWhite{255, 255, 255, 255};
+
+}  // namespace
+
+TEST_F(Pixels, PicturesTurnClockwiseWithTheirHeadingAndFlipAboutTheirPivot) {
+    // 8 x 4 units: the left half red, the right half blue.
+    const SpriteRef halves = MakeSprite(4, 2, 0.5f, {kRed, kBlue});
+    struct Case {
+        const char* what;
+        float heading;
+        bool flip;
+        glm::ivec2 redAt, blueAt;
+    };
+    const std::vector<Case> cases = {
+        {"heading 0: right edge to screen right", 0, false, {75, 100}, {125, 100}},
+        {"heading 90: right edge points down the screen (+x is up the picture)", 90, false, {100, 75}, {100, 125}},
+        {"heading 180", 180, false, {125, 100}, {75, 100}},
+        {"flipped", 0, true, {125, 100}, {75, 100}},
+    };
+    for (const Case& c : cases) {
+        SpriteRenderer& r = AddSprite(halves, {0, 0, 0}, c.heading);
+        r.flipX = c.flip;
+        const Image image = Draw();
+        EXPECT_EQ(At(image, c.redAt.x, c.redAt.y), glm::u8vec3(255, 0, 0)) << c.what;
+        EXPECT_EQ(At(image, c.blueAt.x, c.blueAt.y), glm::u8vec3(0, 0, 255)) << c.what;
+        EXPECT_EQ(At(image, 100, 40), kGround) << c.what;
+        scene.Destroy(&r.Object());
+    }
+}
+
+TEST_F(Pixels, TintSortingOrderAndTheShadowSwitchShowOnScreen) {
+    const SpriteRef white = MakeSprite(2, 2, 1.0f, {kWhite});  // 2 x 2 units, centred: pixels 90..110
+    SpriteRenderer& green = AddSprite(MakeSprite(2, 2, 1.0f, {kGreen}), {0, 0, 0}, 0);
+    green.sortingOrder = 1;
+    SpriteRenderer& tinted = AddSprite(white, {0, 0, 0}, 0);  // made later but drawn below
+    tinted.color = {1, 0, 1, 1};
+    tinted.castsShadow = true;
+    tinted.Object().GetTransform().SetLocalScale({2, 2, 1});  // 4 x 4 units: pixels 80..120
+
+    camera->renderShadows = false;
+    Image image = Draw();
+    EXPECT_EQ(At(image, 100, 100), glm::u8vec3(0, 255, 0)) << "the higher sorting order is on top";
+    EXPECT_EQ(At(image, 85, 85), glm::u8vec3(255, 0, 255)) << "tint multiplies the picture";
+    EXPECT_EQ(At(image, 121, 121), kGround) << "no shadow while the switch is off";
+
+    camera->renderShadows = true;
+    image = Draw();
+    const glm::u8vec3 shaded = At(image, 121, 121);
+    EXPECT_LT(shaded.r, kGround.r - 30) << "a drop shadow falls right of and below the picture";
+    EXPECT_EQ(At(image, 70, 70), kGround) << "but not beyond it";
+    EXPECT_EQ(At(image, 100, 100), glm::u8vec3(0, 255, 0)) << "pictures that cast none have none";
+}
+
+TEST_F(Pixels, InterfaceElementsDrawOverTheWorldAndTextsShowTheirOwnGlyphs) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<ui::Canvas>().referenceResolution = {kSize, kSize};
+    auto element = [&](const char* name, glm::vec2 topLeft, glm::vec2 size) -> GameObject& {
+        GameObject& o = scene.CreateObject(name, &canvas);
+        o.AddComponent<ui::RectTransform>().Place({0, 1}, {topLeft.x, -topLeft.y}, size);
+        return o;
+    };
+    element("Panel", {10, 10}, {50, 30}).AddComponent<ui::Image>().color = {1, 0, 1, 1};
+    GameObject& hidden = element("Hidden", {100, 10}, {50, 30});
+    hidden.AddComponent<ui::Image>().color = {1, 1, 0, 1};
+    hidden.SetActive(false);
+    for (const auto& [name, x, text] : {std::tuple{"Ni", 10, "你"}, std::tuple{"Hao", 110, "好"}}) {
+        auto& t = element(name, {static_cast<float>(x), 120}, {80, 60}).AddComponent<ui::Text>();
+        t.text = text;
+        t.fontSize = 40;
+        t.color = {1, 1, 1, 1};
+    }
+    const Image image = Draw();
+    EXPECT_EQ(At(image, 30, 25), glm::u8vec3(255, 0, 255));
+    EXPECT_EQ(At(image, 125, 25), kGround) << "an inactive element draws nothing";
+    const int ni = Marked(image, 10, 120, 90, 180), hao = Marked(image, 110, 120, 190, 180);
+    EXPECT_GT(ni, 100);
+    EXPECT_GT(hao, 100);
+    // Missing glyphs would draw the same box twice.
+    int differing = 0;
+    for (int y = 120; y < 180; ++y)
+        for (int x = 0; x < 80; ++x) differing += At(image, 10 + x, y) != At(image, 110 + x, y);
+    EXPECT_GT(differing, 50);
+
+    TextCache& texts = renderer_->Texts();
+    const glm::vec2 one = texts.Measure("A", 20, LineAlign::Left), two = texts.Measure("A\nB", 20, LineAlign::Left);
+    EXPECT_GT(two.y, 1.8f * one.y) << "a line break starts a new line";
+    EXPECT_EQ(texts.Measure("", 20, LineAlign::Left), glm::vec2(0.0f));
+}
+
+TEST_F(Pixels, AScreenshotKeepsEveryPixel) {
+    AddSprite(MakeSprite(4, 2, 0.5f, {kRed, kBlue}), {2, 0, 1}, 30).castsShadow = true;
+    camera->renderShadows = true;
+    const Image image = Draw();
+    const auto path = std::filesystem::temp_directory_path() / "render_pixels_test.png";
+    ASSERT_TRUE(WritePng(path.string(), image));
+    testing_support::PngPicture read;
+    ASSERT_TRUE(testing_support::ReadPng(path.string(), read));
+    EXPECT_EQ(read.width, kSize);
+    EXPECT_EQ(read.height, kSize);
+    EXPECT_TRUE(read.rgba == image.rgba);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(WritePng(path.string(), Image{}));
+    EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", image));
+}
