@@ -1,0 +1,162 @@
+#include "scene/assets/synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scene::assets::synth {
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+
+uint64_t Fnv(std::string_view s) {
+    uint64_t h = 1469598103934665603ull;
+    for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+Noise::Noise(std::string_view name) : Noise(Fnv(name)) {}
+
+float Noise::White() {
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    const uint64_t r = state_ * 2685821657736338717ull;
+    return static_cast<float>(r >> 40) / static_cast<float>(1ull << 23) - 1.0f;
+}
+
+float Noise::Uniform(float lo, float hi) { return lo + (White() * 0.5f + 0.5f) * (hi - lo); }
+
+Biquad Biquad::LowPass(float hz, float q) {
+    Biquad f;
+    const float w = kTwoPi * std::min(hz, kRate * 0.45f) / kRate;
+    const float alpha = std::sin(w) / (2.0f * q);
+    const float c = std::cos(w);
+    const float a0 = 1.0f + alpha;
+    f.b0_ = (1.0f - c) * 0.5f / a0;
+    f.b1_ = (1.0f - c) / a0;
+    f.b2_ = f.b0_;
+    f.a1_ = -2.0f * c / a0;
+    f.a2_ = (1.0f - alpha) / a0;
+    return f;
+}
+
+Biquad Biquad::HighPass(float hz, float q) {
+    Biquad f;
+    const float w = kTwoPi * std::min(hz, kRate * 0.45f) / kRate;
+    const float alpha = std::sin(w) / (2.0f * q);
+    const float c = std::cos(w);
+    const float a0 = 1.0f + alpha;
+    f.b0_ = (1.0f + c) * 0.5f / a0;
+    f.b1_ = -(1.0f + c) / a0;
+    f.b2_ = f.b0_;
+    f.a1_ = -2.0f * c / a0;
+    f.a2_ = (1.0f - alpha) / a0;
+    return f;
+}
+
+Biquad Biquad::BandPass(float hz, float q) {
+    Biquad f;
+    const float w = kTwoPi * std::min(hz, kRate * 0.45f) / kRate;
+    const float alpha = std::sin(w) / (2.0f * q);
+    const float c = std::cos(w);
+    const float a0 = 1.0f + alpha;
+    f.b0_ = alpha / a0;
+    f.b1_ = 0.0f;
+    f.b2_ = -alpha / a0;
+    f.a1_ = -2.0f * c / a0;
+    f.a2_ = (1.0f - alpha) / a0;
+    return f;
+}
+
+float Biquad::Run(float x) {
+    const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+    x2_ = x1_;
+    x1_ = x;
+    y2_ = y1_;
+    y1_ = y;
+    return y;
+}
+
+float Envelope(float t, float attack, float decay) {
+    if (t < 0.0f) return 0.0f;
+    if (t < attack) return t / attack;
+    return std::exp(-(t - attack) / decay);
+}
+
+void Mix(Samples& dst, const Samples& src, float at, float gain) {
+    const auto offset = static_cast<size_t>(std::max(0, Frames(at)));
+    if (dst.size() < offset + src.size()) dst.resize(offset + src.size(), 0.0f);
+    for (size_t i = 0; i < src.size(); ++i) dst[offset + i] += src[i] * gain;
+}
+
+void Filter(Samples& s, Biquad f) {
+    for (float& x : s) x = f.Run(x);
+}
+
+void Gain(Samples& s, float gain) {
+    for (float& x : s) x *= gain;
+}
+
+void Normalise(Samples& s, float peak) {
+    float m = 0.0f;
+    for (float x : s) m = std::max(m, std::fabs(x));
+    if (m > 0.0f) Gain(s, peak / m);
+}
+
+void Echo(Samples& s, float delay, float feedback, int repeats, float lowPassHz) {
+    const Samples dry = s;
+    Samples wet = dry;
+    float gain = 1.0f;
+    for (int r = 1; r <= repeats; ++r) {
+        Filter(wet, Biquad::LowPass(lowPassHz));
+        gain *= feedback;
+        Mix(s, wet, delay * static_cast<float>(r), gain);
+    }
+}
+
+void Taper(Samples& s, float seconds) {
+    const int n = std::min(static_cast<int>(s.size()), Frames(seconds));
+    for (int i = 0; i < n; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
+    const int in = std::min(static_cast<int>(s.size()), 16);
+    for (int i = 0; i < in; ++i) s[i] *= static_cast<float>(i) / static_cast<float>(in);
+}
+
+Samples NoiseBurst(Noise& n, float seconds, float attack, float decay) {
+    Samples s(Frames(seconds));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = n.White() * Envelope(Seconds(static_cast<int>(i)), attack, decay);
+    return s;
+}
+
+Samples Sweep(float seconds, float from, float to, float attack, float decay) {
+    Samples s(Frames(seconds));
+    float phase = 0.0f;
+    const float ratio = to / from;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float t = Seconds(static_cast<int>(i));
+        const float hz = from * std::pow(ratio, std::min(1.0f, t / seconds));
+        phase += kTwoPi * hz / kRate;
+        s[i] = std::sin(phase) * Envelope(t, attack, decay);
+    }
+    return s;
+}
+
+Samples Strike(Noise& n, float base, const std::vector<float>& ratios, float decay, float seconds) {
+    Samples s(Frames(seconds));
+    for (size_t m = 0; m < ratios.size(); ++m) {
+        const float hz = base * ratios[m] * n.Uniform(0.97f, 1.03f);
+        const float amp = 1.0f / static_cast<float>(m + 1);
+        const float tau = decay / (1.0f + 0.5f * static_cast<float>(m));
+        for (size_t i = 0; i < s.size(); ++i) {
+            const float t = Seconds(static_cast<int>(i));
+            s[i] += std::sin(kTwoPi * hz * t) * amp * std::exp(-t / tau);
+        }
+    }
+    Samples tick = NoiseBurst(n, 0.004f, 0.0003f, 0.001f);
+    Filter(tick, Biquad::HighPass(base));
+    Mix(s, tick, 0.0f, 0.6f);
+    return s;
+}
+
+}  // namespace scene::assets::synth
