@@ -239,16 +239,18 @@ std::string GroundSpriteName(int material) {
 }
 
 std::string BodySpriteName(int faction, int botType) {
-    static const char* const factions[] = {"GUR", "APR", "PSA", "ZOMBIE"};
+    static const char* const factions[] = {"GUR", "APR", "PSA"};
     if (faction < 0 || faction > 3 || botType < 0 || botType > 43) return "";
     switch (botType) {
-        case 0: return fmt::format("body.{}.melee", factions[faction]);
-        case 1: return fmt::format("body.{}.shield", factions[faction]);
-        case 2: case 5: case 6: return "body.ZOMBIE.normal";          // a broken shield or coffin keeps the body
         case 3: return "body.ZOMBIE.speediness";
         case 4: case 16: case 17: return "body.ZOMBIE.boomer";
-        default: return faction == 3 ? "body.ZOMBIE.normal" : fmt::format("body.{}.soldier", factions[faction]);
+        case 2: case 5: case 6: return "body.ZOMBIE.normal";  // a broken shield or coffin keeps the body
+        default: break;
     }
+    if (faction == 3) return "body.ZOMBIE.normal";
+    if (botType == 0) return fmt::format("body.{}.melee", factions[faction]);
+    if (botType == 1) return fmt::format("body.{}.shield", factions[faction]);
+    return fmt::format("body.{}.soldier", factions[faction]);
 }
 
 std::string HandSpriteName(int faction) {

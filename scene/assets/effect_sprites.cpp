@@ -197,12 +197,12 @@ void PaintProjectiles(SpriteMap& out) {
         float length;
         float width;
     };
-    for (const Tracer t : {Tracer{"bullet.pellet", 8, 3}, Tracer{"bullet.pistol", 14, 3}, Tracer{"bullet.pdw", 16, 2.6f},
+    for (const Tracer t : {Tracer{"bullet.pellet", 10, 3.4f}, Tracer{"bullet.pistol", 14, 3}, Tracer{"bullet.pdw", 16, 2.6f},
                            Tracer{"bullet.rifle", 24, 3}, Tracer{"bullet.heavy", 32, 3.6f}}) {
         Canvas c(8, 36);
         const float top = 18 - t.length * 0.5f;
         c.Fill(Capsule({4, top + t.width}, {4, top + t.length}, t.width * 0.5f),
-               Linear({0, top}, {0, top + t.length}, Hex(0xFFFFE0), Hex(0xFFA020, 0.0f)));
+               Linear({0, top}, {0, top + t.length}, Hex(0xFFFFE0), Hex(0xFFA020, 0.3f)));
         Put(out, c, t.name);
     }
     Canvas g(16, 20);

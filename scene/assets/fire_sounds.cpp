@@ -81,13 +81,13 @@ Samples LoudShot(const GunVoice& g, const Distance& d, Noise& n) {
         Filter(crack, Biquad::HighPass(2800));
         Mix(shot, crack, 0, g.crack * d.crack * 1.2f);
     }
-    Samples blast = NoiseBurst(n, g.blast * 6, d.attack, g.blast);
+    Samples blast = NoiseBurst(n, g.blast * 7, d.attack, g.blast);
     Filter(blast, Biquad::LowPass(std::min(g.brightness, d.lowPass * 1.5f)));
     Mix(shot, blast, 0, 1.0f);
     const bool launcher = g.kind == Kind::Launcher;
     Mix(shot, Sweep(launcher ? 0.3f : 0.25f, g.body * 2.2f, g.body * 0.7f, d.attack, launcher ? 0.09f : 0.06f), 0,
         launcher ? 1.2f : 0.8f);
-    Samples room = NoiseBurst(n, tail * 4, 0.01f, tail * 0.5f);
+    Samples room = NoiseBurst(n, tail * 3, 0.01f, tail * 0.5f);
     Filter(room, Biquad::LowPass(std::min(1400.0f, d.lowPass)));
     Mix(shot, room, 0.005f, 0.22f);
     if (d.lowPass < 20000) Filter(shot, Biquad::LowPass(d.lowPass));
@@ -141,6 +141,7 @@ Samples MakeExplosion(std::string_view element, std::string_view name) {
         Samples bit = Strike(n, n.Uniform(900, 3500), {1.0f, 2.1f}, 0.02f, 0.05f);
         Mix(boom, bit, n.Uniform(0.15f, 1.4f), n.Uniform(0.05f, 0.2f) * d.crack);
     }
+    if (d.crack < 1) Echo(boom, 0.2f + d.predelay, 0.5f, 3, d.lowPass);  // the blast comes back from far walls
     Samples placed;
     Mix(placed, boom, d.predelay, 1.0f);
     Taper(placed, 0.2f);

@@ -14,6 +14,24 @@ uint64_t Fnv(std::string_view s) {
     return h;
 }
 
+// Envelope() sample by sample without an exp each time.
+class EnvelopeRun {
+public:
+    EnvelopeRun(float attack, float decay)
+        : attackFrames_(std::max(1, Frames(attack))), fall_(std::exp(-1.0f / (decay * kRate))) {}
+    float Next() {
+        if (frame_ < attackFrames_) return static_cast<float>(frame_++) / static_cast<float>(attackFrames_);
+        level_ *= fall_;
+        return level_;
+    }
+
+private:
+    int attackFrames_;
+    int frame_ = 0;
+    float fall_;
+    float level_ = 1.0f;
+};
+
 }  // namespace
 
 Noise::Noise(std::string_view name) : Noise(Fnv(name)) {}
@@ -125,19 +143,22 @@ void Taper(Samples& s, float seconds) {
 
 Samples NoiseBurst(Noise& n, float seconds, float attack, float decay) {
     Samples s(Frames(seconds));
-    for (size_t i = 0; i < s.size(); ++i) s[i] = n.White() * Envelope(Seconds(static_cast<int>(i)), attack, decay);
+    EnvelopeRun env(attack, decay);
+    for (float& x : s) x = n.White() * env.Next();
     return s;
 }
 
 Samples Sweep(float seconds, float from, float to, float attack, float decay) {
     Samples s(Frames(seconds));
     float phase = 0.0f;
-    const float ratio = to / from;
+    double hz = from;
+    const double glide = std::pow(static_cast<double>(to) / from, 1.0 / static_cast<double>(std::max<size_t>(1, s.size())));
+    EnvelopeRun env(attack, decay);
     for (size_t i = 0; i < s.size(); ++i) {
-        const float t = Seconds(static_cast<int>(i));
-        const float hz = from * std::pow(ratio, std::min(1.0f, t / seconds));
-        phase += kTwoPi * hz / kRate;
-        s[i] = std::sin(phase) * Envelope(t, attack, decay);
+        phase += kTwoPi * static_cast<float>(hz) / kRate;
+        if (phase > kTwoPi) phase -= kTwoPi;
+        hz *= glide;
+        s[i] = std::sin(phase) * env.Next();
     }
     return s;
 }
@@ -145,12 +166,19 @@ Samples Sweep(float seconds, float from, float to, float attack, float decay) {
 Samples Strike(Noise& n, float base, const std::vector<float>& ratios, float decay, float seconds) {
     Samples s(Frames(seconds));
     for (size_t m = 0; m < ratios.size(); ++m) {
-        const float hz = base * ratios[m] * n.Uniform(0.97f, 1.03f);
-        const float amp = 1.0f / static_cast<float>(m + 1);
-        const float tau = decay / (1.0f + 0.5f * static_cast<float>(m));
-        for (size_t i = 0; i < s.size(); ++i) {
-            const float t = Seconds(static_cast<int>(i));
-            s[i] += std::sin(kTwoPi * hz * t) * amp * std::exp(-t / tau);
+        // Each mode is a phasor turned and shrunk a little every sample.
+        const double w = kTwoPi * base * ratios[m] * n.Uniform(0.97f, 1.03f) / kRate;
+        const double tau = decay / (1.0 + 0.5 * static_cast<double>(m));
+        const double shrink = std::exp(-1.0 / (tau * kRate));
+        const double c = std::cos(w) * shrink;
+        const double sn = std::sin(w) * shrink;
+        double re = 1.0 / static_cast<double>(m + 1);
+        double im = 0.0;
+        for (float& x : s) {
+            x += static_cast<float>(im);
+            const double r = re * c - im * sn;
+            im = re * sn + im * c;
+            re = r;
         }
     }
     Samples tick = NoiseBurst(n, 0.004f, 0.0003f, 0.001f);
