@@ -46,47 +46,29 @@ float Noise::White() {
 
 float Noise::Uniform(float lo, float hi) { return lo + (White() * 0.5f + 0.5f) * (hi - lo); }
 
-Biquad Biquad::LowPass(float hz, float q) {
-    Biquad f;
+// The common denominator of the three forms; the numerator is the form's own.
+Biquad Biquad::Design(float hz, float q, Form form) {
     const float w = kTwoPi * std::min(hz, kRate * 0.45f) / kRate;
     const float alpha = std::sin(w) / (2.0f * q);
     const float c = std::cos(w);
     const float a0 = 1.0f + alpha;
-    f.b0_ = (1.0f - c) * 0.5f / a0;
-    f.b1_ = (1.0f - c) / a0;
-    f.b2_ = f.b0_;
+    Biquad f;
+    switch (form) {
+        case Form::LowPass: f.b0_ = (1.0f - c) * 0.5f, f.b1_ = 1.0f - c, f.b2_ = (1.0f - c) * 0.5f; break;
+        case Form::HighPass: f.b0_ = (1.0f + c) * 0.5f, f.b1_ = -(1.0f + c), f.b2_ = (1.0f + c) * 0.5f; break;
+        case Form::BandPass: f.b0_ = alpha, f.b1_ = 0.0f, f.b2_ = -alpha; break;
+    }
+    f.b0_ /= a0;
+    f.b1_ /= a0;
+    f.b2_ /= a0;
     f.a1_ = -2.0f * c / a0;
     f.a2_ = (1.0f - alpha) / a0;
     return f;
 }
 
-Biquad Biquad::HighPass(float hz, float q) {
-    Biquad f;
-    const float w = kTwoPi * std::min(hz, kRate * 0.45f) / kRate;
-    const float alpha = std::sin(w) / (2.0f * q);
-    const float c = std::cos(w);
-    const float a0 = 1.0f + alpha;
-    f.b0_ = (1.0f + c) * 0.5f / a0;
-    f.b1_ = -(1.0f + c) / a0;
-    f.b2_ = f.b0_;
-    f.a1_ = -2.0f * c / a0;
-    f.a2_ = (1.0f - alpha) / a0;
-    return f;
-}
-
-Biquad Biquad::BandPass(float hz, float q) {
-    Biquad f;
-    const float w = kTwoPi * std::min(hz, kRate * 0.45f) / kRate;
-    const float alpha = std::sin(w) / (2.0f * q);
-    const float c = std::cos(w);
-    const float a0 = 1.0f + alpha;
-    f.b0_ = alpha / a0;
-    f.b1_ = 0.0f;
-    f.b2_ = -alpha / a0;
-    f.a1_ = -2.0f * c / a0;
-    f.a2_ = (1.0f - alpha) / a0;
-    return f;
-}
+Biquad Biquad::LowPass(float hz, float q) { return Design(hz, q, Form::LowPass); }
+Biquad Biquad::HighPass(float hz, float q) { return Design(hz, q, Form::HighPass); }
+Biquad Biquad::BandPass(float hz, float q) { return Design(hz, q, Form::BandPass); }
 
 float Biquad::Run(float x) {
     const float y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;

@@ -32,6 +32,8 @@ public:
     float Run(float x);
 
 private:
+    enum class Form { LowPass, HighPass, BandPass };
+    static Biquad Design(float hz, float q, Form form);
     float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     float x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };

@@ -2,6 +2,7 @@
 // weapon poses hold the gun: bodies per faction and kind, hands, the knife, the
 // shield bearer's shield, the zombies' shields and coffins, intact and broken.
 #include <cmath>
+#include <functional>
 
 #include "scene/assets/canvas.h"
 #include "scene/assets/sprite_painters.h"
@@ -145,47 +146,37 @@ std::vector<glm::vec2> Arc(float cx, float cy, float radius, float thickness, fl
     return pts;
 }
 
-// Broken: the slab in pieces with gaps, some pieces knocked askew.
-void PaintBroken(Canvas& c, const std::vector<glm::vec2>& whole, const Paint& paint) {
-    c.Fill(Polygon(whole), paint);
-    for (int i = 0; i < 4; ++i) {
-        const float y = 10.0f + static_cast<float>(i) * 15.0f + (i % 2 ? 3.0f : -2.0f);
-        c.Erase(Polygon({{0, y}, {40, y - 3}, {40, y + 1.5f}, {0, y + 3.5f}}));
+// A slab (shield or coffin) intact and broken: broken, it is in pieces with gaps
+// and its markings faded. `marks` draws the markings at the given opacity.
+void PaintSlab(SpriteMap& out, const std::string& name, glm::ivec2 size, const std::vector<glm::vec2>& outline,
+               const Paint& paint, const std::function<void(Canvas&, float)>& marks) {
+    for (const bool broken : {false, true}) {
+        Canvas c(size.x, size.y);
+        c.Fill(Polygon(outline), paint);
+        if (broken) {
+            for (int i = 0; i < 4; ++i) {
+                const float y = 10.0f + static_cast<float>(i) * 15.0f + (i % 2 ? 3.0f : -2.0f);
+                c.Erase(Polygon({{0, y}, {40, y - 3}, {40, y + 1.5f}, {0, y + 3.5f}}));
+            }
+        }
+        marks(c, broken ? 0.3f : 1.0f);
+        c.Outline(kRim, 1.2f);
+        Put(out, c, broken ? name + ".broken" : name);
     }
 }
 
 void PaintShields(SpriteMap& out) {
-    const auto riot = Arc(-30, 36, 52, 7, 38);
-    const Paint riotPaint = Linear({14, 0}, {22, 0}, Hex(0x3A4450), Hex(0x6A7A8A));
-    for (const bool broken : {false, true}) {
-        Canvas c(28, 72);
-        if (broken) PaintBroken(c, riot, riotPaint);
-        else c.Fill(Polygon(riot), riotPaint);
-        c.Fill(Box({19, 33}, {22, 39}), Hex(0xC8C8C8, broken ? 0.0f : 0.8f));  // viewport
-        c.Outline(kRim, 1.2f);
-        Put(out, c, broken ? "shield.riot.broken" : "shield.riot");
-    }
-    const Paint rust = Linear({8, 0}, {20, 0}, Hex(0x6A4A30), Hex(0x9A6A40));
-    const std::vector<glm::vec2> plate = {{8, 4}, {18, 2}, {21, 34}, {18, 66}, {8, 68}, {11, 34}};
-    for (const bool broken : {false, true}) {
-        Canvas c(28, 72);
-        if (broken) PaintBroken(c, plate, rust);
-        else c.Fill(Polygon(plate), rust);
-        for (float y : {10.0f, 24.0f, 44.0f, 58.0f}) c.Fill(Circle({15, y}, 1.3f), Hex(0x3A2A20));
-        c.Outline(kRim, 1.2f);
-        Put(out, c, broken ? "shield.zombie.broken" : "shield.zombie");
-    }
-    const Paint wood = Linear({4, 0}, {30, 0}, Hex(0x4A2E1A), Hex(0x7A5030));
-    const std::vector<glm::vec2> coffin = {{10, 2}, {24, 2}, {32, 20}, {26, 78}, {8, 78}, {2, 20}};
-    for (const bool broken : {false, true}) {
-        Canvas c(34, 80);
-        if (broken) PaintBroken(c, coffin, wood);
-        else c.Fill(Polygon(coffin), wood);
-        c.Fill(Box({16, 14}, {18, 40}), Hex(0xC8B070, broken ? 0.4f : 1.0f));  // the cross on the lid
-        c.Fill(Box({10, 20}, {24, 22}), Hex(0xC8B070, broken ? 0.4f : 1.0f));
-        c.Outline(kRim, 1.2f);
-        Put(out, c, broken ? "coffin.broken" : "coffin");
-    }
+    PaintSlab(out, "shield.riot", {28, 72}, Arc(-30, 36, 52, 7, 38), Linear({14, 0}, {22, 0}, Hex(0x3A4450), Hex(0x6A7A8A)),
+              [](Canvas& c, float a) { c.Fill(Box({19, 33}, {22, 39}), Hex(0xC8C8C8, 0.8f * a)); });  // viewport
+    PaintSlab(out, "shield.zombie", {28, 72}, {{8, 4}, {18, 2}, {21, 34}, {18, 66}, {8, 68}, {11, 34}},
+              Linear({8, 0}, {20, 0}, Hex(0x6A4A30), Hex(0x9A6A40)), [](Canvas& c, float a) {
+                  for (float y : {10.0f, 24.0f, 44.0f, 58.0f}) c.Fill(Circle({15, y}, 1.3f), Hex(0x3A2A20, a));  // rivets
+              });
+    PaintSlab(out, "coffin", {34, 80}, {{10, 2}, {24, 2}, {32, 20}, {26, 78}, {8, 78}, {2, 20}},
+              Linear({4, 0}, {30, 0}, Hex(0x4A2E1A), Hex(0x7A5030)), [](Canvas& c, float a) {
+                  c.Fill(Box({16, 14}, {18, 40}), Hex(0xC8B070, a));  // the cross on the lid
+                  c.Fill(Box({10, 20}, {24, 22}), Hex(0xC8B070, a));
+              });
 }
 
 }  // namespace

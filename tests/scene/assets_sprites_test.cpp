@@ -102,23 +102,19 @@ TEST(SpriteLibrary, GroundTilesRepeatWithoutSeams) {
     for (int m = 0; m < 4; ++m) {
         const engine::Image& im = FindSprite(GroundSpriteName(m))->image;
         SCOPED_TRACE(GroundSpriteName(m));
-        auto columnStep = [&](int x0, int x1) {
+        // Mean colour change between two lines of pixels, columns (across) or rows.
+        auto step = [&](int a, int b, bool columns) {
+            const int count = columns ? im.height : im.width;
             double sum = 0;
-            for (int y = 0; y < im.height; ++y)
-                for (int k = 0; k < 3; ++k)
-                    sum += std::abs(im.rgba[(y * im.width + x0) * 4 + k] - im.rgba[(y * im.width + x1) * 4 + k]);
-            return sum / im.height;
+            for (int i = 0; i < count; ++i) {
+                const int pa = columns ? i * im.width + a : a * im.width + i;
+                const int pb = columns ? i * im.width + b : b * im.width + i;
+                for (int k = 0; k < 3; ++k) sum += std::abs(im.rgba[pa * 4 + k] - im.rgba[pb * 4 + k]);
+            }
+            return sum / count;
         };
-        auto rowStep = [&](int y0, int y1) {
-            double sum = 0;
-            for (int x = 0; x < im.width; ++x)
-                for (int k = 0; k < 3; ++k)
-                    sum += std::abs(im.rgba[(y0 * im.width + x) * 4 + k] - im.rgba[(y1 * im.width + x) * 4 + k]);
-            return sum / im.width;
-        };
-        const double inside = columnStep(100, 101) + 1.0;
-        EXPECT_LT(columnStep(im.width - 1, 0), inside * 3);
-        EXPECT_LT(rowStep(im.height - 1, 0), (rowStep(100, 101) + 1.0) * 3);
+        EXPECT_LT(step(im.width - 1, 0, true), (step(100, 101, true) + 1.0) * 3);
+        EXPECT_LT(step(im.height - 1, 0, false), (step(100, 101, false) + 1.0) * 3);
         for (size_t i = 3; i < im.rgba.size(); i += 4) ASSERT_EQ(im.rgba[i], 255);  // grounds are opaque
     }
 }
