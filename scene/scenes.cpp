@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/audio/audio_system.h"
 #include "engine/scene.h"
 #include "scene/demo_scene.h"
 
@@ -24,6 +25,8 @@ const std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>>& 
 bool BuildScene(engine::Scene& target, std::string_view name) {
     for (const auto& [n, build] : Registry()) {
         if (n == name) {
+            // Every scene counts its sounds, with or without a sound card.
+            engine::EnsureAudioSystem(target);
             build(target);
             return true;
         }

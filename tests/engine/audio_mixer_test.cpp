@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+
+using namespace engine;
+
+namespace {
+
+ClipRef Clip(float seconds, float (*wave)(int), int rate = 44100) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = "test";
+    clip->sampleRate = rate;
+    clip->samples.resize(static_cast<size_t>(seconds * rate));
+    for (size_t i = 0; i < clip->samples.size(); ++i) clip->samples[i] = wave(static_cast<int>(i));
+    return clip;
+}
+
+float Square(int i) { return (i / 50) % 2 ? 1.0f : -1.0f; }
+float Dc(int) { return 0.8f; }
+
+std::vector<float> Render(Mixer& m, int frames) {
+    std::vector<float> out(frames);
+    m.Render(out.data(), frames);
+    return out;
+}
+
+float MaxStep(const std::vector<float>& s) {
+    float step = 0;
+    for (size_t i = 1; i < s.size(); ++i) step = std::max(step, std::fabs(s[i] - s[i - 1]));
+    return step;
+}
+
+}  // namespace
+
+TEST(Mixer, ManyFullScaleVoicesStayWithinTheLimitWithoutFlattening) {
+    Mixer m;
+    m.SetRendered(true);
+    m.SetMasterVolume(1.0f);
+    const ClipRef clip = Clip(1.0f, Square);
+    for (int i = 0; i < 96; ++i) ASSERT_GE(m.Play(clip, 1.0f, false), 0);
+    EXPECT_EQ(m.PlayingVoices(), 96);
+    const std::vector<float> out = Render(m, 8192);
+    float peak = 0;
+    for (float x : out) {
+        ASSERT_TRUE(std::isfinite(x));
+        peak = std::max(peak, std::fabs(x));
+    }
+    EXPECT_LE(peak, Mixer::kLimit);
+    EXPECT_GT(peak, 0.5f);  // limited, not silenced
+    // The square wave keeps its shape: both signs and a plateau near the limit.
+    EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](float x) { return x < -0.5f; }));
+    EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](float x) { return x > 0.5f; }));
+}
+
+TEST(Mixer, PoolHoldsItsVoicesAndThenRefuses) {
+    Mixer m;
+    const ClipRef clip = Clip(1.0f, Dc);
+    for (int i = 0; i < Mixer::kVoices; ++i) ASSERT_GE(m.Play(clip, 1.0f, false), 0);
+    EXPECT_EQ(m.Play(clip, 1.0f, false), -1);
+    EXPECT_EQ(m.Play(nullptr, 1.0f, false), -1);
+    EXPECT_EQ(m.Play(std::make_shared<AudioClip>(), 1.0f, false), -1);
+}
+
+TEST(Mixer, StopFadesOutInsteadOfCutting) {
+    Mixer m;
+    m.SetRendered(true);
+    m.SetMasterVolume(1.0f);
+    const int h = m.Play(Clip(1.0f, Dc), 1.0f, false);
+    Render(m, 1000);
+    m.Stop(h);
+    EXPECT_FALSE(m.IsPlaying(h));
+    const std::vector<float> out = Render(m, 1000);
+    const int fadeFrames = static_cast<int>(Mixer::kFadeSeconds * 44100);
+    EXPECT_GT(out[0], 0.7f);
+    EXPECT_LT(MaxStep(out), 0.8f / fadeFrames * 1.5f);  // a ramp, no jump to silence
+    EXPECT_EQ(out[fadeFrames + 10], 0.0f);
+    EXPECT_EQ(m.SoundingVoices(), 0);
+}
+
+TEST(Mixer, PlayPositionRunsOnTheFrameClockWithOrWithoutOutput) {
+    for (const bool rendered : {false, true}) {
+        SCOPED_TRACE(rendered);
+        Mixer m;
+        m.SetRendered(rendered);
+        const int h = m.Play(Clip(0.5f, Dc), 1.0f, false);
+        for (int f = 0; f < 15; ++f) m.Advance(0.02f);
+        EXPECT_TRUE(m.IsPlaying(h));
+        EXPECT_NEAR(m.Time(h), 0.3f, 1e-4);
+        for (int f = 0; f < 10; ++f) m.Advance(0.02f);
+        EXPECT_FALSE(m.IsPlaying(h));
+        EXPECT_EQ(m.Time(h), 0.0f);
+        EXPECT_EQ(m.PlayingVoices(), 0);
+    }
+}
+
+TEST(Mixer, LoopsWrapTheirTimeAndNeverEnd) {
+    Mixer m;
+    const int h = m.Play(Clip(0.5f, Dc), 1.0f, true);
+    for (int f = 0; f < 60; ++f) m.Advance(0.02f);  // 1.2 s
+    EXPECT_TRUE(m.IsPlaying(h));
+    EXPECT_NEAR(m.Time(h), 0.2f, 1e-3);
+}
+
+TEST(Mixer, AStaleHandleDoesNotReachTheVoiceThatReusedItsSlot) {
+    Mixer m;
+    const ClipRef clip = Clip(0.1f, Dc);
+    const int old = m.Play(clip, 1.0f, false);
+    m.Advance(0.2f);
+    const int fresh = m.Play(clip, 1.0f, false);
+    ASSERT_NE(old, fresh);
+    EXPECT_FALSE(m.IsPlaying(old));
+    m.Stop(old);
+    EXPECT_TRUE(m.IsPlaying(fresh));
+}
+
+TEST(Mixer, ClipsAtAnotherRatePlayAtTheirOwnPitch) {
+    Mixer m;
+    m.SetRendered(true);
+    m.SetMasterVolume(1.0f);
+    // A 22050 Hz clip of 0.1 s lasts 4410 output frames at 44100 Hz.
+    m.Play(Clip(0.1f, Dc, 22050), 1.0f, false);
+    const std::vector<float> out = Render(m, 6000);
+    EXPECT_GT(out[4400], 0.5f);
+    EXPECT_EQ(out[4420], 0.0f);
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "scene/assets/asset_tables.h"
+
+using namespace scene::assets;
+
+namespace {
+
+void ExpectContiguous(const std::vector<SoundGroup>& groups, int length) {
+    int next = 0;
+    std::set<std::string> names;
+    for (const SoundGroup& g : groups) {
+        EXPECT_EQ(g.first, next) << g.group;
+        EXPECT_TRUE(names.insert(g.group).second) << g.group;
+        next += static_cast<int>(g.elements.size());
+    }
+    EXPECT_EQ(next, length);
+}
+
+}  // namespace
+
+TEST(AssetTables, SoundGroupsFillTheirTablesWithoutGapsOrOverlaps) {
+    ExpectContiguous(AudioObjectGroups(), 223);
+    ExpectContiguous(VoiceGroups(), 96);
+    EXPECT_EQ(AudioObjectSlots().size(), 223u);
+    EXPECT_EQ(VoiceSlots().size(), 96u);
+    EXPECT_EQ(InterfaceSoundSlots().size(), 6u);
+}
+
+TEST(AssetTables, SlotsHoldTheAssetsTheServicesExpect) {
+    struct Case {
+        const std::vector<std::string>& table;
+        size_t slot;
+        const char* name;
+    };
+    const Case cases[] = {
+        {WeaponSpriteSlots(), 0, "weapon.M590.Normal"},
+        {WeaponSpriteSlots(), 10, "weapon.M12K.BoltBack"},
+        {WeaponSpriteSlots(), 18, "weapon.MP7A1.HandleBack"},
+        {WeaponSpriteSlots(), 35, "weapon.GL40PSA.Normal"},
+        {WeaponSpriteSlots(), 52, "weapon.M4GL.LauncherOpen"},
+        {WeaponSpriteSlots(), 89, "weapon.MK16GL.LauncherOpen"},
+        {WeaponSpriteSlots(), 106, "weapon.M17.HandleBack"},
+        {WeaponSpriteSlots(), 109, "weapon.M24.HandleUp"},
+        {WeaponSpriteSlots(), 121, "weapon.SV98.MagazineOutBoltBack"},
+        {WeaponSpriteSlots(), 128, "weapon.VSS.BoltBack"},
+        {GameObjectSpriteSlots(), 3, "blood.3"},
+        {GameObjectSpriteSlots(), 11, "marker.lock"},
+        {GameObjectSpriteSlots(), 23, "shell.shotgun"},
+        {GameObjectSpriteSlots(), 29, "grenade.40mm"},
+        {GameObjectSpriteSlots(), 37, "shell.762x54r"},
+        {GameObjectSpriteSlots(), 40, "bullet.heavy"},
+        {AudioObjectSlots(), 0, "KnifeReadyAudio.1"},
+        {AudioObjectSlots(), 13, "ExplosionAudio.near1"},
+        {AudioObjectSlots(), 21, "ExplosionAudio.far1"},
+        {AudioObjectSlots(), 63, "M590EquipAudio.1"},
+        {AudioObjectSlots(), 115, "AKMMagazineAudio.in2"},
+        {AudioObjectSlots(), 132, "M16BoltAudio.releasedEmpty"},
+        {AudioObjectSlots(), 139, "M16MagazineAudio.in3"},
+        {AudioObjectSlots(), 151, "M4SilencedFireAudio.far"},
+        {AudioObjectSlots(), 187, "M14MagazineAudio.hand"},
+        {AudioObjectSlots(), 205, "M24BoltAudio.handleDown"},
+        {AudioObjectSlots(), 222, "SVDMagazineAudio.in"},
+        {VoiceSlots(), 36, "PSADeathAudio.1"},
+        {VoiceSlots(), 58, "GURChatterAudio.1"},
+        {VoiceSlots(), 93, "GURChatterAudio.36"},
+        {VoiceSlots(), 95, "PSAMoveAudio.2"},
+        {InterfaceSoundSlots(), 5, "UIAudio.cancel"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LT(c.slot, c.table.size()) << c.name;
+        EXPECT_EQ(c.table[c.slot], c.name);
+    }
+    EXPECT_EQ(WeaponSpriteSlots().size(), 129u);
+    EXPECT_EQ(GameObjectSpriteSlots().size(), 41u);
+    for (size_t slot : {7u, 8u, 9u, 10u}) EXPECT_EQ(GameObjectSpriteSlots()[slot], "") << slot;
+}
+
+TEST(AssetTables, UnitPicturesFollowFactionAndKind) {
+    struct Case {
+        int faction;
+        int type;
+        const char* body;
+    };
+    const Case cases[] = {
+        {0, 0, "body.GUR.melee"},        {1, 1, "body.APR.shield"},       {2, 23, "body.PSA.soldier"},
+        {3, 2, "body.ZOMBIE.normal"},    {3, 5, "body.ZOMBIE.normal"},    {3, 6, "body.ZOMBIE.normal"},
+        {3, 3, "body.ZOMBIE.speediness"}, {3, 16, "body.ZOMBIE.boomer"},   {3, 17, "body.ZOMBIE.boomer"},
+        {0, 43, "body.GUR.soldier"},     {4, 0, ""},                      {0, 44, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BodySpriteName(c.faction, c.type), c.body) << c.faction << " " << c.type;
+    EXPECT_EQ(HandSpriteName(3), "hand.ZOMBIE");
+    EXPECT_EQ(GroundSpriteName(2), "ground.grass");
+    EXPECT_EQ(GroundSpriteName(4), "");
+}
