@@ -1,6 +1,7 @@
 // The game program: loads a scene by name and runs it headless (a window comes
 // with the desktop front end).
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Scene world(options->seed);
-    if (!scene::BuildScene(world, options->scene)) {
-        std::fprintf(stderr, "no scene named \"%s\"\n", options->scene.c_str());
+    try {
+        if (!scene::BuildScene(world, options->scene)) {
+            std::fprintf(stderr, "no scene named \"%s\"\n", options->scene.c_str());
+            return 2;
+        }
+    } catch (const std::exception& e) {  // a scene that fails its start-up check
+        std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
     return engine::RunHeadless(world, options->run);

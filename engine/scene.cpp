@@ -173,14 +173,14 @@ void Scene::Step(float dt) {
     time_ += dt;
     ++frame_;
     sequences_.SetNow(time_);
-    for (auto& s : systems_) s->OnFrameBegin(dt);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameBegin(dt);
     RunPendingStarts();
     RunFrameSteps(dt);
-    for (auto& s : systems_) s->AfterFrameSteps(dt);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFrameSteps(dt);
     RunFixedSteps();
     sequences_.ResumeDue();
     RunDelayedDestroys();
-    for (auto& s : systems_) s->OnFrameEnd(dt);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameEnd(dt);
     FreeDestroyed();
     input_.EndFrame();
 }
@@ -223,7 +223,8 @@ void Scene::RunFixedSteps() {
         fixedAccumulator_ -= fixedDt_;
         RunPendingStarts();
         RunSteps(fixedSteppers_, true, fixedDt_);
-        for (auto& s : systems_) s->AfterFixedStep(fixedDt_);
+        // Indices: a contact handler inside a system may make the first user of another.
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterFixedStep(fixedDt_);
     }
 }
 

@@ -73,7 +73,8 @@ public:
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
     size_t ObjectCount() const { return liveObjects_; }
 
-    // --- physics layers by name; a name gets the next free index on first use
+    // --- physics layers by name; a name gets the next free index on first use.
+    // Layer 0 is "Default", where every object starts.
     int LayerByName(std::string_view name);
     std::string LayerName(int layer) const;
     static uint32_t LayerMask(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
@@ -143,7 +144,7 @@ private:
     std::vector<Component*> fixedSteppers_;
     std::vector<GameObject*> lostParts_;  // live objects with destroyed children or components
     std::vector<DelayedDestroy> delayed_;
-    std::vector<std::string> layers_;
+    std::vector<std::string> layers_{"Default"};
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
     SequenceRunner sequences_;

@@ -135,19 +135,15 @@ void BotBase::GetShieldToughness() { Ints[BotInt::ShieldToughness] = TheData->Th
 
 void BotBase::GetCoffinToughness() { Ints[BotInt::ShieldToughness] = TheData->TheInts[DataInt::BaseCoffinToughness]; }
 
-void BotBase::GetGURHealth() {
-    Ints[BotInt::Health] = TheData->TheInts[DataInt::BaseHealth + Index(BotFaction::GUR)];
-    Ints[BotInt::Armor] = TheData->TheInts[DataInt::BaseArmor + Index(BotFaction::GUR)];
-}
+void BotBase::GetGURHealth() { TakeFactionHealth(BotFaction::GUR); }
 
-void BotBase::GetAPRHealth() {
-    Ints[BotInt::Health] = TheData->TheInts[DataInt::BaseHealth + Index(BotFaction::APR)];
-    Ints[BotInt::Armor] = TheData->TheInts[DataInt::BaseArmor + Index(BotFaction::APR)];
-}
+void BotBase::GetAPRHealth() { TakeFactionHealth(BotFaction::APR); }
 
-void BotBase::GetPSAHealth() {
-    Ints[BotInt::Health] = TheData->TheInts[DataInt::BaseHealth + Index(BotFaction::PSA)];
-    Ints[BotInt::Armor] = TheData->TheInts[DataInt::BaseArmor + Index(BotFaction::PSA)];
+void BotBase::GetPSAHealth() { TakeFactionHealth(BotFaction::PSA); }
+
+void BotBase::TakeFactionHealth(BotFaction f) {
+    Ints[BotInt::Health] = TheData->TheInts[DataInt::BaseHealth + Index(f)];
+    Ints[BotInt::Armor] = TheData->TheInts[DataInt::BaseArmor + Index(f)];
 }
 
 void BotBase::GetZOMBIEHealth() {

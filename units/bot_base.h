@@ -3,6 +3,7 @@
 // slot arrays (names in bot_slots.h), the per-kind start values, the faction's
 // health and armour, the countdown timers, force moves, the drop of lost
 // targets, the reload order, damage, shields and death.
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -116,6 +117,7 @@ public:
     void SendMoveAudio();
 
 private:
+    void TakeFactionHealth(BotFaction f);
     void CloseIn(float scatter, float speed);
     // The first hit of a ray from this unit to its target over exactly their distance.
     const engine::GameObject* FirstOnLineToTarget(uint32_t mask) const;

@@ -2,6 +2,7 @@
 // on the unit record. Callers order it only for a live unit with a gun, no
 // weapon action running and no knife in hand.
 #include "combat/bot_fight.h"
+#include "engine/game_object.h"
 #include "units/bot_base.h"
 
 namespace units {

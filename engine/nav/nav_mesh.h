@@ -1,9 +1,12 @@
 #pragma once
-// The navigation mesh of a scene, built from a ground rectangle and the walls
-// (box colliders) standing on it, and the system that moves every NavAgent.
-#include <glm/glm.hpp>
+// The navigation mesh of a scene, built with Recast from a ground rectangle and
+// the walls (boxes) standing on it, and the system that walks every NavAgent.
+// The mesh lies at height 0; agents keep their own height.
+#include <memory>
 #include <optional>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/scene_system.h"
 
@@ -13,9 +16,9 @@ class NavAgent;
 class Scene;
 
 struct NavBuildSettings {
-    glm::vec2 min{0.0f};   // ground rectangle (x, z)
+    glm::vec2 min{0.0f};  // ground rectangle (x, z)
     glm::vec2 max{100.0f};
-    float agentRadius = 0.5f;
+    float agentRadius = 0.5f;  // walls and the rectangle's border are kept this far off
     float cellSize = 0.25f;
 };
 
@@ -30,22 +33,24 @@ public:
     explicit NavMesh(Scene& scene);
     ~NavMesh() override;
 
-    // Builds the mesh; false (with nothing built) if Recast fails.
+    // Builds the mesh; false (with nothing built) if Recast fails. Agents are
+    // put on the new mesh at their next step and plan their paths again.
     bool Build(const NavBuildSettings& settings, const std::vector<NavObstacle>& walls);
     bool Built() const;
-    // The nearest walkable point to `p`, if any lies within `searchRadius`.
+    // The nearest walkable point to `p`, if any lies within `searchRadius` on the ground.
     std::optional<glm::vec3> NearestPoint(const glm::vec3& p, float searchRadius = 50.0f) const;
 
     void AfterFrameSteps(float dt) override;
+    void Dump(nlohmann::json& out) const override;
 
     int Register(NavAgent& agent);
     void Unregister(NavAgent& agent);
 
     struct Impl;
-    Impl* impl() const { return impl_; }
+    Impl& impl() const { return *impl_; }
 
 private:
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 // The scene's navigation mesh, made (empty) on first use.

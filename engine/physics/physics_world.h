@@ -1,17 +1,27 @@
 #pragma once
-// Physics queries, trigger contacts and rigid bodies of one scene.
+// Physics queries, trigger contacts and rigid bodies of one scene, in the
+// ground plane (x, z).
 //
-// Queries work in the ground plane against a layer mask and answer from a broad
-// phase. A ray or sphere cast never reports a collider that contains its start
-// point (so a unit casting from its own centre never sees itself), and a sphere
-// cast does not report colliders that already overlap its start sphere.
+// Queries take a layer mask and answer from the broad phase. A ray or sphere
+// cast never reports a collider that contains its start point (so a unit
+// casting from its own centre never sees itself), and a sphere cast does not
+// report colliders that already overlap its start sphere. Directions are
+// flattened onto the ground; a zero direction or a distance <= 0 hits nothing.
+// Ties (equal distance) go to the collider made first, on the object made first.
 //
-// Trigger contacts: after each fixed step, every trigger collider is swept from
-// where it was at the previous step to where it is now; every collider it meets
-// on the way gets one OnTriggerEnter call on the trigger's components (and the
-// trigger on the other side's), in order along the path, once per pair while
-// they keep touching. No contact reaches a destroyed object.
+// The world reads colliders' transforms at the start of every frame, before
+// every physics step and on SyncTransforms; queries see those positions.
+//
+// Trigger contacts: after each fixed step every trigger collider is swept from
+// where it stood after the frame steps (or its last physics step) to where it
+// stands now. Each solid collider it meets on the way gets one OnTriggerEnter
+// call on the components of the trigger's object, in order along the path,
+// once per collider for as long as they keep touching. Only the trigger's side
+// is called. No contact reaches a destroyed collider or object, also when a
+// contact handler destroys things during the same step. Colliders of one object
+// tree never touch each other.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,13 +33,14 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class RigidBody;
 class Scene;
 
 struct RaycastHit {
     Collider* collider = nullptr;
     GameObject* object = nullptr;
     glm::vec3 point{0.0f};  // y = 0
-    float distance = 0.0f;
+    float distance = 0.0f;  // along the ground plane
 };
 
 class PhysicsWorld : public SceneSystem {
@@ -39,24 +50,34 @@ public:
 
     std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                       uint32_t layerMask) const;
+    // Every collider along the ray, nearest first.
     std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                        uint32_t layerMask) const;
+    // The first collider the moving sphere meets; distance is how far its centre travelled.
     std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                          float maxDistance, uint32_t layerMask) const;
     // Every collider touching the sphere, in scene order.
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask) const;
 
+    // Reads every collider's transform now (positions, shapes, bodies' settings).
+    void SyncTransforms();
+
+    void OnFrameBegin(float dt) override;
+    void AfterFrameSteps(float dt) override;
     void AfterFixedStep(float fixedDt) override;
+    void Dump(nlohmann::json& out) const override;
 
     // Backend registration, used by Collider and RigidBody.
-    int Register(Collider& c);
+    void Register(Collider& c);
     void Unregister(Collider& c);
-    int Register(class RigidBody& b);
-    void Unregister(class RigidBody& b);
+    void Register(RigidBody& b);
+    void Unregister(RigidBody& b);
+    glm::vec3 VelocityOf(const RigidBody& b) const;
+
+    struct Impl;
 
 private:
-    struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 // The scene's physics world, made on first use.

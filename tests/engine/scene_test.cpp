@@ -186,8 +186,10 @@ TEST(Scene, FixedStepRunsAtFiftyHertz) {
 
 TEST(Scene, LayersByNameAndMasks) {
     Scene scene;
+    EXPECT_EQ(scene.CreateObject("x").Layer(), scene.LayerByName("Default"));
     const int bot = scene.LayerByName("Bot");
     const int wall = scene.LayerByName("Wall");
+    EXPECT_NE(bot, 0);  // a named layer never shares the objects' start layer
     EXPECT_NE(bot, wall);
     EXPECT_EQ(scene.LayerByName("Bot"), bot);
     EXPECT_EQ(scene.LayerName(wall), "Wall");

@@ -1,0 +1,216 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/physics_world_impl.h"
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float kMinLength = 1e-6f;
+
+// The ground-plane part of a direction, normalised; false when the cast has no
+// direction or no length.
+bool FlatDirection(const glm::vec3& direction, float maxDistance, glm::vec2& out) {
+    if (!(maxDistance > kMinLength)) return false;
+    const glm::vec2 d = Ground(direction);
+    const float len = glm::length(d);
+    if (len < kMinLength) return false;
+    out = d / len;
+    return true;
+}
+
+class RayCollector : public b2RayCastCallback {
+public:
+    RayCollector(const PhysicsWorld::Impl& w, uint32_t mask, bool firstOnly) : w_(w), mask_(mask), firstOnly_(firstOnly) {}
+
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float fraction) override {
+        const int slot = PhysicsWorld::Impl::SlotOf(fixture);
+        if (!w_.Accepts(slot, mask_)) return -1.0f;
+        hits.push_back({slot, fraction, FromB2(point)});
+        return firstOnly_ ? fraction : 1.0f;
+    }
+
+    struct Hit {
+        int slot;
+        float fraction;
+        glm::vec2 point;
+    };
+    std::vector<Hit> hits;
+
+private:
+    const PhysicsWorld::Impl& w_;
+    uint32_t mask_;
+    bool firstOnly_;
+};
+
+class AabbCollector : public b2QueryCallback {
+public:
+    explicit AabbCollector(std::vector<int>& out) : out_(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        out_.push_back(PhysicsWorld::Impl::SlotOf(fixture));
+        return true;
+    }
+
+private:
+    std::vector<int>& out_;
+};
+
+b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
+    b2AABB box;
+    box.lowerBound = b2Vec2(std::min(a.x, b.x) - inflate, std::min(a.y, b.y) - inflate);
+    box.upperBound = b2Vec2(std::max(a.x, b.x) + inflate, std::max(a.y, b.y) + inflate);
+    return box;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::Accepts(int slot, uint32_t layerMask) const {
+    const Collider* c = colliders[slot].collider;
+    return c && (Scene::LayerMask(c->Layer()) & layerMask) && c->Object().ActiveInHierarchy();
+}
+
+bool PhysicsWorld::Impl::Before(int a, int b) const {
+    const uint64_t oa = colliders[a].collider->Object().Order();
+    const uint64_t ob = colliders[b].collider->Object().Order();
+    return oa != ob ? oa < ob : colliders[a].serial < colliders[b].serial;
+}
+
+std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, const glm::vec2& to,
+                                                     float inflate) const {
+    // Boxes not much bigger than the swept shape, so a long diagonal sweep does
+    // not gather everything in its bounding box.
+    std::vector<int> out;
+    AabbCollector collect(out);
+    const float length = glm::length(to - from);
+    const float piece = std::max(4.0f * inflate, 2.0f);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / piece)));
+    for (int i = 0; i < pieces; ++i) {
+        const glm::vec2 a = from + (to - from) * (static_cast<float>(i) / pieces);
+        const glm::vec2 b = from + (to - from) * (static_cast<float>(i + 1) / pieces);
+        world.QueryAABB(&collect, BoxAround(a, b, inflate));
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+bool PhysicsWorld::Impl::Overlaps(const b2Shape& shape, const b2Transform& xf, int slot) const {
+    const b2Fixture* f = colliders[slot].fixture;
+    return b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform());
+}
+
+std::vector<SweepHit> PhysicsWorld::Impl::Sweep(const b2Shape& shape, const b2Transform& start,
+                                                const glm::vec2& translation, const std::vector<int>& candidates,
+                                                bool withStartOverlaps) const {
+    std::vector<SweepHit> hits;
+    const bool moving = translation != glm::vec2(0.0f);
+    for (int slot : candidates) {
+        if (Overlaps(shape, start, slot)) {
+            if (withStartOverlaps) hits.push_back({slot, 0.0f, true});
+            continue;
+        }
+        if (!moving) continue;
+        const b2Fixture* f = colliders[slot].fixture;
+        b2ShapeCastInput input;
+        input.proxyA.Set(f->GetShape(), 0);
+        input.proxyB.Set(&shape, 0);
+        input.transformA = f->GetBody()->GetTransform();
+        input.transformB = start;
+        input.translationB = ToB2(translation);
+        b2ShapeCastOutput output;
+        if (b2ShapeCast(&output, &input) && output.lambda <= 1.0f) hits.push_back({slot, output.lambda, false});
+    }
+    std::sort(hits.begin(), hits.end(), [&](const SweepHit& a, const SweepHit& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : Before(a.slot, b.slot);
+    });
+    return hits;
+}
+
+// ---------------------------------------------------------------- public queries
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                                 float maxDistance, uint32_t layerMask) const {
+    glm::vec2 dir;
+    if (!FlatDirection(direction, maxDistance, dir)) return {};
+    const Impl& w = *impl_;
+    const glm::vec2 from = Ground(origin);
+    RayCollector collect(w, layerMask, false);
+    w.world.RayCast(&collect, ToB2(from), ToB2(from + dir * maxDistance));
+    std::sort(collect.hits.begin(), collect.hits.end(), [&](const auto& a, const auto& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : w.Before(a.slot, b.slot);
+    });
+    std::vector<RaycastHit> out;
+    out.reserve(collect.hits.size());
+    for (const auto& h : collect.hits) {
+        Collider* c = w.colliders[h.slot].collider;
+        out.push_back({c, &c->Object(), {h.point.x, 0.0f, h.point.y}, h.fraction * maxDistance});
+    }
+    return out;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                                float maxDistance, uint32_t layerMask) const {
+    glm::vec2 dir;
+    if (!FlatDirection(direction, maxDistance, dir)) return std::nullopt;
+    const Impl& w = *impl_;
+    const glm::vec2 from = Ground(origin);
+    RayCollector collect(w, layerMask, true);
+    w.world.RayCast(&collect, ToB2(from), ToB2(from + dir * maxDistance));
+    if (collect.hits.empty()) return std::nullopt;
+    // Hits arrive in tree order with a shrinking limit: the best is the nearest,
+    // then the one first in scene order.
+    const auto best = std::min_element(collect.hits.begin(), collect.hits.end(), [&](const auto& a, const auto& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : w.Before(a.slot, b.slot);
+    });
+    Collider* c = w.colliders[best->slot].collider;
+    return RaycastHit{c, &c->Object(), {best->point.x, 0.0f, best->point.y}, best->fraction * maxDistance};
+}
+
+std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                                   float maxDistance, uint32_t layerMask) const {
+    glm::vec2 dir;
+    if (!FlatDirection(direction, maxDistance, dir)) return std::nullopt;
+    const Impl& w = *impl_;
+    const glm::vec2 from = Ground(origin);
+    const glm::vec2 to = from + dir * maxDistance;
+    b2CircleShape sphere;
+    sphere.m_radius = std::max(radius, 0.0f);
+    b2Transform start(ToB2(from), b2Rot(0.0f));
+    std::vector<int> candidates = w.CandidatesAlong(from, to, sphere.m_radius);
+    std::erase_if(candidates, [&](int slot) { return !w.Accepts(slot, layerMask); });
+    const std::vector<SweepHit> hits = w.Sweep(sphere, start, to - from, candidates, false);
+    if (hits.empty()) return std::nullopt;
+    const SweepHit& h = hits.front();
+    Collider* c = w.colliders[h.slot].collider;
+    const glm::vec2 centre = from + (to - from) * h.fraction;
+    // The contact point: the nearest point of the hit shape to the sphere's centre there.
+    b2DistanceInput din;
+    din.proxyA.Set(&sphere, 0);
+    din.proxyB.Set(w.colliders[h.slot].fixture->GetShape(), 0);
+    din.transformA = b2Transform(ToB2(centre), b2Rot(0.0f));
+    din.transformB = w.colliders[h.slot].fixture->GetBody()->GetTransform();
+    din.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput dout;
+    b2Distance(&dout, &cache, &din);
+    return RaycastHit{c, &c->Object(), {dout.pointB.x, 0.0f, dout.pointB.y}, h.fraction * maxDistance};
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask) const {
+    const Impl& w = *impl_;
+    const glm::vec2 c = Ground(center);
+    b2CircleShape sphere;
+    sphere.m_radius = std::max(radius, 0.0f);
+    const b2Transform xf(ToB2(c), b2Rot(0.0f));
+    std::vector<int> slots = w.CandidatesAlong(c, c, sphere.m_radius);
+    std::erase_if(slots, [&](int slot) { return !w.Accepts(slot, layerMask) || !w.Overlaps(sphere, xf, slot); });
+    std::sort(slots.begin(), slots.end(), [&](int a, int b) { return w.Before(a, b); });
+    std::vector<Collider*> out;
+    out.reserve(slots.size());
+    for (int slot : slots) out.push_back(w.colliders[slot].collider);
+    return out;
+}
+
+}  // namespace engine

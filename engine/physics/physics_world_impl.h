@@ -1,0 +1,117 @@
+#pragma once
+// Internal state of PhysicsWorld, shared by its source files.
+//
+// Every collider has a slot and a Box2D fixture. Colliders on an object with a
+// RigidBody hang on that body; every other collider has a fixed body of its
+// own that follows its transform. Slots are reused; a serial number tells a
+// reused slot from the collider that held it before.
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigid_body.h"
+
+namespace engine {
+
+inline b2Vec2 ToB2(const glm::vec2& p) { return {p.x, p.y}; }
+inline glm::vec2 FromB2(const b2Vec2& p) { return {p.x, p.y}; }
+inline glm::vec2 Ground(const glm::vec3& p) { return {p.x, p.z}; }
+// Box2D turns counter-clockwise in (x, z), while a yaw turns +z towards +x.
+inline float BodyAngle(float yawDegrees) { return -glm::radians(yawDegrees); }
+
+struct ColliderKey {
+    int slot = -1;
+    uint64_t serial = 0;
+    bool operator==(const ColliderKey&) const = default;
+};
+
+struct ColliderSlot {
+    Collider* collider = nullptr;  // null while the slot is free
+    uint64_t serial = 0;
+    int body = -1;
+    b2Fixture* fixture = nullptr;
+    GroundShape shape;
+    bool trigger = false;
+    glm::vec2 pathStart{0.0f};         // triggers: where this step's path begins
+    std::vector<ColliderKey> touching;  // triggers: colliders touched after the last step
+};
+
+struct BodySlot {
+    b2Body* body = nullptr;  // null while the slot is free
+    GameObject* object = nullptr;
+    RigidBody* rigid = nullptr;  // null: a fixed body that follows its transform
+    int fixtures = 0;
+    glm::vec2 position{0.0f};  // as last synced or written back
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool enabled = true;
+    float mass = 0.0f;
+    float drag = 0.0f;
+    bool kinematic = false;
+};
+
+// Colliders of one object tree and trigger colliders never collide.
+class GroundContactFilter : public b2ContactFilter {
+public:
+    explicit GroundContactFilter(const std::vector<ColliderSlot>& slots) : slots_(slots) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+private:
+    const std::vector<ColliderSlot>& slots_;
+};
+
+struct SweepHit {
+    int slot = -1;
+    float fraction = 0.0f;  // of the translation; 0 for start overlaps
+    bool startOverlap = false;
+};
+
+struct PhysicsWorld::Impl {
+    explicit Impl(Scene& s);
+
+    Scene& scene;
+    b2World world{b2Vec2(0.0f, 0.0f)};
+    std::vector<ColliderSlot> colliders;
+    std::vector<int> freeColliders;
+    std::vector<BodySlot> bodies;
+    std::vector<int> freeBodies;
+    GroundContactFilter filter{colliders};
+    uint64_t nextSerial = 1;
+
+    // bodies and fixtures (physics_world.cpp)
+    int NewBody(GameObject& object, RigidBody* rigid);
+    void FreeBodyIfEmpty(int b);
+    void AttachFixture(int c, int b);
+    void DetachFixture(int c);
+    void SyncBody(BodySlot& b);
+    void SyncCollider(int c);
+    void SyncAll();
+    void ApplyRequests();
+    void WriteBack();
+
+    // queries (physics_queries.cpp)
+    static int SlotOf(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer) - 1; }
+    bool Accepts(int slot, uint32_t layerMask) const;
+    bool Before(int a, int b) const;  // scene order
+    std::vector<int> CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate) const;
+    // Solid or trigger colliders met by `shape` moving from `start` by `translation`,
+    // nearest first; start overlaps are included when asked for.
+    std::vector<SweepHit> Sweep(const b2Shape& shape, const b2Transform& start, const glm::vec2& translation,
+                                const std::vector<int>& candidates, bool withStartOverlaps) const;
+    bool Overlaps(const b2Shape& shape, const b2Transform& xf, int slot) const;
+
+    // trigger contacts (physics_triggers.cpp)
+    void MarkPathStarts();
+    void SweepTriggers();
+    void SweepTrigger(int slot);
+};
+
+// The root of an object's tree.
+const GameObject& RootOf(const GameObject& o);
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "scene/scene_check.h"
+
+#include <fmt/core.h>
+
+#include "combat/bot_fight.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "scene/unit_templates.h"
+#include "units/bot_base.h"
+#include "units/bot_body.h"
+#include "units/bot_patrol.h"
+#include "units/bot_search.h"
+#include "units/data_system.h"
+#include "units/kind_groups.h"
+
+namespace scene {
+namespace {
+
+using Gaps = std::vector<std::string>;
+
+template <class Vec>
+void CheckLength(Gaps& gaps, const char* table, const Vec& v, int least) {
+    if (static_cast<int>(v.size()) < least)
+        gaps.push_back(fmt::format("registry table {} has {} elements, needs at least {}", table, v.size(), least));
+}
+
+template <class Vec>
+void CheckFilled(Gaps& gaps, const char* table, const Vec& v, int first, int last) {
+    for (int i = first; i <= last && i < static_cast<int>(v.size()); ++i)
+        if (!v[i]) gaps.push_back(fmt::format("registry table {}[{}] is empty", table, i));
+}
+
+bool IsInside(const engine::GameObject& o, const engine::GameObject& root) {
+    for (const engine::GameObject* p = &o; p; p = p->Parent())
+        if (p == &root) return true;
+    return false;
+}
+
+const engine::GameObject* FindTapTarget(const engine::GameObject& root) {
+    for (const engine::GameObject* child : root.Children())
+        if (child->GetComponent<units::BotBody>()) return child;
+    return nullptr;
+}
+
+void CheckRecord(Gaps& gaps, const std::string& name, const units::BotBase& bot, const RosterEntry& expected,
+                 const engine::GameObject& root) {
+    auto gap = [&](const std::string& what) { gaps.push_back(fmt::format("unit template \"{}\": {}", name, what)); };
+    if (bot.Faction != expected.faction) gap(fmt::format("faction {}, expected {}", units::FactionName(bot.Faction),
+                                                         units::FactionName(expected.faction)));
+    if (bot.Type != expected.type)
+        gap(fmt::format("kind {}, expected {}", units::KindName(bot.Type), units::KindName(expected.type)));
+    if (bot.Name != units::NameOf(bot.Type)) gap(fmt::format("display kind {}", units::DisplayName(bot.Name)));
+    auto lengthGap = [&](const char* array, size_t size, int least) {
+        if (static_cast<int>(size) < least) gap(fmt::format("{} has {} slots, needs {}", array, size, least));
+    };
+    lengthGap("Floats", bot.Floats.size(), units::BotFloat::Count);
+    lengthGap("Ints", bot.Ints.size(), units::BotInt::Count);
+    lengthGap("Boolean", bot.Boolean.size(), units::BotBool::Count);
+    lengthGap("Objects", bot.Objects.size(), units::BotObject::Count);
+    lengthGap("ForcePosition", bot.ForcePosition.size(), units::BotPoint::Count);
+    for (int slot = units::BotObject::BodySprite; slot < units::BotObject::Count; ++slot) {
+        if (slot >= static_cast<int>(bot.Objects.size())) break;
+        const engine::GameObject* part = bot.Objects[slot].get();
+        if (!part || !IsInside(*part, root))
+            gap(fmt::format("Objects slot {} is not one of its parts", units::kBotObjectNames[slot]));
+    }
+    if (units::IsGunless(bot.Type) && bot.Boolean.size() > units::BotBool::HasGun &&
+        bot.Boolean[units::BotBool::HasGun])
+        gap("a gunless kind with HasGun set");
+}
+
+void CheckCompanions(Gaps& gaps, const std::string& name, const units::BotBase& bot, const engine::GameObject& root,
+                     bool physics) {
+    auto gap = [&](const std::string& what) { gaps.push_back(fmt::format("unit template \"{}\": {}", name, what)); };
+    const auto* fight = root.GetComponent<combat::BotFight>();
+    const auto* search = root.GetComponent<units::BotSearch>();
+    const auto* patrol = root.GetComponent<units::BotPatrol>();
+    if (!fight || !fight->TheBotCore.Is(&bot)) gap("no BotFight serving its record");
+    if (!search || !search->TheBotCore.Is(&bot)) gap("no BotSearch serving its record");
+    if (!patrol || !patrol->TheBotCore.Is(&bot)) gap("no BotPatrol serving its record");
+    if (physics && !bot.Agent) gap("no navigation agent");
+    const engine::GameObject* tap = FindTapTarget(root);
+    if (!tap) gap("no BotBody tap target");
+    else if (tap->Layer() == root.Layer()) gap("the BotBody tap target lies on the \"Bot\" layer");
+}
+
+}  // namespace
+
+std::vector<std::string> RegistryGaps(const units::DataSystem& d, AssetCheck mode) {
+    namespace L = units::DataLength;
+    Gaps gaps;
+    CheckLength(gaps, "TheFloats", d.TheFloats, L::Floats);
+    CheckLength(gaps, "TheInts", d.TheInts, L::Ints);
+    CheckLength(gaps, "TheBoolean", d.TheBoolean, L::Boolean);
+    CheckLength(gaps, "TheSprites", d.TheSprites, L::Sprites);
+    CheckLength(gaps, "TheColors", d.TheColors, L::Colors);
+    CheckLength(gaps, "TheGameObjects", d.TheGameObjects, L::GameObjects);
+    CheckLength(gaps, "TheAudioObjects", d.TheAudioObjects, L::AudioObjects);
+    CheckLength(gaps, "TheBotAudioObjects", d.TheBotAudioObjects, L::BotAudioObjects);
+    CheckLength(gaps, "TheUIObjects", d.TheUIObjects, L::UIObjects);
+    CheckLength(gaps, "TheLayers", d.TheLayers, L::Layers);
+    CheckFilled(gaps, "TheLayers", d.TheLayers, 0, L::Layers - 1);
+    if (mode == AssetCheck::Lengths) return gaps;
+    CheckFilled(gaps, "TheGameObjects", d.TheGameObjects, 0, 9);  // 10 is read by no code
+    CheckFilled(gaps, "TheGameObjects", d.TheGameObjects, 11, L::GameObjects - 1);
+    CheckFilled(gaps, "TheAudioObjects", d.TheAudioObjects, 0, L::AudioObjects - 1);
+    CheckFilled(gaps, "TheBotAudioObjects", d.TheBotAudioObjects, 0, L::BotAudioObjects - 1);
+    CheckFilled(gaps, "TheSprites", d.TheSprites, 0, L::Sprites - 1);
+    for (auto [first, last] : {std::pair{0, 6}, {10, 15}, {20, 20}, {23, 24}})
+        CheckFilled(gaps, "TheUIObjects", d.TheUIObjects, first, last);
+    return gaps;
+}
+
+std::vector<std::string> UnitTemplateGaps(const engine::Template& t, const RosterEntry& expected,
+                                          const RegistryData& registry, bool physics) {
+    engine::Scene scratch;
+    CreateBattleServices(scratch, registry);
+    engine::GameObject& root = scratch.Instantiate(t, glm::vec3(0.0f));
+    Gaps gaps;
+    auto gap = [&](const std::string& what) { gaps.push_back(fmt::format("unit template \"{}\": {}", t.name, what)); };
+    if (root.Tag() != kBotTag) gap(fmt::format("tag \"{}\", expected \"{}\"", root.Tag(), kBotTag));
+    if (scratch.LayerName(root.Layer()) != kBotLayer)
+        gap(fmt::format("layer \"{}\", expected \"{}\"", scratch.LayerName(root.Layer()), kBotLayer));
+    const units::BotBase* bot = root.GetComponent<units::BotBase>();
+    if (!bot) {
+        gap("no BotBase");
+        return gaps;
+    }
+    CheckRecord(gaps, t.name, *bot, expected, root);
+    CheckCompanions(gaps, t.name, *bot, root, physics);
+    return gaps;
+}
+
+std::vector<std::string> RosterGaps(const UnitTemplates& templates, const RegistryData& registry, bool physics) {
+    Gaps gaps;
+    const auto buttons = SpawnButtons();
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        const engine::TemplateRef& t = k < templates.buttons.size() ? templates.buttons[k] : nullptr;
+        if (!t) {
+            gaps.push_back(fmt::format("unit button {} \"{}\" has no template", k + 1, buttons[k].buttonName));
+            continue;
+        }
+        Gaps found = UnitTemplateGaps(*t, buttons[k], registry, physics);
+        gaps.insert(gaps.end(), found.begin(), found.end());
+    }
+    const auto& waves = WaveSlotButtons();
+    for (size_t s = 0; s < waves.size(); ++s) {
+        const size_t button = static_cast<size_t>(waves[s] - 1);
+        const bool filled = s < templates.waveSlots.size() && templates.waveSlots[s];
+        if (!filled) gaps.push_back(fmt::format("wave slot {} has no template", s));
+        else if (button >= templates.buttons.size() || templates.waveSlots[s] != templates.buttons[button])
+            gaps.push_back(fmt::format("wave slot {} does not hold \"{}\"", s, buttons[button].buttonName));
+    }
+    return gaps;
+}
+
+namespace {
+
+std::string GapMessage(const std::vector<std::string>& gaps) {
+    std::string message = fmt::format("the scene is incomplete ({} gaps):", gaps.size());
+    for (const std::string& g : gaps) message += "\n  " + g;
+    return message;
+}
+
+}  // namespace
+
+SceneGapError::SceneGapError(const std::vector<std::string>& gaps) : std::runtime_error(GapMessage(gaps)) {}
+
+void RequireNoGaps(const std::vector<std::string>& gaps) {
+    if (!gaps.empty()) throw SceneGapError(gaps);
+}
+
+}  // namespace scene

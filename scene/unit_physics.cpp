@@ -1,0 +1,64 @@
+#include "scene/unit_physics.h"
+
+#include "engine/game_object.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene.h"
+#include "units/unit_mover.h"
+
+namespace scene {
+namespace {
+
+constexpr float kUnitRadius = 1.0f;
+constexpr float kTapRadius = 1.5f;
+
+// A unit's mover over the engine's navigation agent and rigid body.
+class NavMover : public units::UnitMover {
+public:
+    engine::Ref<engine::NavAgent> agent;
+    engine::Ref<engine::SphereCollider> collider;
+    engine::Ref<engine::RigidBody> body;
+
+    void SetSpeed(float speed) override {
+        if (agent) agent->speed = speed;
+    }
+    void SetAcceleration(float acceleration) override {
+        if (agent) agent->acceleration = acceleration;
+    }
+    void SetDestination(const glm::vec3& point) override {
+        if (agent) agent->SetDestination(point);
+    }
+    float RemainingDistance() const override { return agent ? agent->RemainingDistance() : 0.0f; }
+    void ResetPath() override {
+        if (agent) agent->ResetPath();
+    }
+    void SetMass(float mass) override {
+        if (body) body->mass = mass;
+    }
+    void RemoveParts() override {
+        engine::Scene& scene = GetScene();
+        scene.Destroy(agent.get());
+        scene.Destroy(collider.get());
+        scene.Destroy(body.get());
+        scene.Destroy(this);
+    }
+};
+
+}  // namespace
+
+units::UnitMover* AddUnitPhysics(engine::GameObject& root, engine::GameObject& tapTarget) {
+    auto& mover = root.AddComponent<NavMover>();
+    mover.agent = &root.AddComponent<engine::NavAgent>();
+    mover.agent->radius = kUnitRadius;
+    auto& collider = root.AddComponent<engine::SphereCollider>();
+    collider.radius = kUnitRadius;
+    mover.collider = &collider;
+    mover.body = &root.AddComponent<engine::RigidBody>();
+    auto& tap = tapTarget.AddComponent<engine::SphereCollider>();
+    tap.radius = kTapRadius;
+    tap.isTrigger = true;
+    return &mover;
+}
+
+}  // namespace scene

@@ -1,0 +1,96 @@
+#include "scene/unit_templates.h"
+
+#include "combat/bot_fight.h"
+#include "engine/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene.h"
+#include "units/bot_base.h"
+#include "units/bot_body.h"
+#include "units/bot_patrol.h"
+#include "units/bot_search.h"
+#include "units/kind_groups.h"
+
+namespace scene {
+namespace {
+
+using units::BotBase;
+
+struct PartLayout {
+    UnitPart part;
+    const char* name;
+    int objectSlot;
+    int sortingOrder;
+    glm::vec3 localPosition;
+};
+
+// Drawn above the ground, body below the gear it carries.
+constexpr PartLayout kParts[] = {
+    {UnitPart::Body, "Body", units::BotObject::BodySprite, 20, {0, 0.3f, 0}},
+    {UnitPart::Extra, "Extra", units::BotObject::ExtraPart, 21, {0, 0.31f, 0}},
+    {UnitPart::Weapon, "Weapon", units::BotObject::WeaponSprite, 22, {0, 0.32f, 0.6f}},
+    {UnitPart::Knife, "Knife", units::BotObject::KnifeSprite, 22, {0.3f, 0.32f, 0.5f}},
+    {UnitPart::HandA, "HandA", units::BotObject::HandA, 23, {0.25f, 0.33f, 0.3f}},
+    {UnitPart::HandB, "HandB", units::BotObject::HandB, 23, {-0.25f, 0.33f, 0.8f}},
+};
+
+void FillRecord(BotBase& bot, const RosterEntry& entry) {
+    bot.Faction = entry.faction;
+    bot.Type = entry.type;
+    bot.Name = units::NameOf(entry.type);
+    bot.Floats.assign(units::BotFloat::Count, 0.0f);
+    bot.Ints.assign(units::BotInt::Count, 0);
+    bot.Boolean.assign(units::BotBool::Count, false);
+    bot.Objects.assign(units::BotObject::Count, nullptr);
+    bot.ForcePosition.assign(units::BotPoint::Count, glm::vec3(0.0f));
+    // Units that no placing code touches walk and patrol on their own.
+    bot.Boolean[units::BotBool::MoveAllowed] = true;
+    bot.Boolean[units::BotBool::PatrolAllowed] = true;
+    bot.Boolean[units::BotBool::FireAtWill] = units::IsGunKind(entry.type);
+}
+
+void AddPictures(engine::GameObject& root, BotBase& bot, const RosterEntry& entry, const UnitTemplateParts& parts) {
+    for (const PartLayout& p : kParts) {
+        engine::GameObject& child = root.AddChild(p.name);
+        child.GetTransform().SetLocalPosition(p.localPosition);
+        child.GetTransform().SetLocalEulerAngles({90, 0, 0});
+        auto& renderer = child.AddComponent<engine::SpriteRenderer>();
+        renderer.sortingOrder = p.sortingOrder;
+        if (parts.picture) renderer.sprite = parts.picture(entry, p.part);
+        bot.Objects[p.objectSlot] = &child;
+    }
+}
+
+void BuildUnit(engine::GameObject& root, const RosterEntry& entry, const UnitTemplateParts& parts) {
+    engine::Scene& scene = root.GetScene();
+    root.SetTag(kBotTag);
+    root.SetLayer(scene.LayerByName(kBotLayer));
+
+    engine::GameObject& tap = root.AddChild(kTapTargetName);
+    tap.SetLayer(scene.LayerByName(kTapTargetLayer));
+    tap.AddComponent<units::BotBody>();
+
+    units::UnitMover* mover = parts.physics ? parts.physics(root, tap) : nullptr;
+    auto& bot = root.AddComponent<BotBase>();
+    FillRecord(bot, entry);
+    bot.Agent = mover;
+    root.AddComponent<combat::BotFight>().TheBotCore = &bot;
+    root.AddComponent<units::BotSearch>().TheBotCore = &bot;
+    root.AddComponent<units::BotPatrol>().TheBotCore = &bot;
+    AddPictures(root, bot, entry, parts);
+}
+
+}  // namespace
+
+engine::TemplateRef MakeUnitTemplate(const RosterEntry& entry, const UnitTemplateParts& parts) {
+    return engine::MakeTemplate(entry.buttonName,
+                                [entry, parts](engine::GameObject& root) { BuildUnit(root, entry, parts); });
+}
+
+UnitTemplates MakeUnitTemplates(const UnitTemplateParts& parts) {
+    UnitTemplates out;
+    for (const RosterEntry& entry : SpawnButtons()) out.buttons.push_back(MakeUnitTemplate(entry, parts));
+    for (int button : WaveSlotButtons()) out.waveSlots.push_back(out.buttons[button - 1]);
+    return out;
+}
+
+}  // namespace scene

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh.h"
+#include "physics_fixture.h"
+
+using namespace engine;
+using testworld::Ground;
+using testworld::World;
+
+namespace {
+
+// A 40 x 40 field with a wall from z = 10 to z = 30 at x = 20, and a closed pen
+// (walls all round) in the corner from (30, 30) to (38, 38).
+struct Field : World {
+    NavMesh& nav = Navigation(scene);
+
+    Field() {
+        const std::vector<NavObstacle> walls = {
+            {{20, 20}, {0.5f, 10}, 0},
+            {{34, 30}, {4.5f, 0.5f}, 0}, {{34, 38}, {4.5f, 0.5f}, 0},
+            {{30, 34}, {0.5f, 4.5f}, 0}, {{38, 34}, {0.5f, 4.5f}, 0},
+        };
+        for (const NavObstacle& o : walls) Wall("wall", o.center, 2.0f * o.halfExtents);
+        NavBuildSettings s;
+        s.min = {0, 0};
+        s.max = {40, 40};
+        EXPECT_TRUE(nav.Build(s, walls));
+    }
+
+    NavAgent& Walker(glm::vec2 at, bool body = false) {
+        GameObject& o = Unit("walker", at, body);
+        NavAgent& a = o.AddComponent<NavAgent>();
+        a.speed = 5.0f;
+        a.acceleration = 50.0f;
+        return a;
+    }
+
+    // Frames until the agent stops walking (at most `limit`); the count used.
+    int WalkOut(NavAgent& a, int limit = 2000) {
+        int n = 0;
+        while (a.HasPath() && n < limit) {
+            Frames(1);
+            ++n;
+        }
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(NavAgent, RemainingDistanceIsKnownAtOnceAndExactlyZeroAtTheDestination) {
+    Field f;
+    NavAgent& a = f.Walker({5, 20});
+    ASSERT_TRUE(a.SetDestination({15, 0, 20}));
+    EXPECT_NEAR(a.RemainingDistance(), 10.0f, 0.05f);
+    EXPECT_TRUE(a.HasPath());
+
+    f.WalkOut(a);
+    EXPECT_EQ(a.RemainingDistance(), 0.0f);
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(15, 20));
+    EXPECT_EQ(a.Velocity(), glm::vec3(0.0f));
+
+    // The arrival test reads the distance right after setting the same point again.
+    ASSERT_TRUE(a.SetDestination({15, 0, 20}));
+    EXPECT_EQ(a.RemainingDistance(), 0.0f);
+    f.Frames(5);
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(15, 20));
+}
+
+TEST(NavAgent, PathsGoAroundWallsAndTheirLengthCounts) {
+    Field f;
+    NavAgent& a = f.Walker({15, 20});
+    ASSERT_TRUE(a.SetDestination({25, 0, 20}));
+    // Round the end of the wall at z = 30 (kept an agent radius off): at least
+    // the two legs to the corner.
+    const float around = 2.0f * glm::length(glm::vec2(5.0f, 10.5f));
+    EXPECT_GT(a.RemainingDistance(), around - 0.5f);
+    EXPECT_LT(a.RemainingDistance(), around + 1.5f);
+    const int frames = f.WalkOut(a);
+    EXPECT_LT(frames, 2000);
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(25, 20));
+}
+
+TEST(NavAgent, UnreachableDestinationsEndAtTheNearestReachablePoint) {
+    struct Case {
+        std::string name;
+        glm::vec2 start, target;
+        glm::vec2 near;  // where the walk must end, within `tolerance`
+        float tolerance;
+    };
+    const Case cases[] = {
+        {"inside a wall", {10, 20}, {20, 20}, {19.0f, 20}, 0.3f},
+        {"beyond the field", {10, 20}, {-15, 20}, {0.5f, 20}, 0.3f},
+        {"inside the closed pen", {25, 34}, {33, 34}, {29.0f, 34}, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Field f;
+        NavAgent& a = f.Walker(c.start);
+        ASSERT_TRUE(a.SetDestination({c.target.x, 0, c.target.y}));
+        const glm::vec2 end(a.Destination().x, a.Destination().z);
+        EXPECT_LT(glm::distance(end, c.near), c.tolerance);
+        EXPECT_GT(a.RemainingDistance(), 0.0f);
+        f.WalkOut(a);
+        EXPECT_EQ(a.RemainingDistance(), 0.0f);
+        EXPECT_EQ(Ground(a.Object()), end);
+        ASSERT_TRUE(a.SetDestination({c.target.x, 0, c.target.y}));
+        EXPECT_EQ(a.RemainingDistance(), 0.0f);
+    }
+}
+
+TEST(NavAgent, AgentsOffTheMeshArePutBackAndCodeMovesAreTakenOver) {
+    Field f;
+    NavAgent& a = f.Walker({20, 20});  // placed inside the wall
+    f.Frames(1);
+    const glm::vec2 put = Ground(a.Object());
+    EXPECT_NEAR(std::abs(put.x - 20.0f), 1.0f, 0.3f);
+    EXPECT_TRUE(f.nav.NearestPoint({put.x, 0, put.y}, 0.01f).has_value());
+
+    a.Warp({5, 0, 5});
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 5));
+    ASSERT_TRUE(a.SetDestination({5, 0, 15}));
+    f.Frames(30);
+    // A nudge sideways while walking: the walk goes on from the new spot.
+    const glm::vec3 p = a.GetTransform().Position();
+    a.GetTransform().SetPosition(p + glm::vec3(1.0f, 0, 0));
+    f.Frames(1);
+    EXPECT_NEAR(Ground(a.Object()).x, 6.0f, 0.1f);
+    f.WalkOut(a);
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 15));
+
+    // Pushed into the wall by code: back on the mesh at the next frame.
+    a.GetTransform().SetPosition({19.8f, 0, 20});
+    f.Frames(1);
+    EXPECT_LT(Ground(a.Object()).x, 19.6f);
+}
+
+TEST(NavAgent, ResetPathAndStoppingHoldTheAgentWhereItStands) {
+    Field f;
+    NavAgent& a = f.Walker({5, 5});
+    ASSERT_TRUE(a.SetDestination({5, 0, 35}));
+    f.Frames(30);
+    a.isStopped = true;
+    const glm::vec2 held = Ground(a.Object());
+    f.Frames(30);
+    EXPECT_EQ(Ground(a.Object()), held);
+    EXPECT_TRUE(a.HasPath());
+    EXPECT_GT(a.RemainingDistance(), 20.0f);
+    a.isStopped = false;
+    f.Frames(10);
+    EXPECT_GT(Ground(a.Object()).y, held.y);
+
+    a.ResetPath();
+    const glm::vec2 stop = Ground(a.Object());
+    f.Frames(30);
+    EXPECT_FALSE(a.HasPath());
+    EXPECT_EQ(a.RemainingDistance(), 0.0f);
+    EXPECT_EQ(a.Velocity(), glm::vec3(0.0f));
+    EXPECT_EQ(Ground(a.Object()), stop);
+}
+
+TEST(NavAgent, SpeedAndAccelerationLimitTheWalk) {
+    Field f;
+    NavAgent& a = f.Walker({5, 5});
+    a.speed = 3.0f;
+    a.acceleration = 6.0f;
+    ASSERT_TRUE(a.SetDestination({5, 0, 35}));
+    f.Frames(15);  // a quarter second: still speeding up
+    EXPECT_NEAR(glm::length(a.Velocity()), 6.0f * 0.25f, 0.05f);
+    f.Frames(45);
+    EXPECT_NEAR(glm::length(a.Velocity()), 3.0f, 1e-4f);
+    // 0.5 s speeding up (0.75 units) and 0.5 s at full speed.
+    EXPECT_NEAR(Ground(a.Object()).y, 5.0f + 0.75f + 1.5f, 0.1f);
+}
+
+TEST(NavAgent, BodiesWalkedByAgentsArriveAndKeepApart) {
+    Field f;
+    NavAgent& a = f.Walker({5, 20}, true);
+    NavAgent& b = f.Walker({15, 20}, true);
+    ASSERT_TRUE(a.SetDestination({15, 0, 20.2f}));
+    ASSERT_TRUE(b.SetDestination({5, 0, 19.8f}));
+    float closest = 100.0f;
+    for (int i = 0; i < 600 && (a.HasPath() || b.HasPath()); ++i) {
+        f.Frames(1);
+        closest = std::min(closest, glm::distance(Ground(a.Object()), Ground(b.Object())));
+    }
+    // Contacts begin once the circles touch: at most one step of closing speed
+    // (5 + 5 units per second) goes in before they are pushed apart.
+    EXPECT_GE(closest, 1.0f - 10.0f * 0.02f);
+    EXPECT_GE(glm::distance(Ground(a.Object()), Ground(b.Object())), 1.0f - 0.02f);
+    EXPECT_EQ(a.RemainingDistance(), 0.0f);
+    EXPECT_EQ(b.RemainingDistance(), 0.0f);
+    EXPECT_NEAR(glm::distance(Ground(a.Object()), glm::vec2(15, 20.2f)), 0.0f, 1e-4f);
+}
+
+TEST(NavAgent, APushedBodyMovesItsAgentWithIt) {
+    Field f;
+    NavAgent& a = f.Walker({5, 20}, true);
+    RigidBody& body = *a.GetComponent<RigidBody>();
+    body.drag = 10.0f;
+    for (int i = 0; i < 60; ++i) {
+        body.AddForce({0, 0, 12 * 3.5f});
+        f.Frames(1);
+    }
+    const glm::vec2 pushed = Ground(a.Object());
+    EXPECT_GT(pushed.y, 21.0f);
+    // The agent walks on from where the push left it.
+    ASSERT_TRUE(a.SetDestination({5, 0, 10}));
+    EXPECT_NEAR(a.RemainingDistance(), pushed.y - 10.0f, 0.05f);
+    f.WalkOut(a);
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 10));
+}
+
+TEST(NavAgent, WithoutAMeshNothingMovesAndDestinationsAreRefused) {
+    World w;
+    GameObject& o = w.Unit("walker", {3, 3});
+    NavAgent& a = o.AddComponent<NavAgent>();
+    EXPECT_FALSE(a.SetDestination({10, 0, 10}));
+    w.Frames(10);
+    EXPECT_EQ(Ground(o), glm::vec2(3, 3));
+    EXPECT_EQ(a.RemainingDistance(), 0.0f);
+}

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "physics_fixture.h"
+
+using namespace engine;
+using testworld::Ground;
+using testworld::World;
+
+namespace {
+
+void FixedSteps(World& w, int n) {
+    for (int i = 0; i < n; ++i) w.scene.Step(w.scene.FixedDeltaTime());
+}
+
+}  // namespace
+
+TEST(PhysicsBodies, AForceActsOverOneStepDividedByTheMass) {
+    struct Case {
+        float mass;
+        glm::vec3 force;
+        glm::vec3 velocity;  // after one 0.02 s step
+    };
+    const Case cases[] = {
+        {1.0f, {42, 0, 0}, {0.84f, 0, 0}},
+        {2.0f, {42, 0, 0}, {0.42f, 0, 0}},
+        {10.0f, {0, 5, 120}, {0, 0, 0.24f}},  // height is dropped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mass);
+        World w;
+        GameObject& u = w.Unit("u", {0, 0}, true);
+        RigidBody& body = *u.GetComponent<RigidBody>();
+        body.mass = c.mass;
+        body.AddForce(c.force);
+        FixedSteps(w, 1);
+        EXPECT_NEAR(body.Velocity().x, c.velocity.x, 1e-4f);
+        EXPECT_NEAR(body.Velocity().z, c.velocity.z, 1e-4f);
+        // Not an impulse that stays: without drag the velocity just carries on.
+        FixedSteps(w, 1);
+        EXPECT_NEAR(body.Velocity().x, c.velocity.x, 1e-4f);
+        EXPECT_NEAR(body.Velocity().z, c.velocity.z, 1e-4f);
+        const glm::vec2 moved = Ground(u);
+        EXPECT_NEAR(moved.x, 2 * 0.02f * c.velocity.x, 1e-4f);
+        EXPECT_NEAR(moved.y, 2 * 0.02f * c.velocity.z, 1e-4f);
+    }
+}
+
+TEST(PhysicsBodies, ForcesAddedInFramesWithoutAStepWaitForTheNextStep) {
+    World w;
+    GameObject& u = w.Unit("u", {0, 0}, true);
+    RigidBody& body = *u.GetComponent<RigidBody>();
+    body.AddForce({10, 0, 0});
+    w.scene.Step(0.01f);  // half a step: no physics yet
+    EXPECT_EQ(body.Velocity().x, 0.0f);
+    body.AddForce({10, 0, 0});
+    w.scene.Step(0.01f);
+    EXPECT_NEAR(body.Velocity().x, 20 * 0.02f, 1e-4f);
+}
+
+TEST(PhysicsBodies, BodiesPushedTogetherOrIntoWallsDoNotOverlap) {
+    World w;
+    GameObject& a = w.Unit("a", {0, 0}, true);
+    GameObject& b = w.Unit("b", {0.4f, 0}, true);  // made overlapping
+    GameObject& c = w.Unit("c", {5, 0}, true);
+    w.Wall("wall", {8, 0}, {1, 6});
+    for (int i = 0; i < 120; ++i) {
+        a.GetComponent<RigidBody>()->AddForce({30, 0, 0});
+        c.GetComponent<RigidBody>()->AddForce({30, 0, 0});
+        w.Frames(1);
+    }
+    const float slop = 0.02f;
+    EXPECT_GE(glm::distance(Ground(a), Ground(b)), 1.0f - slop);
+    EXPECT_GE(glm::distance(Ground(b), Ground(c)), 1.0f - slop);
+    EXPECT_LE(Ground(c).x, 7.0f + slop);  // the wall's face is at 7.5
+    EXPECT_GT(Ground(c).x, 6.0f);
+}
+
+TEST(PhysicsBodies, CodeMovesTheBodyAndTheBodyMovesTheTransform) {
+    World w;
+    GameObject& u = w.Unit("u", {0, 0}, true);
+    RigidBody& body = *u.GetComponent<RigidBody>();
+    body.drag = 0.0f;
+    u.GetTransform().SetPosition({3, 1.5f, 4});  // a nudge
+    FixedSteps(w, 1);
+    EXPECT_EQ(Ground(u), glm::vec2(3, 4));
+    EXPECT_EQ(u.GetTransform().Position().y, 1.5f);  // height is the object's own
+    EXPECT_EQ(w.physics.Raycast({3, 0, 0}, {0, 0, 1}, 10, w.botMask)->object, &u);
+
+    body.AddForce({0, 0, 50});
+    FixedSteps(w, 1);
+    EXPECT_NEAR(Ground(u).y, 4 + 50 * 0.02f * 0.02f, 1e-4f);
+}
+
+TEST(PhysicsBodies, DragSlowsABodyAndMassChangesTakeEffect) {
+    World w;
+    GameObject& u = w.Unit("u", {0, 0}, true);
+    RigidBody& body = *u.GetComponent<RigidBody>();
+    body.mass = 10.0f;
+    body.AddForce({0, 0, 100});
+    FixedSteps(w, 1);
+    EXPECT_NEAR(body.Velocity().z, 0.2f, 1e-4f);
+    body.drag = 5.0f;
+    FixedSteps(w, 10);
+    EXPECT_LT(body.Velocity().z, 0.2f * 0.5f);
+    body.mass = 1.0f;  // as a unit whose shield breaks
+    body.AddForce({100, 0, 0});
+    FixedSteps(w, 1);
+    EXPECT_NEAR(body.Velocity().x, 2.0f / (1.0f + 5.0f * 0.02f), 1e-3f);
+}
+
+TEST(PhysicsBodies, RemovingTheBodyLeavesItsColliderInPlace) {
+    World w;
+    GameObject& u = w.Unit("u", {0, 5}, true);
+    w.Frames(1);
+    w.scene.Destroy(u.GetComponent<RigidBody>());
+    w.Frames(2);
+    EXPECT_EQ(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)->object, &u);
+    // A body added after the collider takes it over.
+    u.AddComponent<RigidBody>().AddForce({0, 0, 10});
+    FixedSteps(w, 1);
+    EXPECT_GT(Ground(u).y, 5.0f);
+}

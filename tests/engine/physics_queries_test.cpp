@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "physics_fixture.h"
+
+using namespace engine;
+using testworld::World;
+
+namespace {
+
+std::string NameOf(const std::optional<RaycastHit>& h) { return h ? h->object->Name() : "-"; }
+
+std::vector<std::string> Names(const std::vector<Collider*>& cs) {
+    std::vector<std::string> out;
+    for (const Collider* c : cs) out.push_back(c->Object().Name());
+    return out;
+}
+
+// A row of units along +z from a caster at the origin, and a wall across the row.
+struct Lineup : World {
+    Lineup() {
+        Unit("caster", {0, 0});
+        Unit("far", {0, 10});
+        Unit("near", {0, 5});
+        Unit("beside", {2.5f, 7});
+        Wall("wall", {0, 20}, {8, 1});
+        physics.SyncTransforms();
+    }
+};
+
+}  // namespace
+
+TEST(PhysicsQueries, RaycastReportsTheFirstColliderOnTheMaskButNeverTheOneItStartsIn) {
+    Lineup w;
+    struct Case {
+        glm::vec3 origin, direction;
+        float distance;
+        uint32_t mask;
+        std::string hit;
+        float at;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 1}, 50, w.botMask, "near", 4.5f},             // starts inside the caster
+        {{0, 0, 0}, {0, 0, 1}, 50, w.wallMask, "wall", 19.5f},           // units are not walls
+        {{0, 0, 0}, {0, 0, 1}, 50, w.botMask | w.wallMask, "near", 4.5f},
+        {{0, 0, 0}, {0, 0, 1}, 4.4f, w.botMask, "-", 0},                 // too short
+        {{0, 0, 0}, {0, 0, 1}, 4.5f, w.botMask, "near", 4.5f},           // exactly long enough
+        {{0, 0, 0}, {0, 0, 0}, 50, w.botMask, "-", 0},                   // no direction
+        {{0, 0, 0}, {0, 0, 1}, 0, w.botMask, "-", 0},                    // no length
+        {{0, 3, 0}, {0, -5, 2}, 50, w.botMask, "near", 4.5f},            // heights play no part
+        {{0, 0, 5}, {0, 0, 1}, 50, w.botMask, "far", 4.5f},              // from inside "near"
+        {{0, 0, 30}, {0, 0, -1}, 50, w.botMask, "far", 19.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hit + " " + std::to_string(c.distance));
+        const auto hit = w.physics.Raycast(c.origin, c.direction, c.distance, c.mask);
+        EXPECT_EQ(NameOf(hit), c.hit);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, c.at, 1e-3f);
+            EXPECT_EQ(hit->collider, hit->object->GetComponent<Collider>());
+            EXPECT_EQ(hit->point.y, 0.0f);
+        }
+    }
+}
+
+TEST(PhysicsQueries, RaycastAllListsEveryColliderNearestFirst) {
+    Lineup w;
+    std::vector<std::string> names;
+    std::vector<float> distances;
+    for (const RaycastHit& h : w.physics.RaycastAll({0, 0, 0}, {0, 0, 1}, 50, w.botMask | w.wallMask)) {
+        names.push_back(h.object->Name());
+        distances.push_back(h.distance);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"near", "far", "wall"}));
+    ASSERT_EQ(distances.size(), 3u);
+    EXPECT_NEAR(distances[0], 4.5f, 1e-3f);
+    EXPECT_NEAR(distances[1], 9.5f, 1e-3f);
+    EXPECT_NEAR(distances[2], 19.5f, 1e-3f);
+}
+
+TEST(PhysicsQueries, SphereCastSkipsStartOverlapsAndReportsTheFirstColliderItSweeps) {
+    Lineup w;
+    w.Unit("close", {-1.5f, 1.5f});  // inside the radius-3 start sphere
+    w.physics.SyncTransforms();
+    struct Case {
+        float radius, distance;
+        uint32_t mask;
+        std::string hit;
+        float at;  // how far the centre travelled
+    };
+    const Case cases[] = {
+        {3.0f, 50, w.botMask, "near", 1.5f},    // caster and "close" overlap the start: skipped
+        {0.1f, 50, w.botMask, "near", 4.4f},
+        {1.0f, 1.0f, w.botMask, "-", 0},        // stops short
+        {3.0f, 50, w.wallMask, "wall", 16.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hit + " r=" + std::to_string(c.radius));
+        const auto hit = w.physics.SphereCast({0, 0, 0}, c.radius, {0, 0, 1}, c.distance, c.mask);
+        EXPECT_EQ(NameOf(hit), c.hit);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, c.at, 0.02f);
+        }
+    }
+    // With "near" gone, a wide sweep meets "beside" (off the line by 2.5) before "far".
+    w.scene.Destroy(w.scene.FindByName("near"));
+    EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 3.0f, {0, 0, 1}, 50, w.botMask)), "beside");
+    EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 1.0f, {0, 0, 1}, 50, w.botMask)), "far");
+}
+
+TEST(PhysicsQueries, OverlapSphereListsTouchingCollidersInSceneOrder) {
+    World w;
+    w.Unit("b", {5, 0});
+    w.Unit("a", {-3, 0});
+    w.Unit("edge", {0, 2.5f});  // touches a radius-2 sphere exactly at its rim
+    w.Unit("out", {0, 2.6f});
+    w.Wall("wall", {0, -2.2f}, {4, 1});
+    GameObject& hidden = w.Unit("hidden", {1, 0});
+    hidden.SetActive(false);
+    w.physics.SyncTransforms();
+    EXPECT_EQ(Names(w.physics.OverlapSphere({0, 0, 0}, 2.0f, w.botMask)), (std::vector<std::string>{"edge"}));
+    EXPECT_EQ(Names(w.physics.OverlapSphere({0, 0, 0}, 5.0f, w.botMask)),
+              (std::vector<std::string>{"b", "a", "edge", "out"}));
+    EXPECT_EQ(Names(w.physics.OverlapSphere({0, 0, 0}, 2.0f, w.botMask | w.wallMask)),
+              (std::vector<std::string>{"edge", "wall"}));
+}
+
+TEST(PhysicsQueries, EqualDistancesGoToTheColliderMadeFirst) {
+    World w;
+    w.Unit("first", {0.3f, 5});
+    w.Unit("second", {-0.3f, 5});
+    w.physics.SyncTransforms();
+    // The ray down x = 0 meets both circles at the same distance.
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 50, w.botMask)), "first");
+    EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 50, w.botMask)), "first");
+}
+
+TEST(PhysicsQueries, QueriesFollowMovedDestroyedAndChangedColliders) {
+    World w;
+    GameObject& u = w.Unit("u", {0, 5});
+    w.Frames(1);
+    ASSERT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)), "u");
+
+    u.GetTransform().SetPosition({4, 0, 5});  // moved by code: seen from the next frame
+    w.Frames(1);
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)), "-");
+
+    u.GetComponent<SphereCollider>()->radius = 4.5f;  // grown onto the ray
+    w.physics.SyncTransforms();
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)), "u");
+
+    u.SetLayer(w.wall);  // the layer is read at each query
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)), "-");
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.wallMask)), "u");
+
+    w.scene.Destroy(u.GetComponent<SphereCollider>());  // gone at the destroy call
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.wallMask)), "-");
+    EXPECT_TRUE(w.physics.OverlapSphere({4, 0, 5}, 1, w.wallMask).empty());
+}
+
+TEST(PhysicsQueries, TurnedWallsBlockAlongTheirTurnedExtent) {
+    World w;
+    w.Wall("diagonal", {0, 10}, {10, 0.5f}, 90.0f);  // turned to lie along z
+    w.physics.SyncTransforms();
+    EXPECT_EQ(NameOf(w.physics.Raycast({-5, 0, 14}, {1, 0, 0}, 10, w.wallMask)), "diagonal");
+    EXPECT_EQ(NameOf(w.physics.Raycast({-5, 0, 4}, {0, 0, 1}, 3, w.wallMask)), "-");
+}

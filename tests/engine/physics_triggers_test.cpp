@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh.h"
+#include "physics_fixture.h"
+
+using namespace engine;
+using testworld::World;
+
+namespace {
+
+// A projectile as the game makes them: a trigger sphere moved at the fixed step.
+struct Shot : Component {
+    glm::vec3 velocity{0, 0, 500};
+    std::vector<std::string>* log = nullptr;
+    std::function<void(Shot&, Collider&)> onHit;
+    void OnFixedStep(float dt) override { GetTransform().SetPosition(GetTransform().Position() + velocity * dt); }
+    void OnTriggerEnter(Collider& other) override {
+        log->push_back(other.Object().Name());
+        if (onHit) onHit(*this, other);
+    }
+};
+
+struct Range : World {
+    std::vector<std::string> log;
+
+    Shot& Fire(glm::vec2 from, glm::vec3 velocity, float radius = 0.05f) {
+        GameObject& o = scene.CreateObject("shot");
+        o.GetTransform().SetPosition({from.x, 0.0f, from.y});
+        auto& c = o.AddComponent<SphereCollider>();
+        c.radius = radius;
+        c.isTrigger = true;
+        Shot& s = o.AddComponent<Shot>();
+        s.velocity = velocity;
+        s.log = &log;
+        return s;
+    }
+    // Fixed steps without frame steps in between: 50 Hz exactly.
+    void FixedSteps(int n) {
+        for (int i = 0; i < n; ++i) scene.Step(scene.FixedDeltaTime());
+    }
+};
+
+}  // namespace
+
+TEST(PhysicsTriggers, AFastShotMeetsAUnitBetweenTwoSteps) {
+    Range r;
+    // 500 units per second is 10 per step: the shot stands at z = 0, 10, 20 and
+    // never overlaps the unit at z = 5 at any step.
+    r.Unit("unit", {0, 5});
+    r.Fire({0, 0}, {0, 0, 500});
+    r.FixedSteps(3);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"unit"}));
+}
+
+TEST(PhysicsTriggers, ContactsComeInPathOrderOncePerColliderWhileTouching) {
+    Range r;
+    // Made in the opposite order to their place along the path.
+    r.Wall("wall", {0, 40}, {6, 1});
+    r.Unit("third", {0, 9});
+    r.Unit("second", {0.7f, 6});  // grazed: off the line by more than its radius alone
+    r.Unit("first", {0, 3});
+    r.Fire({0, 0}, {0, 0, 500}, 0.3f);
+    r.FixedSteps(5);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"first", "second", "third", "wall"}));
+
+    // A slow shot stays inside a unit for several steps: one contact.
+    Range slow;
+    slow.Unit("unit", {0, 1});
+    slow.Fire({0, 0}, {0, 0, 5});
+    slow.FixedSteps(20);
+    EXPECT_EQ(slow.log, (std::vector<std::string>{"unit"}));
+}
+
+TEST(PhysicsTriggers, NoContactReachesDestroyedShotsOrUnits) {
+    struct Case {
+        std::string name;
+        std::function<void(Shot&, Collider&)> onHit;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"shot ends itself on the first unit",
+         [](Shot& s, Collider&) { s.GetScene().Destroy(&s.Object()); },
+         {"a"}},
+        {"shot loses its collider on the first unit",
+         [](Shot& s, Collider&) { s.GetScene().Destroy(s.GetComponent<SphereCollider>()); },
+         {"a"}},
+        {"first contact destroys the next unit on the path",
+         [](Shot& s, Collider& c) {
+             if (c.Object().Name() == "a") s.GetScene().Destroy(s.GetScene().FindByName("b"));
+         },
+         {"a", "c"}},
+        {"first contact destroys the unit it touched",
+         [](Shot& s, Collider& c) { s.GetScene().Destroy(&c.Object()); },
+         {"a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Range r;
+        r.Unit("a", {0, 2});
+        r.Unit("b", {0, 4});
+        r.Unit("c", {0, 6});
+        Shot& s = r.Fire({0, 0}, {0, 0, 500});
+        s.onHit = c.onHit;
+        r.FixedSteps(3);
+        EXPECT_EQ(r.log, c.expected);
+    }
+}
+
+TEST(PhysicsTriggers, ASecondHandlerOnTheShotIsSkippedOnceTheShotIsGone) {
+    Range r;
+    r.Unit("a", {0, 2});
+    Shot& s = r.Fire({0, 0}, {0, 0, 500});
+    s.onHit = [](Shot& self, Collider&) { self.GetScene().Destroy(&self.Object()); };
+    struct Second : Component {
+        int* calls = nullptr;
+        void OnTriggerEnter(Collider&) override { ++*calls; }
+    };
+    int calls = 0;
+    s.Object().AddComponent<Second>().calls = &calls;
+    r.FixedSteps(1);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"a"}));
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(PhysicsTriggers, TriggersIgnoreOtherTriggersTheirOwnTreeAndInactiveObjects) {
+    Range r;
+    GameObject& hidden = r.Unit("hidden", {0, 2});
+    hidden.SetActive(false);
+    Shot& other = r.Fire({0, 4}, {0, 0, 0});
+    other.Object().SetName("other shot");
+    Shot& s = r.Fire({0, 0}, {0, 0, 500});
+    GameObject& part = r.scene.CreateObject("own part", &s.Object());
+    part.AddComponent<SphereCollider>().radius = 1.0f;
+    r.Unit("target", {0, 6});
+    r.FixedSteps(2);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"target"}));
+}
+
+TEST(PhysicsTriggers, MovesByCodeOutsideTheFixedStepAreNotSwept) {
+    Range r;
+    r.Unit("skipped", {0, 10});
+    Shot& s = r.Fire({0, 0}, {0, 0, 0});
+    r.FixedSteps(1);
+    s.GetTransform().SetPosition({0, 0, 20});  // a teleport between steps
+    r.FixedSteps(2);
+    EXPECT_TRUE(r.log.empty());
+}
+
+TEST(PhysicsTriggers, AContactHandlerMayBringUpAnotherSceneService) {
+    Range r;
+    struct Counter : SceneSystem {
+        int steps = 0;
+        void AfterFixedStep(float) override { ++steps; }
+    };
+    Counter& later = r.scene.AddSystem<Counter>();  // listed after the physics system
+    r.Unit("unit", {0, 2});
+    Shot& s = r.Fire({0, 0}, {0, 0, 500});
+    // The first agent of the scene makes the navigation system while the physics
+    // system is delivering contacts.
+    s.onHit = [](Shot& self, Collider&) { self.GetScene().CreateObject("walker").AddComponent<NavAgent>(); };
+    r.FixedSteps(2);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"unit"}));
+    EXPECT_NE(r.scene.GetSystem<NavMesh>(), nullptr);
+    EXPECT_EQ(later.steps, 2);
+}

@@ -1,0 +1,133 @@
+// Damage to the three pools, its statistics and nudges, and the shield breaks.
+#include <gtest/gtest.h>
+
+#include <fmt/core.h>
+
+#include "unit_test_world.h"
+#include "units/data_slots.h"
+
+using namespace unit_tests;
+using namespace units;
+
+namespace {
+
+enum class Pool { Health, Armor, Shield };
+
+void Hit(BotBase& bot, Pool pool, int damage, BotFaction source) {
+    switch (pool) {
+        case Pool::Health: bot.Damage(damage, source); break;
+        case Pool::Armor: bot.ArmorDamage(damage, source); break;
+        case Pool::Shield: bot.ShieldDamage(damage, source); break;
+    }
+}
+
+}  // namespace
+
+TEST(Damage, EachPoolLosesTheWholeHitNotBelowZeroAndTheSourceCountsItAll) {
+    struct Case {
+        Pool pool;
+        int health, armor, shield, damage;
+        int healthAfter, armorAfter, shieldAfter;
+        float nudge;  // largest move on x and on z
+    };
+    const Case cases[] = {
+        {Pool::Health, 100, 50, 0, 40, 60, 50, 0, 0.5f},
+        {Pool::Health, 100, 50, 0, 100, 0, 0, 0, 1.5f},  // dies: the corpse is nudged again
+        {Pool::Health, 30, 0, 0, 100, 0, 0, 0, 1.5f},
+        {Pool::Armor, 100, 50, 0, 80, 100, 0, 0, 0.2f},   // armour never kills
+        {Pool::Armor, 100, 150, 0, 0, 100, 150, 0, 0.2f},
+        {Pool::Shield, 100, 50, 400, 150, 100, 50, 250, 0.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("pool {} damage {}", static_cast<int>(c.pool), c.damage));
+        UnitTestWorld world;
+        BotBase& bot = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESHIELD, {10, 0, 10});
+        world.Frames(1);
+        bot.Ints[BotInt::Health] = c.health;
+        bot.Ints[BotInt::Armor] = c.armor;
+        bot.Ints[BotInt::ShieldToughness] = c.shield;
+        Hit(bot, c.pool, c.damage, BotFaction::PSA);
+        EXPECT_EQ(bot.Ints[BotInt::Health], c.healthAfter);
+        EXPECT_EQ(bot.Ints[BotInt::Armor], c.armorAfter);
+        EXPECT_EQ(bot.Ints[BotInt::ShieldToughness], c.shieldAfter);
+        EXPECT_EQ(world.Int(DataInt::DamageDealt + Index(BotFaction::PSA)), c.damage);
+        EXPECT_EQ(world.Int(DataInt::DamageDealt + Index(BotFaction::GUR)), 0);
+        const glm::vec3 p = bot.GetTransform().Position();
+        EXPECT_LE(std::abs(p.x - 10), c.nudge);
+        EXPECT_LE(std::abs(p.z - 10), c.nudge);
+        EXPECT_EQ(p.y, 0.0f);
+        EXPECT_EQ(bot.Boolean[BotBool::IsDead], c.healthAfter == 0);
+    }
+}
+
+TEST(Damage, NudgesReachTheEdgesOfTheirRanges) {
+    UnitTestWorld world(3);
+    BotBase& bot = world.Spawn(BotFaction::APR, BotType::AKM);
+    world.Frames(1);
+    float widest = 0;
+    for (int i = 0; i < 300; ++i) {
+        bot.GetTransform().SetPosition(glm::vec3(0.0f));
+        bot.Ints[BotInt::Health] = 1000;
+        bot.Damage(1, BotFaction::GUR);
+        widest = std::max({widest, std::abs(bot.GetTransform().Position().x), std::abs(bot.GetTransform().Position().z)});
+    }
+    EXPECT_GT(widest, 0.48f);
+    EXPECT_LE(widest, 0.5f);
+}
+
+TEST(ShieldBreaks, EachShieldAndCoffinKindBecomesItsBareKind) {
+    struct Case {
+        BotType from;
+        BotType to;
+        BotName name;
+        float speedLo, speedHi;  // negative: unchanged
+        float sight;             // negative: unchanged
+        std::vector<int> removed;
+        bool pathReset;
+    };
+    using O = std::vector<int>;
+    const Case cases[] = {
+        {BotType::ZOMBIESHIELD, BotType::ZOMBIENORMAL, BotName::ZOMBIENORMAL, -1, -1, -1,
+         O{BotObject::WeaponSprite, BotObject::KnifeSprite, BotObject::HandA}, false},
+        {BotType::ZOMBIECOFFIN, BotType::ZOMBIENORMAL, BotName::ZOMBIENORMAL, 10, 12, 100, O{BotObject::WeaponSprite},
+         true},
+        {BotType::ZOMBIEBOOMERSHIELD, BotType::ZOMBIEBOOMER, BotName::ZOMBIEBOOMER, -1, -1, -1,
+         O{BotObject::WeaponSprite, BotObject::KnifeSprite, BotObject::HandA}, false},
+        {BotType::ZOMBIEBOOMERCOFFIN, BotType::ZOMBIEBOOMER, BotName::ZOMBIEBOOMER, 10, 12, 100,
+         O{BotObject::WeaponSprite}, true},
+        {BotType::SHIELD, BotType::MELEE, BotName::MELEE, 10, 10, 100, O{BotObject::WeaponSprite}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KindName(c.from));
+        UnitTestWorld world;
+        BotBase& bot = world.Spawn(c.from == BotType::SHIELD ? BotFaction::GUR : BotFaction::ZOMBIE, c.from);
+        world.Frames(1);
+        const float speed = bot.Floats[BotFloat::MoveSpeed];
+        const float sight = bot.Floats[BotFloat::SightRange];
+        const int shield = bot.Ints[BotInt::ShieldToughness];
+        bot.ShieldDamage(shield - 1, BotFaction::GUR);
+        EXPECT_EQ(bot.Type, c.from);  // one point left holds
+        bot.ShieldDamage(5, BotFaction::GUR);
+        EXPECT_EQ(bot.Ints[BotInt::ShieldToughness], 0);
+        EXPECT_EQ(bot.Type, c.to);
+        EXPECT_EQ(bot.Name, c.name);
+        if (c.speedLo < 0) {
+            EXPECT_EQ(bot.Floats[BotFloat::MoveSpeed], speed);
+            EXPECT_EQ(bot.Floats[BotFloat::SightRange], sight);
+        } else {
+            EXPECT_GE(bot.Floats[BotFloat::MoveSpeed], c.speedLo);
+            EXPECT_LE(bot.Floats[BotFloat::MoveSpeed], c.speedHi);
+            EXPECT_EQ(bot.Floats[BotFloat::SightRange], c.sight);
+        }
+        for (int slot = BotObject::BodySprite; slot < BotObject::Count; ++slot) {
+            const bool gone = std::find(c.removed.begin(), c.removed.end(), slot) != c.removed.end();
+            EXPECT_EQ(static_cast<bool>(bot.Objects[slot]), !gone) << kBotObjectNames[slot];
+        }
+        const MoverLog& mover = UnitTestWorld::Mover(bot);
+        EXPECT_EQ(mover.acceleration, 50.0f);
+        EXPECT_EQ(mover.mass, 1.0f);
+        EXPECT_EQ(mover.pathResets, c.pathReset ? 1 : 0);
+        EXPECT_EQ(world.Int(DataInt::DamageDealt), shield + 4);  // whole arguments, GUR
+        EXPECT_FALSE(bot.Boolean[BotBool::IsDead]);
+    }
+}

@@ -1,0 +1,198 @@
+// Death with its counts and corpse, the boomer's end, removal by the player,
+// and units that destroy themselves while code still holds them.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "combat/bot_fight.h"
+#include "engine/render/sprite_renderer.h"
+#include "unit_test_world.h"
+#include "units/bot_body.h"
+#include "units/bot_patrol.h"
+#include "units/bot_search.h"
+#include "units/data_slots.h"
+
+using namespace unit_tests;
+using namespace units;
+
+namespace {
+
+engine::GameObject& Body(const BotBase& bot) { return *bot.Objects[BotObject::BodySprite]; }
+engine::Color Tint(engine::GameObject& body) { return body.GetComponent<engine::SpriteRenderer>()->color; }
+
+}  // namespace
+
+TEST(Death, CountsTheVictimAndKillerAndTintsTheCorpse) {
+    struct Case {
+        BotFaction victim, killer;
+        int killSlot;
+        int tint;
+    };
+    const Case cases[] = {
+        {BotFaction::APR, BotFaction::PSA, 14, DataColor::CorpseTint},
+        {BotFaction::PSA, BotFaction::ZOMBIE, 19, DataColor::ZombieCorpseTint},
+        {BotFaction::ZOMBIE, BotFaction::GUR, 20, DataColor::ZombieCorpseTint},
+        {BotFaction::GUR, BotFaction::GUR, 8, DataColor::CorpseTint},
+        {BotFaction::GUR, BotFaction::APR, 9, DataColor::CorpseTint},
+        {BotFaction::ZOMBIE, BotFaction::ZOMBIE, 23, DataColor::ZombieCorpseTint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} killed by {}", FactionName(c.victim), FactionName(c.killer)));
+        UnitTestWorld world;
+        const BotType type = c.victim == BotFaction::ZOMBIE ? BotType::ZOMBIENORMAL : BotType::M4;
+        BotBase& bot = world.Spawn(c.victim, type);
+        world.Spawn(c.victim, type, {50, 0, 0});  // a survivor of the same side
+        world.Frames(1);
+        engine::GameObject& body = Body(bot);
+        bot.Damage(10000, c.killer);
+        EXPECT_EQ(world.Int(DataInt::AliveCount + Index(c.victim)), 1);
+        EXPECT_EQ(world.Int(DataInt::DeathCount + Index(c.victim)), 1);
+        for (int slot = DataInt::KillMatrix; slot < DataInt::KillMatrix + 16; ++slot)
+            EXPECT_EQ(world.Int(slot), slot == c.killSlot ? 1 : 0) << "KillMatrix slot " << slot;
+        EXPECT_EQ(Tint(body), world.data->TheColors[c.tint]);
+    }
+}
+
+TEST(Death, LeavesAFlatTintedCorpseAndRemovesEverythingElse) {
+    UnitTestWorld world;
+    BotBase& bot = world.Spawn(BotFaction::PSA, BotType::MK16, {5, 0, -5});
+    world.Frames(1);
+    engine::GameObject& unit = bot.Object();
+    engine::GameObject& body = Body(bot);
+    const int order = body.GetComponent<engine::SpriteRenderer>()->sortingOrder;
+    std::vector<engine::Ref<engine::GameObject>> parts(bot.Objects.begin() + BotObject::ExtraPart, bot.Objects.end());
+    engine::Ref<engine::Component> record = &bot;
+    const MoverLog& mover = UnitTestWorld::Mover(bot);
+    bot.Ints[BotInt::Armor] = 70;
+    bot.Damage(10000, BotFaction::APR);
+
+    EXPECT_EQ(unit.Tag(), "Bot Death");
+    EXPECT_FALSE(record);
+    EXPECT_FALSE(unit.GetComponent<combat::BotFight>());
+    EXPECT_FALSE(unit.GetComponent<BotSearch>());
+    EXPECT_FALSE(unit.GetComponent<BotPatrol>());
+    EXPECT_FALSE(unit.GetComponent<ScriptedMover>());
+    EXPECT_EQ(mover.removals, 1);
+    EXPECT_GE(mover.pathResets, 1);
+    for (const auto& part : parts) EXPECT_FALSE(part);
+    ASSERT_TRUE(unit.IsAlive());
+    EXPECT_TRUE(unit.FindChild("BotBody"));  // the tap target stays with the corpse
+
+    const glm::vec3 u = unit.GetTransform().Position();
+    const glm::vec3 p = body.GetTransform().Position();
+    EXPECT_LE(std::abs(u.x - 5), 1.5f);
+    EXPECT_FLOAT_EQ(p.x, u.x);
+    EXPECT_FLOAT_EQ(p.y, 0.15f);
+    EXPECT_FLOAT_EQ(p.z, u.z);
+    EXPECT_EQ(body.GetComponent<engine::SpriteRenderer>()->sortingOrder, order - 3);
+    const glm::vec3 euler = body.GetTransform().EulerAngles();
+    EXPECT_NEAR(euler.x, 90.0f, 1e-3);
+    EXPECT_NEAR(euler.z, 0.0f, 1e-3);
+    EXPECT_NEAR(euler.y, std::round(euler.y), 1e-2);  // a whole-degree heading
+    EXPECT_TRUE(world.scene.FindAllWithTag("Bot").empty());
+}
+
+TEST(Death, CorpsesStaySixtyToSixtyFourSecondsMostOftenSixty) {
+    UnitTestWorld world(5);
+    std::vector<BotBase*> bots;
+    for (int i = 0; i < 120; ++i) bots.push_back(&world.Spawn(BotFaction::GUR, BotType::MELEE, {i * 3.0f, 0, 0}));
+    world.Frames(1);
+    std::vector<engine::Ref<engine::GameObject>> corpses;
+    for (BotBase* bot : bots) {
+        corpses.emplace_back(&bot->Object());
+        bot->Damage(10000, BotFaction::ZOMBIE);
+    }
+    const double diedAt = world.scene.Time();
+    std::map<int, int> lifetimes;
+    while (!corpses.empty() && world.scene.Time() < diedAt + 70) {
+        world.Frames(1);
+        std::erase_if(corpses, [&](const engine::Ref<engine::GameObject>& c) {
+            if (c) return false;
+            ++lifetimes[static_cast<int>(std::lround(world.scene.Time() - diedAt))];
+            return true;
+        });
+    }
+    EXPECT_TRUE(corpses.empty());
+    int most = 0, mostSeconds = 0;
+    for (auto [seconds, count] : lifetimes) {
+        EXPECT_GE(seconds, 60);
+        EXPECT_LE(seconds, 64);
+        if (count > most) most = count, mostSeconds = seconds;
+    }
+    EXPECT_EQ(mostSeconds, 60);
+    EXPECT_EQ(lifetimes.size(), 5u);
+}
+
+TEST(Death, ABoomerExplodesAndVanishesWithoutACorpse) {
+    for (BotType boomer : {BotType::ZOMBIEBOOMER, BotType::ZOMBIEBOOMERSHIELD, BotType::ZOMBIEBOOMERCOFFIN}) {
+        SCOPED_TRACE(KindName(boomer));
+        UnitTestWorld world;
+        BotBase& bot = world.Spawn(BotFaction::ZOMBIE, boomer);
+        world.Frames(1);
+        engine::Ref<engine::GameObject> unit = &bot.Object();
+        bot.Damage(10000, BotFaction::APR);
+        EXPECT_FALSE(unit);
+        EXPECT_EQ(world.Int(DataInt::AliveCount + 3), 0);
+        EXPECT_EQ(world.Int(DataInt::DeathCount + 3), 1);
+        EXPECT_EQ(world.Int(DataInt::KillMatrix + 4 * 3 + 1), 1);
+    }
+}
+
+TEST(Removal, ForceRemoveCountsNoDeathAndActsOnce) {
+    UnitTestWorld world;
+    BotBase& bot = world.Spawn(BotFaction::APR, BotType::SVD);
+    world.Frames(1);
+    engine::Ref<engine::GameObject> unit = &bot.Object();
+    bot.ForceRemove();
+    EXPECT_FALSE(unit);
+    EXPECT_EQ(world.Int(DataInt::AliveCount + 1), 0);
+    bot.ForceRemove();  // still in memory until the frame ends: a second call does nothing
+    bot.ForceExplosion();
+    EXPECT_EQ(world.Int(DataInt::AliveCount + 1), 0);
+    for (int slot = DataInt::DeathCount; slot < DataInt::KillMatrix + 16; ++slot) EXPECT_EQ(world.Int(slot), 0);
+    world.Frames(1);
+}
+
+TEST(Removal, DeletingABoomerCountsAZombieKilledByZombies) {
+    UnitTestWorld world;
+    BotBase& bot = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIEBOOMERCOFFIN);
+    world.Frames(1);
+    engine::Ref<engine::GameObject> unit = &bot.Object();
+    bot.ForceExplosion();
+    EXPECT_FALSE(unit);
+    EXPECT_EQ(world.Int(DataInt::AliveCount + 3), 0);
+    EXPECT_EQ(world.Int(DataInt::DeathCount + 3), 1);
+    EXPECT_EQ(world.Int(23), 1);
+    EXPECT_EQ(world.Int(DataInt::DamageDealt + 3), 0);
+}
+
+// The engine frees destroyed things at the end of the frame, so a unit that
+// ends inside its own damage call, or inside a walk over a snapshot of the
+// units, may still be read by the code that called it (the sanitizer build
+// watches this) and is skipped by every later look-up.
+TEST(DeferredFreeing, UnitsEndingInsideTheirOwnCallsAreSafeToReturnThrough) {
+    UnitTestWorld world;
+    const BotType kinds[] = {BotType::ZOMBIEBOOMER, BotType::M4,     BotType::ZOMBIECOFFIN,
+                             BotType::MELEE,        BotType::ZOMBIEBOOMERSHIELD, BotType::SHIELD};
+    for (int i = 0; i < 6; ++i)
+        world.Spawn(i % 2 ? BotFaction::GUR : BotFaction::ZOMBIE, kinds[i], {i * 4.0f, 0, 0});
+    world.Frames(1);
+    int hit = 0;
+    for (const engine::Ref<engine::GameObject>& o : world.scene.FindAllWithTag("Bot")) {
+        if (!o) continue;
+        BotBase* bot = o->GetComponent<BotBase>();
+        if (!bot || bot->Boolean[BotBool::IsDead]) continue;
+        ++hit;
+        bot->Damage(10000, BotFaction::PSA);
+        EXPECT_TRUE(bot->Boolean[BotBool::IsDead]);  // read back through the returned-from record
+        EXPECT_FALSE(bot->IsAlive());
+    }
+    EXPECT_EQ(hit, 6);
+    EXPECT_TRUE(world.scene.FindAllWithTag("Bot").empty());
+    EXPECT_EQ(world.scene.FindAllWithTag("Bot Death").size(), 4u);  // the two boomers leave none
+    world.Frames(2);
+    EXPECT_EQ(world.Int(DataInt::DeathCount + 0) + world.Int(DataInt::DeathCount + 3), 6);
+    EXPECT_EQ(world.Int(DataInt::DamageDealt + 2), 60000);
+}
