@@ -202,6 +202,4 @@ void BotBase::ResetPath() {
     if (UnitMover* mover = Agent.get()) mover->ResetPath();
 }
 
-engine::Sequence BotBase::FightMoveLoop() { co_return; }  // fight moves are filled by later work
-
 }  // namespace units

@@ -79,9 +79,18 @@ public:
     void BotReload();
     void EnterFrozen();
 
-    // --- movement (the fight moves are filled by later work)
+    // --- movement
     engine::Sequence FightMoveLoop();
+    void FightMove();
+    void MeleeMove(float TheSpeed);
+    void ShieldMove();
+    void ZombieMove();
+    void ZombieSpeedinessMove();
+    void RangeMove(float EscapeDistance);
+    void EnterForceMove(const glm::vec3& TheTargetPosition);
     void ResetPath();
+    bool CheckIsBeBlockedWall();
+    bool CheckIsBeBlockedBot();
 
     // --- damage, shields and death
     void Damage(int TheDamage, BotFaction TheDamageSource);
@@ -104,9 +113,14 @@ public:
     engine::Sequence ZombieIdleLoop();
     void SendDamageAudio();
     void SendDeathAudio();
+    void SendActiveAudio();
+    void SendMoveAudio();
 
 private:
     void TakeFactionHealth(BotFaction f);
+    void CloseIn(float scatter, float speed);
+    // The first hit of a ray from this unit to its target over exactly their distance.
+    const engine::GameObject* FirstOnLineToTarget(uint32_t mask) const;
     void CountDownTimers(float dt);
     void SettleAimDrift(float dt);
     void ClearLapsedFlags();

@@ -1,8 +1,15 @@
 #pragma once
-// A unit's target search. Only what the unit record calls exists yet; the
-// search loop is filled by later work.
+// A unit's target search: every 0.5 to 1 s the nearest hostile unit it can see
+// within its sight range becomes its target, else the nearest hostile unit that
+// fired lately or that its faction has seen lately. Every unit it sees is marked
+// as seen by its faction.
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "engine/sequence.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace units {
 
@@ -12,7 +19,14 @@ class BotSearch : public engine::Component {
 public:
     engine::Ref<BotBase> TheBotCore;
 
-    void SearchTarget(float /*TheRange*/, bool /*IgnoreWall*/) {}
+    void OnStart() override;
+    engine::Sequence SearchLoop();
+    void SearchTarget(float TheRange, bool IgnoreWall);
+    void EnterFight(engine::GameObject* TheNewTarget);
+
+private:
+    bool IsVisible(const BotBase& self, const engine::GameObject& candidate, bool ignoreWall) const;
+    void MarkSeen(const BotBase& self, BotBase& seen) const;
 };
 
 }  // namespace units

@@ -9,5 +9,7 @@ engine::Sequence BotBase::PSAActiveLoop() { co_return; }
 engine::Sequence BotBase::ZombieIdleLoop() { co_return; }
 void BotBase::SendDamageAudio() {}
 void BotBase::SendDeathAudio() {}
+void BotBase::SendActiveAudio() {}
+void BotBase::SendMoveAudio() {}
 
 }  // namespace units

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/component.h"
 #include "engine/object_template.h"
@@ -58,6 +59,8 @@ public:
     void SpawnArmorDamageReport(const glm::vec3& ThePosition, int TheDamage);
     void SpawnShieldDamageReport(const glm::vec3& ThePosition, int TheDamage);
     void SpawnExplosionParticle(const glm::vec3& ThePosition);
+    void SpawnBulletImpactWallParticle(const glm::vec3& ThePosition, const glm::quat& TheRotation);
+    void SpawnBulletImpactSurfaceParticle(const glm::vec3& ThePosition);
 
     // --- sound services (filled by later work)
     void PlayKnifeReadyAudio(const glm::vec3& ThePosition);
@@ -66,6 +69,8 @@ public:
     void PlayShieldImpactAudio(const glm::vec3& ThePosition);
     void PlayShieldBrokenAudio(const glm::vec3& ThePosition);
     void PlayExplosionAudio(const glm::vec3& ThePosition);
+    void PlayBulletImpactBodyAudio(const glm::vec3& ThePosition);
+    void PlayBulletImpactWallAudio(const glm::vec3& ThePosition);
 
 private:
     void ToggleHostility(int slot, BotFaction resetFaction);

@@ -11,6 +11,8 @@ void DataSystem::SpawnDamageReport(const glm::vec3&, int) {}
 void DataSystem::SpawnArmorDamageReport(const glm::vec3&, int) {}
 void DataSystem::SpawnShieldDamageReport(const glm::vec3&, int) {}
 void DataSystem::SpawnExplosionParticle(const glm::vec3&) {}
+void DataSystem::SpawnBulletImpactWallParticle(const glm::vec3&, const glm::quat&) {}
+void DataSystem::SpawnBulletImpactSurfaceParticle(const glm::vec3&) {}
 
 void DataSystem::PlayKnifeReadyAudio(const glm::vec3&) {}
 void DataSystem::PlayShieldReady(const glm::vec3&) {}
@@ -18,5 +20,7 @@ void DataSystem::PlayZombieImpactAudio(const glm::vec3&) {}
 void DataSystem::PlayShieldImpactAudio(const glm::vec3&) {}
 void DataSystem::PlayShieldBrokenAudio(const glm::vec3&) {}
 void DataSystem::PlayExplosionAudio(const glm::vec3&) {}
+void DataSystem::PlayBulletImpactBodyAudio(const glm::vec3&) {}
+void DataSystem::PlayBulletImpactWallAudio(const glm::vec3&) {}
 
 }  // namespace units

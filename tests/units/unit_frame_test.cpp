@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "unit_test_world.h"
+#include "units/bot_search.h"
 #include "units/bot_slots.h"
 
 using namespace unit_tests;
@@ -24,6 +25,12 @@ TEST(UnitTimers, CountDownToZeroAndLeaveParkedValuesAlone) {
     world.Seconds(1);
     for (int slot : UnitTimers) {
         if (slot == BotFloat::ThinkDelay) continue;
+        // The search and fight-move loops wind their timers up again as they reach 0.
+        if (slot == BotFloat::SearchTimer || slot == BotFloat::FightMoveTimer) {
+            EXPECT_GT(bot.Floats[slot], 0.0f) << kBotFloatNames[slot];
+            EXPECT_LE(bot.Floats[slot], 1.0f) << kBotFloatNames[slot];
+            continue;
+        }
         EXPECT_EQ(bot.Floats[slot], 0.0f) << kBotFloatNames[slot];
     }
     EXPECT_EQ(bot.Floats[BotFloat::ThinkDelay], -2.0f);
@@ -135,6 +142,7 @@ TEST(CheckTargetLoop, ADeadTargetIsDroppedAndTheSearchRunsAgain) {
     BotBase& bot = world.Spawn(BotFaction::GUR, BotType::M4);
     BotBase& enemy = world.Spawn(BotFaction::APR, BotType::AKM, {10, 0, 0});
     BotBase& other = world.Spawn(BotFaction::APR, BotType::AKM, {20, 0, 0});
+    world.scene.Destroy(bot.GetComponent<BotSearch>());  // it would pick the other enemy at once
     world.Frames(1);
     bot.Objects[BotObject::TargetObject] = &enemy.Object();
     bot.Boolean[BotBool::HasTarget] = true;
