@@ -2,6 +2,7 @@
 // drop of lost targets.
 #include <gtest/gtest.h>
 
+#include "combat/bot_fight.h"
 #include "unit_test_world.h"
 #include "units/bot_search.h"
 #include "units/bot_slots.h"
@@ -12,6 +13,8 @@ using namespace units;
 TEST(UnitTimers, CountDownToZeroAndLeaveParkedValuesAlone) {
     UnitTestWorld world;
     BotBase& bot = world.Spawn(BotFaction::GUR, BotType::M4);
+    // Only the record's own countdown is under test: the attack logic writes ThinkDelay.
+    world.scene.Destroy(bot.GetComponent<combat::BotFight>());
     world.Frames(1);
     for (int slot : UnitTimers) bot.Floats[slot] = 0.5f;
     bot.Floats[BotFloat::ThinkDelay] = -2.0f;  // a caller parked it below 0

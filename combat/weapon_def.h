@@ -1,0 +1,99 @@
+#pragma once
+// What every firearm kind is made of: one row per BotType, read by the shared
+// handler logic. Rows of twin kinds differ only where the twin has its own.
+#include <span>
+
+#include "combat/timed_steps.h"
+#include "units/bot_base.h"
+
+namespace combat {
+
+enum class Variant { Pump, Automatic, M12K, SemiAuto, BoltAction, Launcher };
+
+struct Range {
+    float lo = 0, hi = 0;
+};
+
+// Single shots far off, bursts in between, continuous fire close in. A second
+// single-shot tier (M14, MK14) is tested after the first when its distance is set.
+struct FireCadence {
+    float singleShotDistance;
+    Range singleShotPause;
+    float secondDistance;  // 0: no second tier
+    Range secondPause;
+    int burstMin, burstMax;  // length drawn from [min, max); equal ends: fixed
+    Range burstPause;
+};
+
+// Semi-automatic pacing after a shot, tested top-down; a distance of 0 leaves the
+// row out. `adds` makes every row add to ThinkDelay instead of setting it.
+struct SemiAutoPacing {
+    bool adds;
+    bool forcedRow;  // under a held fire order: `forced`
+    Range forced;
+    float farDistance;
+    Range far;
+    float midDistance;
+    Range mid;
+    bool fullAutoRow;  // target at least FullAutoDistance away: `fullAuto`
+    Range fullAuto;
+    bool closeRow;
+    Range close;
+};
+
+enum class AfterShot { None, CycleTime, Fixed };
+
+// Indices of a weapon's pictures in its sprite set, -1 where it has none.
+struct SpriteRoles {
+    int normal = 0, magazineOut = -1, boltBack = -1, magazineOutBoltBack = -1;
+    int handleBack = -1, handleUp = -1, pumpBack = -1, launcherOpen = -1;
+};
+
+// The three named poses that the shared step lists use, per weapon.
+struct PoseSet {
+    WeaponPose ready, charging, reload, fetch;
+};
+
+struct WeaponDef {
+    units::BotType type;
+    const char* handler;  // method prefix: "MP7" for both MP7 kinds
+    const char* seqPrefix;  // own sequences: "MP7A1"
+    Variant variant;
+    const char* run;  // registry weapon run (units::FindWeaponRun)
+    int magazineSize;
+    int reloadThreshold;  // the watcher reloads at or below it; -1 never
+    int projectileTemplate;  // TheGameObjects index
+    int spriteFirst;  // first TheSprites index of the set
+    SpriteRoles sprites;
+    bool boltHoldOpen;
+    bool suppressed;
+    bool keepsBurst;
+    bool slungFlip;
+    float slungAngle;
+    // Requests named after the registry's services.
+    const char* fireSound;
+    const char* muzzle;
+    const char* casing;
+    const char* actionSound;
+    const char* magazineSound;
+    Range reloadCheckAttack, reloadCheckForce;
+    AfterShot afterShot;
+    float driftStep;
+    float missDelay;
+    Range changeMelee, changeRange;
+    Range settle;  // Ready and reload; bolt actions a fixed 0.9
+    float fixFirstWait;
+    bool fixLocksBack;  // extra lock-back steps, then Reload(0, 0.2)
+    bool rechargeHand;  // the empty reload draws HandChoice for Recharge
+    const FireCadence* cadence;
+    const SemiAutoPacing* pacing;
+    float launcherMinDistance;  // under-barrel twins; 0 none
+    const char* launcherFireSound;
+    PoseSet poses;
+};
+
+// The row of a firearm kind, or nullptr for a kind without a gun.
+const WeaponDef* FindWeapon(units::BotType t);
+std::span<const WeaponDef> Weapons();
+
+}  // namespace combat
