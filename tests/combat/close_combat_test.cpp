@@ -1,0 +1,124 @@
+// The six blows: which pool is hit, by how much, the interval after a hit and
+// the delays when the target cannot be struck.
+#include <gtest/gtest.h>
+
+#include "combat_test_world.h"
+
+using namespace combat_tests;
+namespace DI = units::DataInt;
+namespace DF = units::DataFloat;
+
+namespace {
+
+struct Blow {
+    BotType attacker;
+    void (combat::BotFight::*strike)();
+    int damageBlock;
+    int interval;
+    float missingDelay, reachDelay;
+};
+
+const Blow kBlows[] = {
+    {BotType::MELEE, &combat::BotFight::MeleeAttack, DI::MeleeAttackDamage, DF::MeleeAttackInterval, 1, 1},
+    {BotType::SHIELD, &combat::BotFight::ShieldAttack, DI::MeleeAttackDamage, DF::ShieldAttackInterval, 1, 1},
+    {BotType::ZOMBIENORMAL, &combat::BotFight::ZombieAttack, DI::ZombieAttackDamage, DF::ZombieAttackInterval, 0.5f, 0.5f},
+    {BotType::ZOMBIESPEEDINESS, &combat::BotFight::ZombieSpeedinessAttack, DI::ZombieAttackDamage,
+     DF::ZombieSpeedinessAttackInterval, 0.5f, 0.5f},
+    {BotType::ZOMBIESHIELD, &combat::BotFight::ZombieShieldAttack, DI::ZombieShieldAttackDamage,
+     DF::ZombieShieldAttackInterval, 1, 1},
+    {BotType::ZOMBIECOFFIN, &combat::BotFight::ZombieCoffinAttack, DI::ZombieCoffinAttackDamage,
+     DF::ZombieCoffinAttackInterval, 1, 1},
+};
+
+enum class Pool { Shield, Armor, Health };
+
+struct Fight {
+    CombatWorld world;
+    BotBase* attacker = nullptr;
+    BotBase* target = nullptr;
+
+    Fight(BotType attackerKind, BotFaction side, float distance) {
+        attacker = &world.Spawn(side, attackerKind, {0, 0, 0});
+        const BotFaction other = side == BotFaction::ZOMBIE ? BotFaction::GUR : BotFaction::ZOMBIE;
+        target = &world.Spawn(other, BotType::MELEE, {distance, 0, 0});
+        world.Frames(1);
+        world.Aim(*attacker, *target);
+    }
+};
+
+BotFaction SideOf(BotType t) {
+    return t == BotType::MELEE || t == BotType::SHIELD ? BotFaction::GUR : BotFaction::ZOMBIE;
+}
+
+}  // namespace
+
+TEST(CloseCombat, EachBlowHitsExactlyOnePoolWithinItsBlockAndSetsItsInterval) {
+    for (const Blow& b : kBlows) {
+        for (Pool pool : {Pool::Shield, Pool::Armor, Pool::Health}) {
+            Fight f(b.attacker, SideOf(b.attacker), 3.0f);  // exactly at reach
+            BotBase& t = *f.target;
+            t.Ints[BotInt::Health] = 1000;
+            t.Ints[BotInt::Armor] = pool == Pool::Health ? 0 : 1000;
+            t.Ints[BotInt::ShieldToughness] = pool == Pool::Shield ? 1000 : 0;
+            f.attacker->Floats[BotFloat::ThinkDelay] = 0;
+            const std::vector<int> before = t.Ints;
+            (CombatWorld::Fight(*f.attacker).*b.strike)();
+
+            const auto& block = f.world.data->TheInts;
+            const int slot = pool == Pool::Shield ? BotInt::ShieldToughness : pool == Pool::Armor ? BotInt::Armor : BotInt::Health;
+            const int first = b.damageBlock + (pool == Pool::Shield ? 4 : pool == Pool::Armor ? 2 : 0);
+            const int lost = before[slot] - t.Ints[slot];
+            const std::string what = std::string(units::KindName(b.attacker)) + " pool " + std::to_string(int(pool));
+            EXPECT_GE(lost, block[first]) << what;
+            EXPECT_LT(lost, block[first + 1]) << what << ": the maximum is excluded";
+            for (int other : {BotInt::Health, BotInt::Armor, BotInt::ShieldToughness}) {
+                if (other != slot) {
+                    EXPECT_EQ(t.Ints[other], before[other]) << what << ": only one pool is touched";
+                }
+            }
+            const float delay = f.attacker->Floats[BotFloat::ThinkDelay];
+            EXPECT_GE(delay, f.world.data->TheFloats[b.interval]) << what;
+            EXPECT_LE(delay, f.world.data->TheFloats[b.interval + 1]) << what;
+        }
+    }
+}
+
+TEST(CloseCombat, MissingTargetSetsItsDelayAndOutOfReachAddsIt) {
+    for (const Blow& b : kBlows) {
+        const std::string what(units::KindName(b.attacker));
+        Fight far(b.attacker, SideOf(b.attacker), 3.01f);
+        const int health = far.target->Ints[BotInt::Health];
+        far.attacker->Floats[BotFloat::ThinkDelay] = 0.25f;
+        (CombatWorld::Fight(*far.attacker).*b.strike)();
+        EXPECT_FLOAT_EQ(far.attacker->Floats[BotFloat::ThinkDelay], 0.25f + b.reachDelay) << what;
+        EXPECT_EQ(far.target->Ints[BotInt::Health], health) << what;
+
+        Fight gone(b.attacker, SideOf(b.attacker), 1.0f);
+        gone.target->Boolean[BotBool::IsDead] = true;
+        gone.attacker->Floats[BotFloat::ThinkDelay] = 0.25f;
+        (CombatWorld::Fight(*gone.attacker).*b.strike)();
+        EXPECT_FLOAT_EQ(gone.attacker->Floats[BotFloat::ThinkDelay], b.missingDelay) << what;
+    }
+}
+
+TEST(CloseCombat, GunUnitWithGunsForbiddenDrawsTheKnifeAndStrikesWithIt) {
+    CombatWorld world;
+    world.data->TheBoolean[units::DataBool::AllowGuns] = false;
+    BotBase& gunner = world.Spawn(BotFaction::GUR, BotType::SVD, {0, 0, 0});
+    BotBase& zombie = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {2, 0, 0});
+    world.Seconds(3);  // the Ready ends by drawing the knife
+    EXPECT_FALSE(gunner.Boolean[BotBool::GunMode]);
+    EXPECT_TRUE(gunner.Boolean[BotBool::KnifeInHand]);
+    EXPECT_FALSE(gunner.Boolean[BotBool::WeaponBusy]);
+
+    zombie.Ints[BotInt::Armor] = 0;
+    zombie.Ints[BotInt::Health] = 1000;
+    world.Aim(gunner, zombie);
+    gunner.Floats[BotFloat::ThinkDelay] = 0;
+    CombatWorld::Fight(gunner).SVDFireControl();
+    const int lost = 1000 - zombie.Ints[BotInt::Health];
+    EXPECT_GE(lost, world.Int(DI::MeleeAttackDamage));
+    EXPECT_LT(lost, world.Int(DI::MeleeAttackDamage + 1));
+    EXPECT_GE(gunner.Floats[BotFloat::ThinkDelay], world.data->TheFloats[DF::MeleeAttackInterval]);
+    EXPECT_LE(gunner.Floats[BotFloat::ThinkDelay], world.data->TheFloats[DF::MeleeAttackInterval + 1]);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The unit test world with what the attack logic needs on top: bullet templates
+// in the registry whose bullets record what they held when they started.
+#include <vector>
+
+#include "combat/bot_fight.h"
+#include "engine/game_object.h"
+#include "units/bullet.h"
+#include "units/data_slots.h"
+#include "units/unit_test_world.h"
+
+namespace combat_tests {
+
+using namespace unit_tests;
+namespace BotBool = units::BotBool;
+namespace BotFloat = units::BotFloat;
+namespace BotInt = units::BotInt;
+namespace BotObject = units::BotObject;
+
+struct StartedBullet {
+    units::BotFaction faction;
+    float heading;
+    std::vector<float> floats;
+    std::vector<int> ints;
+};
+
+// Attached before the Bullet, so its start step sees the bullet as the shooter left it.
+class BulletProbe : public engine::Component {
+public:
+    std::vector<StartedBullet>* log = nullptr;
+    void OnStart() override {
+        const auto* b = GetComponent<units::Bullet>();
+        log->push_back({b->Faction, GetTransform().EulerAngles().y, b->Floats, b->Ints});
+    }
+};
+
+struct CombatWorld : UnitTestWorld {
+    std::vector<StartedBullet> bullets;
+
+    explicit CombatWorld(uint64_t seed = 11) : UnitTestWorld(seed) {
+        engine::TemplateRef bullet = engine::MakeTemplate("Test Bullet", [this](engine::GameObject& root) {
+            root.AddComponent<BulletProbe>().log = &bullets;
+            auto& b = root.AddComponent<units::Bullet>();
+            b.Floats.assign(units::BulletFloat::Count, 0.0f);
+            b.Ints.assign(units::BulletInt::Count, 0);
+        });
+        namespace G = units::DataGameObject;
+        for (int slot : {G::PelletTemplate, G::PistolBulletTemplate, G::PdwBulletTemplate, G::RifleBulletTemplate,
+                         G::HeavyRifleBulletTemplate})
+            data->TheGameObjects[slot] = bullet;
+    }
+
+    static combat::BotFight& Fight(BotBase& bot) { return *bot.GetComponent<combat::BotFight>(); }
+
+    // A unit whose weapon is readied and idle.
+    BotBase& Ready(BotFaction f, BotType t, glm::vec3 at = glm::vec3(0.0f)) {
+        BotBase& bot = Spawn(f, t, at);
+        Seconds(3);
+        bot.Floats[BotFloat::ThinkDelay] = 0;
+        return bot;
+    }
+    void Aim(BotBase& shooter, BotBase& target) {
+        shooter.Boolean[BotBool::HasTarget] = true;
+        shooter.Objects[BotObject::TargetObject] = &target.Object();
+    }
+};
+
+}  // namespace combat_tests
