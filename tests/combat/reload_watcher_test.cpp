@@ -1,0 +1,82 @@
+// The reload watcher: after a shot and a quiet spell it tops up only when every
+// condition holds, and clears its shot flag whatever it found.
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "combat_test_world.h"
+
+using namespace combat_tests;
+
+namespace {
+
+struct Case {
+    const char* what;
+    BotType kind;
+    int rounds;
+    std::function<void(CombatWorld&, BotBase&)> setup;
+    bool reloads;
+    int roundsAfter;
+};
+
+void Nothing(CombatWorld&, BotBase&) {}
+void Flag(BotBase& b, int slot, bool v) { b.Boolean[slot] = v; }
+
+}  // namespace
+
+TEST(ReloadWatcher, TopsUpOnlyWhenEveryConditionHoldsAndAlwaysClearsTheShotFlag) {
+    const Case cases[] = {
+        {"quiet, no target, one shot fired", BotType::MP5, 29, Nothing, true, 31},
+        {"full magazine", BotType::MP5, 30, Nothing, false, 30},
+        {"weapon busy", BotType::MP5, 10, [](CombatWorld&, BotBase& b) { Flag(b, BotBool::WeaponBusy, true); }, false, 10},
+        {"knife only", BotType::MP5, 10, [](CombatWorld&, BotBase& b) { Flag(b, BotBool::GunMode, false); }, false, 10},
+        {"jammed", BotType::MP5, 10, [](CombatWorld&, BotBase& b) { Flag(b, BotBool::Jammed, true); }, false, 10},
+        {"knife drawn", BotType::MP5, 10, [](CombatWorld&, BotBase& b) { Flag(b, BotBool::KnifeInHand, true); }, false, 10},
+        {"fire order held", BotType::MP5, 10, [](CombatWorld&, BotBase& b) { Flag(b, BotBool::ForceAttackOrder, true); }, false, 10},
+        {"target in open sight", BotType::MP5, 10,
+         [](CombatWorld& w, BotBase& b) { w.Aim(b, w.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 40})); },
+         false, 10},
+        {"bolt action at its threshold", BotType::M24, 4, Nothing, true, 6},
+        {"bolt action above it", BotType::M24PSA, 10, Nothing, false, 10},
+        {"launcher never", BotType::GL40, 0, Nothing, false, 0},
+    };
+    for (const Case& c : cases) {
+        CombatWorld world;
+        BotBase& bot = world.Ready(BotFaction::GUR, c.kind);
+        bot.Floats[BotFloat::ThinkDelay] = 100;  // keep the per-frame step out of it
+        bot.Ints[BotInt::RoundsLoaded] = c.rounds;
+        bot.Ints[BotInt::BurstCount] = 3;
+        c.setup(world, bot);
+        const int resets = UnitTestWorld::Mover(bot).pathResets;
+        bot.Floats[BotFloat::ReloadCheckDelay] = 0.5f;
+        bot.Boolean[BotBool::ShotSinceReloadCheck] = true;
+        world.Frames(20);
+        EXPECT_TRUE(bot.Boolean[BotBool::ShotSinceReloadCheck]) << c.what << ": waits for the quiet spell";
+        world.Frames(12);
+        EXPECT_FALSE(bot.Boolean[BotBool::ShotSinceReloadCheck]) << c.what;
+        EXPECT_EQ(UnitTestWorld::Mover(bot).pathResets > resets, c.reloads) << c.what;
+        if (c.reloads) {
+            EXPECT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << c.what;
+            EXPECT_EQ(bot.Ints[BotInt::BurstCount], 0) << c.what;
+        }
+        world.Seconds(6);
+        EXPECT_EQ(bot.Ints[BotInt::RoundsLoaded], c.roundsAfter) << c.what;
+    }
+}
+
+TEST(ReloadWatcher, HoldsWhileFrozen) {
+    CombatWorld world;
+    BotBase& bot = world.Ready(BotFaction::GUR, BotType::AK12);
+    bot.Floats[BotFloat::ThinkDelay] = 100;
+    bot.Ints[BotInt::RoundsLoaded] = 5;
+    bot.Boolean[BotBool::ShotSinceReloadCheck] = true;
+    bot.EnterFrozen();  // the record's timers stop too
+    bot.Floats[BotFloat::ReloadCheckDelay] = 0;
+    world.Seconds(2);
+    EXPECT_TRUE(bot.Boolean[BotBool::ShotSinceReloadCheck]);
+    EXPECT_FALSE(bot.Boolean[BotBool::WeaponBusy]);
+    bot.Boolean[BotBool::UnitFrozen] = false;
+    world.Frames(1);
+    EXPECT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << "the check runs in the frame the pause ends";
+    EXPECT_FALSE(bot.Boolean[BotBool::ShotSinceReloadCheck]);
+}
