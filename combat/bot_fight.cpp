@@ -1,6 +1,7 @@
 // The attack logic core: the start step, the per-frame decision, the dispatch
 // by kind, the reload watcher and the tests the handlers share.
 #include "combat/bot_fight.h"
+#include "combat/slot_names.h"
 
 #include <array>
 
@@ -16,15 +17,9 @@
 namespace combat {
 namespace {
 
-namespace BotBool = units::BotBool;
-namespace BotFloat = units::BotFloat;
-namespace BotInt = units::BotInt;
-namespace BotObject = units::BotObject;
 using units::BotType;
 
 constexpr const char* kUnitLayer = "Bot";
-
-int HandChoice(engine::Random& rng) { return rng.Value() <= 0.5f ? 1 : 0; }
 
 using Action = void (BotFight::*)();
 

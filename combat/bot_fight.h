@@ -163,6 +163,7 @@ private:
     float DistanceTo(const glm::vec3& p) const;
 
     void Strike(const BlowRow& row);
+    void SwitchHands(const WeaponDef& def, bool knife);
 
     // Shot and after-shot parts.
     void FireShot(const WeaponDef& def, const glm::vec3& aimPoint, bool forced);

@@ -2,6 +2,7 @@
 // block, the interval after a hit, the delays when the target cannot be struck,
 // and the sounds.
 #include "combat/bot_fight.h"
+#include "combat/slot_names.h"
 #include "combat/weapon_services.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -20,10 +21,6 @@ struct BlowRow {
 
 namespace {
 
-namespace BotBool = units::BotBool;
-namespace BotFloat = units::BotFloat;
-namespace BotInt = units::BotInt;
-namespace BotObject = units::BotObject;
 namespace DI = units::DataInt;
 namespace DF = units::DataFloat;
 

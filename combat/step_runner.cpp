@@ -1,6 +1,7 @@
 // The one runner of weapon step lists, the actions a step may take, and the
 // weapon sequences built on it.
 #include "combat/bot_fight.h"
+#include "combat/slot_names.h"
 #include "combat/weapon_services.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -11,15 +12,9 @@
 namespace combat {
 namespace {
 
-namespace BotBool = units::BotBool;
-namespace BotFloat = units::BotFloat;
-namespace BotInt = units::BotInt;
-namespace BotObject = units::BotObject;
 
 constexpr int kTactical = 1;
 constexpr float kPumpLoadDistance = 40;
-
-int HandChoice(engine::Random& rng) { return rng.Value() <= 0.5f ? 1 : 0; }
 
 void PlaceHand(engine::GameObject* hand, const HandPlace& p) {
     if (!hand) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "combat/bot_fight.h"
+#include "combat/slot_names.h"
 #include "combat/fire_decision.h"
 #include "combat/weapon_services.h"
 #include "engine/game_object.h"
@@ -16,11 +17,6 @@
 namespace combat {
 namespace {
 
-namespace BotBool = units::BotBool;
-namespace BotFloat = units::BotFloat;
-namespace BotInt = units::BotInt;
-namespace BotObject = units::BotObject;
-namespace BotPoint = units::BotPoint;
 using units::BotType;
 
 constexpr float kFiringStateTime = 11;
@@ -30,7 +26,7 @@ constexpr float kLaunchDrift = 4;
 constexpr float kLauncherReach = 100;
 // The outer blast radius of the grenade block: how far a launch must spare friends.
 constexpr int kGrenadeDistanceSlot = units::DataFloat::GrenadeBlock + 6;
-constexpr float kKnifeDrawOrder = 2;
+constexpr int kKnifeDrawOrder = 2;
 constexpr HandPlace kSlungHandA{-0.5f, -0.4f, true};
 constexpr float kSlungWeaponX = 0.4f, kSlungWeaponZ = 0.1f;
 
@@ -277,47 +273,37 @@ void BotFight::LaunchGrenade(float heading, const glm::vec3& aimPoint) {
     LaunchProjectile(launcher, heading, aimPoint);
 }
 
-void BotFight::ChangeMelee(const WeaponDef& def) {
-    units::BotBase& bot = Bot();
-    bot.Boolean[BotBool::KnifeInHand] = true;
-    bot.Floats[BotFloat::ThinkDelay] = Rand(Rng(), def.changeMelee);
-    bot.ResetPath();
-    auto& objects = bot.Objects;
-    if (engine::GameObject* w = objects[BotObject::WeaponSprite].get()) {
-        if (auto* r = w->GetComponent<engine::SpriteRenderer>()) {
-            r->sortingOrder -= kKnifeDrawOrder;
-            if (def.slungFlip) r->flipX = true;
-        }
-        w->GetTransform().SetLocalPosition({kSlungWeaponX, kPoseHeight, kSlungWeaponZ});
-        w->GetTransform().SetEulerAngles({90.0f, def.slungAngle, 0.0f});
-    }
-    if (engine::GameObject* a = objects[BotObject::HandA].get())
-        a->GetTransform().SetLocalPosition({kSlungHandA.x, kPoseHeight, kSlungHandA.z});
-    if (engine::GameObject* b = objects[BotObject::HandB].get())
-        b->GetTransform().SetLocalPosition({def.poses.ready.handB.x, kPoseHeight, def.poses.ready.handB.z});
-    SetVisible(objects[BotObject::KnifeSprite].get(), true);
-    SetVisible(objects[BotObject::HandB].get(), false);
-    Data().PlayKnifeReadyAudio(GetTransform().Position());
-}
+void BotFight::ChangeMelee(const WeaponDef& def) { SwitchHands(def, true); }
+void BotFight::ChangeRange(const WeaponDef& def) { SwitchHands(def, false); }
 
-void BotFight::ChangeRange(const WeaponDef& def) {
+// The knife stance sets the weapon aside, drawn under the body and flipped where
+// the weapon needs it; HandB stays at its ready point but is not drawn.
+void BotFight::SwitchHands(const WeaponDef& def, bool knife) {
     units::BotBase& bot = Bot();
-    bot.Boolean[BotBool::KnifeInHand] = false;
-    bot.Floats[BotFloat::ThinkDelay] = Rand(Rng(), def.changeRange);
+    bot.Boolean[BotBool::KnifeInHand] = knife;
+    bot.Floats[BotFloat::ThinkDelay] = Rand(Rng(), knife ? def.changeMelee : def.changeRange);
     bot.ResetPath();
     auto& objects = bot.Objects;
-    if (engine::GameObject* w = objects[BotObject::WeaponSprite].get()) {
-        if (auto* r = w->GetComponent<engine::SpriteRenderer>()) {
-            r->sortingOrder += kKnifeDrawOrder;
-            if (def.slungFlip) r->flipX = false;
-        }
+    engine::GameObject* weapon = objects[BotObject::WeaponSprite].get();
+    if (auto* r = weapon ? weapon->GetComponent<engine::SpriteRenderer>() : nullptr) {
+        r->sortingOrder += knife ? -kKnifeDrawOrder : kKnifeDrawOrder;
+        if (def.slungFlip) r->flipX = knife;
     }
     SetPose(def, PoseId::Ready);
-    SetVisible(objects[BotObject::KnifeSprite].get(), false);
-    SetVisible(objects[BotObject::HandB].get(), true);
-    const bool launcher = def.variant == Variant::Launcher;
-    RequestService(Data(), launcher ? "PlayGL40Reload" : "PlayM590Equip", GetTransform().Position(), nullptr,
-                   launcher ? 1 : 0);
+    if (knife) {
+        if (weapon) {
+            weapon->GetTransform().SetLocalPosition({kSlungWeaponX, kPoseHeight, kSlungWeaponZ});
+            weapon->GetTransform().SetEulerAngles({90.0f, def.slungAngle, 0.0f});
+        }
+        if (engine::GameObject* a = objects[BotObject::HandA].get())
+            a->GetTransform().SetLocalPosition({kSlungHandA.x, kPoseHeight, kSlungHandA.z});
+    }
+    SetVisible(objects[BotObject::KnifeSprite].get(), knife);
+    SetVisible(objects[BotObject::HandB].get(), !knife);
+    const glm::vec3 at = GetTransform().Position();
+    if (knife) Data().PlayKnifeReadyAudio(at);
+    else if (def.variant == Variant::Launcher) RequestService(Data(), "PlayGL40Reload", at, nullptr, 1);
+    else RequestService(Data(), "PlayM590Equip", at);
 }
 
 }  // namespace combat
