@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/nav/nav_mesh.h"
+#include "engine/ref.h"
 
 namespace engine {
 
@@ -45,6 +46,7 @@ struct AgentSlot {
     glm::vec3 target{0.0f};  // as asked for
     glm::vec3 end{0.0f};     // the reachable point the path leads to (y = 0)
     glm::vec2 velocity{0.0f};
+    Ref<RigidBody> body;
 };
 
 struct NavMesh::Impl {
@@ -72,7 +74,8 @@ struct NavMesh::Impl {
     float Remaining(AgentSlot& a) const;
 };
 
-// The body an agent walks, if it has a dynamic one.
-RigidBody* DrivenBody(const NavAgent& agent);
+// The body an agent walks, if it has a dynamic one; looked up again only once
+// the one found before is gone.
+RigidBody* DrivenBody(AgentSlot& a);
 
 }  // namespace engine

@@ -43,8 +43,9 @@ void SetGroundPosition(Transform& t, const glm::vec2& p) {
 
 }  // namespace
 
-RigidBody* DrivenBody(const NavAgent& agent) {
-    RigidBody* body = agent.GetComponent<RigidBody>();
+RigidBody* DrivenBody(AgentSlot& a) {
+    if (!a.body) a.body = a.agent->GetComponent<RigidBody>();
+    RigidBody* body = a.body.get();
     return body && !body->isKinematic && body->proxy >= 0 ? body : nullptr;
 }
 
@@ -137,7 +138,7 @@ MeshPoint NavMesh::Impl::NearestReachable(dtPolyRef from, const glm::vec3& goal)
 
 void NavMesh::Impl::Steer(AgentSlot& a, float dt) {
     if (!a.hasPath) return;
-    RigidBody* body = DrivenBody(*a.agent);
+    RigidBody* body = DrivenBody(a);
     if (a.agent->isStopped) {
         a.velocity = glm::vec2(0.0f);
         if (body) body->Drive(glm::vec3(0.0f));
@@ -183,7 +184,7 @@ void NavMesh::Impl::Arrive(AgentSlot& a) {
 void NavMesh::Impl::Stop(AgentSlot& a) {
     a.hasPath = false;
     a.velocity = glm::vec2(0.0f);
-    if (RigidBody* body = DrivenBody(*a.agent)) body->ReleaseDrive(true);
+    if (RigidBody* body = DrivenBody(a)) body->ReleaseDrive(true);
 }
 
 float NavMesh::Impl::Remaining(AgentSlot& a) const {
