@@ -46,6 +46,9 @@ struct AgentSlot {
     glm::vec3 target{0.0f};  // as asked for
     glm::vec3 end{0.0f};     // the reachable point the path leads to (y = 0)
     glm::vec2 velocity{0.0f};
+    glm::vec2 corner{0.0f};  // the point steered at, looked up again when due
+    bool cornerIsEnd = false;
+    float cornerDue = 0.0f;  // seconds until the next look-up
     Ref<RigidBody> body;
 };
 
@@ -68,6 +71,7 @@ struct NavMesh::Impl {
     void Follow(AgentSlot& a);
     bool Plan(AgentSlot& a, const glm::vec3& target);
     MeshPoint NearestReachable(dtPolyRef from, const glm::vec3& goal) const;
+    std::optional<glm::vec2> NextCorner(AgentSlot& a, bool& isEnd) const;
     void Steer(AgentSlot& a, float dt);
     void Arrive(AgentSlot& a);
     void Stop(AgentSlot& a);
