@@ -25,23 +25,10 @@ struct BulletWorld : UnitTestWorld {
         c.radius = 0.05f;
         c.isTrigger = true;
         auto& b = root.AddComponent<Bullet>();
-        b.Floats.assign(BulletFloat::Count, 0.0f);
-        b.Ints.assign(BulletInt::Count, 0);
+        b.Floats.assign(kBulletBlockFloats, 0.0f);
+        b.Ints.assign(kBulletBlockInts, 0);
     });
 
-    BotBase& Unit(BotFaction f, BotType t, glm::vec3 at, float radius = 1.0f) {
-        BotBase& b = Spawn(f, t, at);
-        b.Object().AddComponent<engine::SphereCollider>().radius = radius;
-        b.Floats[BotFloat::SearchTimer] = 1000.0f;
-        b.Floats[BotFloat::FightMoveTimer] = 1000.0f;
-        return b;
-    }
-    void Wall(glm::vec3 at, glm::vec2 size) {
-        engine::GameObject& w = scene.CreateObject("wall");
-        w.SetLayer(scene.LayerByName("Wall"));
-        w.GetTransform().SetPosition(at);
-        w.AddComponent<engine::BoxCollider>().size = {size.x, 1.0f, size.y};
-    }
     // Fires along +x from `from`, filled as a shot fills it before its start step.
     Bullet& Fire(BotFaction faction, glm::vec3 from, const Block& k = {}) {
         engine::GameObject& o = scene.Instantiate(*bulletTemplate, from, engine::EulerToQuat({0, 90, 0}));
@@ -49,6 +36,11 @@ struct BulletWorld : UnitTestWorld {
         b.Faction = faction;
         b.Floats = {k.speed, k.lifetime, k.spread, k.spread};
         b.Ints = {k.healthMin, k.healthMax, k.armorMin, k.armorMax, k.shieldMin, k.shieldMax, k.divisor};
+        return b;
+    }
+    BotBase& Still(BotFaction f, BotType t, glm::vec3 at, float radius = 1.0f) {
+        BotBase& b = Solid(f, t, at, radius);
+        b.Floats[BotFloat::FightMoveTimer] = 1000.0f;
         return b;
     }
     int Bullets() const { return static_cast<int>(scene.FindAllWithTag(kBulletTag).size()); }
@@ -76,7 +68,7 @@ TEST(Bullet, FriendTableDecidesWhoIsHurt) {
     };
     for (const Case& c : cases) {
         BulletWorld w;
-        BotBase& target = w.Unit(c.target, BotType::MELEE, {10, 0, 0});
+        BotBase& target = w.Still(c.target, BotType::MELEE, {10, 0, 0});
         w.Frames(1);
         const Pools before = Of(target);
         w.Fire(c.shooter, {0, 0, 0});
@@ -89,7 +81,7 @@ TEST(Bullet, FriendTableDecidesWhoIsHurt) {
 
 TEST(Bullet, SwitchingHostilityMidFlightChangesTheNextContact) {
     BulletWorld w;
-    BotBase& psa = w.Unit(BotFaction::PSA, BotType::MELEE, {30, 0, 0});
+    BotBase& psa = w.Still(BotFaction::PSA, BotType::MELEE, {30, 0, 0});
     w.Frames(1);
     const Pools before = Of(psa);
     w.Fire(BotFaction::GUR, {0, 0, 0});
@@ -101,9 +93,9 @@ TEST(Bullet, SwitchingHostilityMidFlightChangesTheNextContact) {
 
 TEST(Bullet, PassesThroughFriendsAndTheDeadToHitTheHostileBehind) {
     BulletWorld w;
-    BotBase& friendUnit = w.Unit(BotFaction::GUR, BotType::MELEE, {6, 0, 0});
-    BotBase& dead = w.Unit(BotFaction::APR, BotType::MELEE, {12, 0, 0});
-    BotBase& enemy = w.Unit(BotFaction::APR, BotType::MELEE, {18, 0, 0});
+    BotBase& friendUnit = w.Still(BotFaction::GUR, BotType::MELEE, {6, 0, 0});
+    BotBase& dead = w.Still(BotFaction::APR, BotType::MELEE, {12, 0, 0});
+    BotBase& enemy = w.Still(BotFaction::APR, BotType::MELEE, {18, 0, 0});
     w.Frames(1);
     dead.Boolean[BotBool::IsDead] = true;
     const Pools f = Of(friendUnit), d = Of(dead), e = Of(enemy);
@@ -128,7 +120,7 @@ TEST(Bullet, HitsExactlyOnePoolChosenBeforeTheHit) {
     };
     for (const Case& c : cases) {
         BulletWorld w;
-        BotBase& target = w.Unit(BotFaction::APR, BotType::MELEE, {10, 0, 0});
+        BotBase& target = w.Still(BotFaction::APR, BotType::MELEE, {10, 0, 0});
         w.Frames(1);
         target.Ints[BotInt::ShieldToughness] = c.shield;
         target.Ints[BotInt::Armor] = c.armor;
@@ -151,9 +143,9 @@ TEST(Bullet, HitsExactlyOnePoolChosenBeforeTheHit) {
 TEST(Bullet, StopsAtWallsAndEndsOnceWhenTwoUnitsOverlap) {
     BulletWorld w;
     w.Wall({8, 0, 0}, {1, 10});
-    BotBase& behind = w.Unit(BotFaction::APR, BotType::MELEE, {12, 0, 0});
-    BotBase& a = w.Unit(BotFaction::APR, BotType::MELEE, {0, 0, 20});
-    BotBase& b = w.Unit(BotFaction::APR, BotType::MELEE, {0.2f, 0, 20});
+    BotBase& behind = w.Still(BotFaction::APR, BotType::MELEE, {12, 0, 0});
+    BotBase& a = w.Still(BotFaction::APR, BotType::MELEE, {0, 0, 20});
+    BotBase& b = w.Still(BotFaction::APR, BotType::MELEE, {0.2f, 0, 20});
     w.Frames(1);
     const Pools pb = Of(behind), pa = Of(a), pbb = Of(b);
     w.Fire(BotFaction::GUR, {0, 0, 0});
@@ -167,7 +159,7 @@ TEST(Bullet, StopsAtWallsAndEndsOnceWhenTwoUnitsOverlap) {
 
 TEST(Bullet, AFastBulletCannotPassThroughASmallUnitBetweenSteps) {
     BulletWorld w;
-    BotBase& target = w.Unit(BotFaction::APR, BotType::MELEE, {23, 0, 0}, 0.5f);
+    BotBase& target = w.Still(BotFaction::APR, BotType::MELEE, {23, 0, 0}, 0.5f);
     w.Frames(1);
     const Pools before = Of(target);
     Block k;

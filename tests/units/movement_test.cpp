@@ -12,18 +12,6 @@ using namespace units;
 namespace {
 
 struct MoveWorld : UnitTestWorld {
-    BotBase& Unit(BotFaction f, BotType t, glm::vec3 at) {
-        BotBase& b = Spawn(f, t, at);
-        b.Object().AddComponent<engine::SphereCollider>().radius = 1.0f;
-        b.Floats[BotFloat::SearchTimer] = 1000.0f;
-        return b;
-    }
-    void Wall(glm::vec3 at, glm::vec2 size) {
-        engine::GameObject& w = scene.CreateObject("wall");
-        w.SetLayer(scene.LayerByName("Wall"));
-        w.GetTransform().SetPosition(at);
-        w.AddComponent<engine::BoxCollider>().size = {size.x, 1.0f, size.y};
-    }
     // A unit fighting `target`, allowed to move, started.
     static void Engage(BotBase& b, BotBase& target) {
         b.Objects[BotObject::TargetObject] = &target.Object();
@@ -54,8 +42,8 @@ TEST(FightMove, ClosingMovesAimAtTheTargetWithTheirScatterAndSpeed) {
             w.scene.Rng().Seed(seed);
             const BotFaction side = c.kind == BotType::MELEE || c.kind == BotType::SHIELD ? BotFaction::GUR
                                                                                           : BotFaction::ZOMBIE;
-            BotBase& b = w.Unit(side, c.kind, {0, 0, 0});
-            BotBase& t = w.Unit(side == BotFaction::GUR ? BotFaction::ZOMBIE : BotFaction::GUR, BotType::MELEE,
+            BotBase& b = w.Solid(side, c.kind, {0, 0, 0});
+            BotBase& t = w.Solid(side == BotFaction::GUR ? BotFaction::ZOMBIE : BotFaction::GUR, BotType::MELEE,
                                 {c.distance, 0, 0});
             w.Frames(1);
             MoveWorld::Engage(b, t);
@@ -73,8 +61,8 @@ TEST(FightMove, ClosingMovesAimAtTheTargetWithTheirScatterAndSpeed) {
 TEST(FightMove, NoMoveWithoutPermissionUnderAFireOrderOrOnAForceMove) {
     for (int blocker = 0; blocker < 5; ++blocker) {
         MoveWorld w;
-        BotBase& b = w.Unit(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
-        BotBase& t = w.Unit(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
+        BotBase& b = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+        BotBase& t = w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
         w.Frames(1);
         MoveWorld::Engage(b, t);
         if (blocker == 0) b.Boolean[BotBool::MoveAllowed] = false;
@@ -97,8 +85,8 @@ TEST(RangeMove, FleesWithinTheEscapeDistanceAndSidestepsJustBeyond) {
                    Case{BotType::MK17, 19.9f, true}, Case{BotType::GL40, 20.0f, true},
                    Case{BotType::MK17, 20.5f, false}}) {
         MoveWorld w;
-        BotBase& b = w.Unit(BotFaction::GUR, c.kind, {0, 0, 0});
-        BotBase& t = w.Unit(BotFaction::APR, BotType::AKM, {c.distance, 0, 0});
+        BotBase& b = w.Solid(BotFaction::GUR, c.kind, {0, 0, 0});
+        BotBase& t = w.Solid(BotFaction::APR, BotType::AKM, {c.distance, 0, 0});
         w.Frames(1);
         MoveWorld::Engage(b, t);
         b.Floats[BotFloat::EngageDistance] = 60.0f;
@@ -118,8 +106,8 @@ TEST(RangeMove, FleesWithinTheEscapeDistanceAndSidestepsJustBeyond) {
 
 TEST(RangeMove, SidestepDrawsAllFourOffsetsInOrder) {
     MoveWorld w;
-    BotBase& b = w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
-    BotBase& t = w.Unit(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& t = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
     w.Frames(1);
     MoveWorld::Engage(b, t);
     w.scene.Rng().Seed(99);
@@ -148,8 +136,8 @@ TEST(RangeMove, ChasesFarOrHiddenTargetsUnlessBusyAndRunsWithTheKnife) {
     };
     for (const Case& c : cases) {
         MoveWorld w;
-        BotBase& b = w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
-        BotBase& t = w.Unit(BotFaction::APR, BotType::AKM, {c.distance, 0, 0});
+        BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        BotBase& t = w.Solid(BotFaction::APR, BotType::AKM, {c.distance, 0, 0});
         if (c.wall) w.Wall({c.distance / 2, 0, 0}, {0.5f, 10});
         w.Frames(1);
         MoveWorld::Engage(b, t);
@@ -174,7 +162,7 @@ TEST(RangeMove, ChasesFarOrHiddenTargetsUnlessBusyAndRunsWithTheKnife) {
 TEST(ForceMove, APausedUnitOnlyStoresTheOrder) {
     for (bool frozen : {false, true}) {
         MoveWorld w;
-        BotBase& b = w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
         w.Frames(1);
         b.Boolean[BotBool::UnitFrozen] = frozen;
         b.EnterForceMove({10, 0, 5});
@@ -187,8 +175,8 @@ TEST(ForceMove, APausedUnitOnlyStoresTheOrder) {
 
 TEST(LineTests, WallsAndUnitsOnTheLineOfFire) {
     MoveWorld w;
-    BotBase& gur = w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
-    BotBase& apr = w.Unit(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
     w.Frames(1);
     EXPECT_TRUE(gur.CheckIsBeBlockedWall());  // no target: blocked
     EXPECT_TRUE(gur.CheckIsBeBlockedBot());
@@ -203,9 +191,9 @@ TEST(LineTests, WallsAndUnitsOnTheLineOfFire) {
     for (Case c : {Case{BotFaction::GUR, true}, Case{BotFaction::PSA, true}, Case{BotFaction::ZOMBIE, false},
                    Case{BotFaction::APR, false}}) {
         MoveWorld v;
-        BotBase& shooter = v.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
-        BotBase& target = v.Unit(BotFaction::APR, BotType::AKM, {30, 0, 0});
-        v.Unit(c.between, c.between == BotFaction::ZOMBIE ? BotType::ZOMBIENORMAL : BotType::M4, {15, 0, 0});
+        BotBase& shooter = v.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        BotBase& target = v.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+        v.Solid(c.between, c.between == BotFaction::ZOMBIE ? BotType::ZOMBIENORMAL : BotType::M4, {15, 0, 0});
         v.Frames(1);
         MoveWorld::Engage(shooter, target);
         EXPECT_EQ(shooter.CheckIsBeBlockedBot(), c.blocked) << static_cast<int>(c.between);
@@ -221,8 +209,8 @@ TEST(LineTests, WallsAndUnitsOnTheLineOfFire) {
 
 TEST(FightMoveLoop, FirstMoveHalfASecondAfterCreationThenEveryHalfToOneSecond) {
     MoveWorld w;
-    BotBase& b = w.Unit(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
-    BotBase& t = w.Unit(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {40, 0, 0});
+    BotBase& b = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    BotBase& t = w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {40, 0, 0});
     t.Floats[BotFloat::FightMoveTimer] = 1000.0f;
     MoveWorld::Engage(b, t);
     w.Frames(29);

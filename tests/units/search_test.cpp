@@ -15,18 +15,6 @@ namespace {
 
 // Units with a body the physics queries can see, and walls.
 struct SearchWorld : UnitTestWorld {
-    BotBase& Unit(BotFaction f, BotType t, glm::vec3 at) {
-        BotBase& b = Spawn(f, t, at);
-        b.Object().AddComponent<engine::SphereCollider>().radius = 1.0f;
-        b.Floats[BotFloat::SearchTimer] = 1000.0f;  // searches run by hand
-        return b;
-    }
-    void Wall(glm::vec3 at, glm::vec2 size) {
-        engine::GameObject& w = scene.CreateObject("wall");
-        w.SetLayer(scene.LayerByName("Wall"));
-        w.GetTransform().SetPosition(at);
-        w.AddComponent<engine::BoxCollider>().size = {size.x, 1.0f, size.y};
-    }
     static void Search(BotBase& b, float range = 100.0f, bool ignoreWall = false) {
         b.GetComponent<BotSearch>()->SearchTarget(range, ignoreWall);
     }
@@ -37,8 +25,8 @@ struct SearchWorld : UnitTestWorld {
 
 TEST(Search, AWallHidesUnlessTheSearchIgnoresWalls) {
     SearchWorld w;
-    BotBase& gur = w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
-    BotBase& apr = w.Unit(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
     w.Wall({15, 0, 0}, {2, 20});
     w.Frames(1);
     SearchWorld::Search(gur);
@@ -57,9 +45,9 @@ TEST(Search, AUnitInTheLineOfFireHidesFromGunsButNotFromTheGunless) {
     for (Case c : {Case{BotType::M4, false}, Case{BotType::MELEE, true}, Case{BotType::ZOMBIENORMAL, true}}) {
         SearchWorld w;
         const BotFaction side = c.searcher == BotType::ZOMBIENORMAL ? BotFaction::ZOMBIE : BotFaction::GUR;
-        BotBase& searcher = w.Unit(side, c.searcher, {0, 0, 0});
-        BotBase& far = w.Unit(BotFaction::APR, BotType::AKM, {40, 0, 0});
-        w.Unit(side, c.searcher, {20, 0, 1.5f});  // a friend near the line
+        BotBase& searcher = w.Solid(side, c.searcher, {0, 0, 0});
+        BotBase& far = w.Solid(BotFaction::APR, BotType::AKM, {40, 0, 0});
+        w.Solid(side, c.searcher, {20, 0, 1.5f});  // a friend near the line
         w.Frames(1);
         far.Boolean[BotBool::FiredRecently] = false;
         SearchWorld::Search(searcher);
@@ -69,10 +57,10 @@ TEST(Search, AUnitInTheLineOfFireHidesFromGunsButNotFromTheGunless) {
 
 TEST(Search, OwnColliderAndTouchingNeighboursNeverHide) {
     SearchWorld w;
-    BotBase& gur = w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
-    w.Unit(BotFaction::GUR, BotType::M4, {1.5f, 0, 0});   // touching, on the line
-    w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 1.5f});   // touching, beside
-    BotBase& apr = w.Unit(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    w.Solid(BotFaction::GUR, BotType::M4, {1.5f, 0, 0});   // touching, on the line
+    w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 1.5f});   // touching, beside
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
     w.Frames(1);
     SearchWorld::Search(gur);
     EXPECT_EQ(SearchWorld::Target(gur), &apr.Object());
@@ -80,8 +68,8 @@ TEST(Search, OwnColliderAndTouchingNeighboursNeverHide) {
 
 TEST(Search, HiddenUnitsAreTakenWhenKnownByFireOrSighting) {
     SearchWorld w;
-    BotBase& gur = w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
-    BotBase& apr = w.Unit(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
     w.Wall({15, 0, 0}, {2, 20});
     w.Frames(1);
     apr.Boolean[BotBool::FiredRecently] = true;
@@ -96,9 +84,9 @@ TEST(Search, HiddenUnitsAreTakenWhenKnownByFireOrSighting) {
 
 TEST(Search, PSASightingsMarkForGURWhileTheyAreAtPeace) {
     SearchWorld w;
-    BotBase& psa = w.Unit(BotFaction::PSA, BotType::M16PSA, {0, 0, 40});
-    BotBase& gur = w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
-    BotBase& apr = w.Unit(BotFaction::APR, BotType::AKM, {30, 0, 40});
+    BotBase& psa = w.Solid(BotFaction::PSA, BotType::M16PSA, {0, 0, 40});
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 40});
     w.Wall({15, 0, 20}, {2, 10});  // hides the APR unit from the GUR unit only
     w.Frames(1);
     SearchWorld::Search(psa);
@@ -117,10 +105,10 @@ TEST(Search, PSASightingsMarkForGURWhileTheyAreAtPeace) {
 
 TEST(Search, RangeIsInclusiveAndTiesGoToTheEarlierUnit) {
     SearchWorld w;
-    BotBase& gur = w.Unit(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
-    BotBase& first = w.Unit(BotFaction::APR, BotType::AKM, {0, 0, 50});
-    w.Unit(BotFaction::APR, BotType::AKM, {0, 0, -50});
-    w.Unit(BotFaction::APR, BotType::AKM, {50.01f, 0, 0});
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    BotBase& first = w.Solid(BotFaction::APR, BotType::AKM, {0, 0, 50});
+    w.Solid(BotFaction::APR, BotType::AKM, {0, 0, -50});
+    w.Solid(BotFaction::APR, BotType::AKM, {50.01f, 0, 0});
     w.Frames(1);
     SearchWorld::Search(gur, 50.0f);
     EXPECT_EQ(SearchWorld::Target(gur), &first.Object());
@@ -129,8 +117,8 @@ TEST(Search, RangeIsInclusiveAndTiesGoToTheEarlierUnit) {
 TEST(Search, ReactionDelayExceptForTheSelectedUnit) {
     for (bool selected : {false, true}) {
         SearchWorld w;
-        BotBase& gur = w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
-        w.Unit(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
         w.Frames(1);
         gur.Boolean[BotBool::IsSelected] = selected;
         gur.Floats[BotFloat::ThinkDelay] = 0.0f;
@@ -150,8 +138,8 @@ TEST(Search, ReactionDelayExceptForTheSelectedUnit) {
 
 TEST(Search, GunlessUnitsThinkLongerAtEveryPickOfTheirTarget) {
     SearchWorld w;
-    BotBase& knife = w.Unit(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
-    w.Unit(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
+    BotBase& knife = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
     w.Frames(1);
     knife.Boolean[BotBool::IsSelected] = true;  // no reaction delay: only the gunless delay shows
     for (int i = 0; i < 2; ++i) {
@@ -164,8 +152,8 @@ TEST(Search, GunlessUnitsThinkLongerAtEveryPickOfTheirTarget) {
 
 TEST(Search, TheLoopSearchesAfterItsTimerAndHoldsWhileFrozen) {
     SearchWorld w;
-    BotBase& gur = w.Unit(BotFaction::GUR, BotType::M4, {0, 0, 0});
-    BotBase& apr = w.Unit(BotFaction::APR, BotType::AKM, {20, 0, 0});
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {20, 0, 0});
     w.Frames(1);
     gur.Boolean[BotBool::UnitFrozen] = true;
     gur.Floats[BotFloat::SearchTimer] = 0.0f;
