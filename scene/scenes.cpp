@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/scene.h"
+#include "scene/blast_scene.h"
 #include "scene/demo_scene.h"
 
 namespace scene {
@@ -16,6 +17,7 @@ const std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>>& 
     static const std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>> scenes = {
         {"empty", BuildEmpty},
         {"demo", BuildDemo},
+        {"blast", BuildBlast},
     };
     return scenes;
 }
