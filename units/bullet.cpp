@@ -6,7 +6,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene.h"
 #include "units/data_system.h"
-#include "units/hostility.h"
 #include "units/projectile_flight.h"
 
 namespace units {
@@ -24,20 +23,11 @@ void Bullet::OnFixedStep(float dt) {
 
 void Bullet::OnTriggerEnter(engine::Collider& other) {
     if (ended_) return;
-    engine::GameObject& o = other.Object();
-    switch (ClassifyContact(o)) {
-        case Contact::Bot:
-            TheImpactBot = engine::Ref<engine::GameObject>(&o);
-            ImpactBot();
-            break;
-        case Contact::Wall: ImpactWall(); break;
-        case Contact::Other: break;
-    }
+    DispatchContact(*this, other.Object());
 }
 
 bool Bullet::CheckIsFriendly() const {
-    const BotBase& target = *TheImpactBot->GetComponent<BotBase>();
-    return IsFriendOfShooter(*TheDataSystem, Faction, target.Faction);
+    return IsFriendlyContact(*TheDataSystem, Faction, TheImpactBot);
 }
 
 void Bullet::ImpactBot() {

@@ -6,7 +6,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene.h"
 #include "units/data_system.h"
-#include "units/hostility.h"
 #include "units/projectile_flight.h"
 #include "units/ring_blast.h"
 
@@ -28,20 +27,11 @@ void Grenade::OnFixedStep(float dt) { AdvanceProjectile(GetTransform(), Floats[G
 
 void Grenade::OnTriggerEnter(engine::Collider& other) {
     if (exploded_) return;
-    engine::GameObject& o = other.Object();
-    switch (ClassifyContact(o)) {
-        case Contact::Bot:
-            TheImpactBot = engine::Ref<engine::GameObject>(&o);
-            ImpactBot();
-            break;
-        case Contact::Wall: ImpactWall(); break;
-        case Contact::Other: break;
-    }
+    DispatchContact(*this, other.Object());
 }
 
 bool Grenade::CheckIsFriendly() const {
-    const BotBase& target = *TheImpactBot->GetComponent<BotBase>();
-    return IsFriendOfShooter(*TheDataSystem, Faction, target.Faction);
+    return IsFriendlyContact(*TheDataSystem, Faction, TheImpactBot);
 }
 
 void Grenade::ImpactBot() {

@@ -27,11 +27,15 @@ Contact ClassifyContact(engine::GameObject& touched) {
     return Contact::Other;
 }
 
+bool IsFriendlyContact(const DataSystem& data, BotFaction shooter, const engine::Ref<engine::GameObject>& touched) {
+    return IsFriendOfShooter(data, shooter, touched->GetComponent<BotBase>()->Faction);
+}
+
 BotBase* HitTarget(const DataSystem& data, BotFaction shooter, const engine::Ref<engine::GameObject>& touched) {
     engine::GameObject* hit = touched.get();
     BotBase* target = hit ? hit->GetComponent<BotBase>() : nullptr;
     if (!target || target->Boolean[BotBool::IsDead]) return nullptr;
-    return IsFriendOfShooter(data, shooter, target->Faction) ? nullptr : target;
+    return IsFriendlyContact(data, shooter, touched) ? nullptr : target;
 }
 
 }  // namespace units

@@ -23,6 +23,23 @@ void LaunchProjectile(engine::Component& projectile, float spreadLeft, float spr
 void AdvanceProjectile(engine::Transform& t, float speed, float dt);
 // The layers are looked up by name at every contact.
 Contact ClassifyContact(engine::GameObject& touched);
+// Whether the unit in `touched` (which has a unit record) is a friend of the shooter.
+bool IsFriendlyContact(const DataSystem& data, BotFaction shooter, const engine::Ref<engine::GameObject>& touched);
+
+// A trigger contact of a bullet or grenade: a unit is stored in TheImpactBot and
+// handed to ImpactBot, a wall goes to ImpactWall, anything else is ignored.
+template <class Projectile>
+void DispatchContact(Projectile& p, engine::GameObject& touched) {
+    switch (ClassifyContact(touched)) {
+        case Contact::Bot:
+            p.TheImpactBot = engine::Ref<engine::GameObject>(&touched);
+            p.ImpactBot();
+            break;
+        case Contact::Wall: p.ImpactWall(); break;
+        case Contact::Other: break;
+    }
+}
+
 // The touched unit when a projectile of `shooter` acts on it: alive and not a
 // friend; else nullptr.
 BotBase* HitTarget(const DataSystem& data, BotFaction shooter, const engine::Ref<engine::GameObject>& touched);
