@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/scene.h"
 #include "scene/battle_scene.h"
+#include "scene/blast_scene.h"
 #include "scene/demo_scene.h"
 
 namespace scene {
@@ -18,6 +19,7 @@ const std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>>& 
         {"empty", BuildEmpty},
         {"demo", BuildDemo},
         {"battle", BuildBattle},
+        {"blast", BuildBlast},
     };
     return scenes;
 }
