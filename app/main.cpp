@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "engine/audio/audio_system.h"
 #include "engine/headless.h"
 #include "engine/platform/window_runner.h"
 #include "engine/scene.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     // Script presses route through the interface in both modes.
     engine::ui::UiSystem::Of(world);
     if (options->headless) return engine::RunHeadless(world, options->run);
+    if (engine::AudioSystem* audio = world.GetSystem<engine::AudioSystem>()) audio->OpenDevice();
     engine::WindowRunOptions window;
     if (options->secondsGiven) window.seconds = options->run.seconds;
     window.screenshotPath = options->screenshotPath;

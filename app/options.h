@@ -12,7 +12,7 @@ namespace app {
 struct Options {
     bool headless = false;
     bool help = false;
-    std::string scene = "empty";
+    std::string scene = "battle";
     uint64_t seed = 1;
     engine::HeadlessOptions run;
     bool secondsGiven = false;   // a window runs until closed unless --seconds is given

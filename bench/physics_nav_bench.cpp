@@ -11,6 +11,7 @@
 //   build/bench/physics_nav_bench [frames]
 #include <DetourCrowd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmupFrames = 60;
+constexpr int kRunFrames = 30;
 constexpr float kAreaPerUnit = 20.0f;
 constexpr float kSightRange = 40.0f;
 
@@ -132,12 +134,18 @@ struct World {
     }
 };
 
+// The median over runs of 30 frames, so that a busy machine's pauses do not count.
 double MillisPerFrame(const std::function<void()>& frame, int frames) {
     for (int i = 0; i < kWarmupFrames; ++i) frame();
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) frame();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / frames;
+    std::vector<double> runs;
+    for (int done = 0; done < frames; done += kRunFrames) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kRunFrames; ++i) frame();
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        runs.push_back(spent.count() / kRunFrames);
+    }
+    std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+    return runs[runs.size() / 2];
 }
 
 double FullFrame(int n, float side, int frames) {
@@ -211,8 +219,9 @@ int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
     const int sizes[] = {100, 500, 1000, 2000};
 
-    std::printf("One simulated frame (1/60 s), %d frames after %d warm-up frames, one core\n\n", frames,
-                kWarmupFrames);
+    std::printf("One simulated frame (1/60 s): median of runs of %d frames, %d frames after %d warm-up frames, "
+                "one core\n\n",
+                kRunFrames, frames, kWarmupFrames);
     std::printf("| N | map side | ms per frame | fixed 200 x 200 map: ms per frame |\n|---|---|---|---|\n");
     double grown[4], fixed[4];
     for (int i = 0; i < 4; ++i) {

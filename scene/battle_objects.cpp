@@ -2,20 +2,13 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "scene/registry_assets.h"
 #include "scene/unit_templates.h"
 #include "units/data_system.h"
 #include "units/frozen_system.h"
 
 namespace scene {
 namespace {
-
-using units::DataLength::AudioObjects;
-using units::DataLength::BotAudioObjects;
-using units::DataLength::GameObjects;
-using units::DataLength::Sprites;
-
-constexpr engine::Color kCorpseTint{0.45f, 0.45f, 0.45f, 1.0f};
-constexpr engine::Color kZombieCorpseTint{0.35f, 0.45f, 0.3f, 1.0f};
 
 void FillRegistry(units::DataSystem& d, const RegistryData& data) {
     engine::Scene& scene = d.GetScene();
@@ -35,12 +28,7 @@ void FillRegistry(units::DataSystem& d, const RegistryData& data) {
 
 }  // namespace
 
-RegistryData::RegistryData()
-    : gameObjects(GameObjects), audioObjects(AudioObjects), botAudioObjects(BotAudioObjects), sprites(Sprites),
-      colors(units::DataLength::Colors, engine::Color(1.0f)) {
-    colors[units::DataColor::CorpseTint] = kCorpseTint;
-    colors[units::DataColor::ZombieCorpseTint] = kZombieCorpseTint;
-}
+RegistryData::RegistryData() { FillRegistryAssets(*this); }
 
 engine::TemplateRef DataSystemTemplate(const RegistryData& data) {
     return engine::MakeTemplate("Data System", [data](engine::GameObject& root) {

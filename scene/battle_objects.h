@@ -17,8 +17,8 @@ class DataSystem;
 
 namespace scene {
 
-// The registry's scene data. The asset tables stay empty (null) until the
-// generated pictures and sounds are wired in.
+// The registry's scene data, its asset tables filled with our generated
+// pictures and sounds.
 struct RegistryData {
     glm::vec4 mapBounds{-100.0f, 100.0f, -100.0f, 100.0f};  // x min, x max, z min, z max
     std::vector<engine::TemplateRef> gameObjects;

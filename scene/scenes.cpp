@@ -5,6 +5,8 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/scene.h"
+#include "scene/battle_scene.h"
+#include "scene/blast_scene.h"
 #include "scene/demo_scene.h"
 
 namespace scene {
@@ -16,6 +18,8 @@ const std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>>& 
     static const std::vector<std::pair<std::string, std::function<void(engine::Scene&)>>> scenes = {
         {"empty", BuildEmpty},
         {"demo", BuildDemo},
+        {"battle", BuildBattle},
+        {"blast", BuildBlast},
     };
     return scenes;
 }

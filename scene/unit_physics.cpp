@@ -10,7 +10,6 @@
 namespace scene {
 namespace {
 
-constexpr float kUnitRadius = 1.0f;
 constexpr float kTapRadius = 1.5f;
 
 // A unit's mover over the engine's navigation agent and rigid body.

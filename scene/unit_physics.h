@@ -10,6 +10,10 @@ class UnitMover;
 
 namespace scene {
 
+// A unit's body radius: its collider, its agent and the margin the navigation
+// mesh keeps from walls and the map's border.
+inline constexpr float kUnitRadius = 1.0f;
+
 units::UnitMover* AddUnitPhysics(engine::GameObject& root, engine::GameObject& tapTarget);
 
 }  // namespace scene

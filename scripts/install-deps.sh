@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei zlib1g-dev
+  libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei zlib1g-dev
   librecast-dev libbox2d-dev libglm-dev nlohmann-json3-dev libfmt-dev
   xvfb xauth
 )

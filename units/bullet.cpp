@@ -6,51 +6,33 @@
 #include "engine/physics/collider.h"
 #include "engine/scene.h"
 #include "units/data_system.h"
-#include "units/hostility.h"
+#include "units/projectile_flight.h"
 
 namespace units {
-namespace {
-
-constexpr float kStartJumpSpeed = 25.0f;  // one fixed step's worth, whatever the bullet's speed
-
-}  // namespace
 
 void Bullet::OnCreate() { TheDataSystem = GetScene().FindComponentWithTag<DataSystem>(kDataSystemTag); }
 
 void Bullet::OnStart() {
     StartSequence(AutoRemove(Floats[BulletFloat::ProjectileLifetime]));
-    engine::Transform& t = GetTransform();
-    const float spread = Rng().Range(-Floats[BulletFloat::SpreadLeft], Floats[BulletFloat::SpreadRight]);
-    t.SetEulerAngles({0.0f, t.EulerAngles().y + spread, 0.0f});
-    t.SetPosition(t.Position() + t.Forward() * (kStartJumpSpeed * GetScene().FixedDeltaTime()));
+    LaunchProjectile(*this, Floats[BulletFloat::SpreadLeft], Floats[BulletFloat::SpreadRight]);
 }
 
 void Bullet::OnFixedStep(float dt) {
-    engine::Transform& t = GetTransform();
-    t.SetPosition(t.Position() + t.Forward() * (Floats[BulletFloat::ProjectileSpeed] * dt));
+    AdvanceProjectile(GetTransform(), Floats[BulletFloat::ProjectileSpeed], dt);
 }
 
 void Bullet::OnTriggerEnter(engine::Collider& other) {
     if (ended_) return;
-    engine::GameObject& o = other.Object();
-    engine::Scene& scene = GetScene();
-    if (o.Layer() == scene.LayerByName("Bot")) {
-        TheImpactBot = engine::Ref<engine::GameObject>(&o);
-        ImpactBot();
-    } else if (o.Layer() == scene.LayerByName("Wall")) {
-        ImpactWall();
-    }
+    DispatchContact(*this, other.Object());
 }
 
 bool Bullet::CheckIsFriendly() const {
-    const BotBase& target = *TheImpactBot->GetComponent<BotBase>();
-    return IsFriendOfShooter(*TheDataSystem, Faction, target.Faction);
+    return IsFriendlyContact(*TheDataSystem, Faction, TheImpactBot);
 }
 
 void Bullet::ImpactBot() {
-    engine::GameObject* hit = TheImpactBot.get();
-    BotBase* target = hit ? hit->GetComponent<BotBase>() : nullptr;
-    if (!target || target->Boolean[BotBool::IsDead] || CheckIsFriendly()) {
+    BotBase* target = HitTarget(*TheDataSystem, Faction, TheImpactBot);
+    if (!target) {
         TheImpactBot.reset();
         return;
     }

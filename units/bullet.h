@@ -10,6 +10,7 @@
 #include "engine/ref.h"
 #include "engine/sequence.h"
 #include "units/bot_base.h"
+#include "units/weapon_runs.h"
 
 namespace engine {
 class Collider;
@@ -22,24 +23,9 @@ class DataSystem;
 
 inline constexpr const char* kBulletTag = "Bullet";
 
-namespace BulletFloat {
-inline constexpr int ProjectileSpeed = 0;
-inline constexpr int ProjectileLifetime = 1;
-inline constexpr int SpreadLeft = 2;
-inline constexpr int SpreadRight = 3;
-inline constexpr int Count = 4;
-}  // namespace BulletFloat
-
-namespace BulletInt {
-inline constexpr int HealthDamageMin = 0;
-inline constexpr int HealthDamageMax = 1;
-inline constexpr int ArmorDamageMin = 2;
-inline constexpr int ArmorDamageMax = 3;
-inline constexpr int ShieldDamageMin = 4;
-inline constexpr int ShieldDamageMax = 5;
-inline constexpr int ThroughArmorDivisor = 6;
-inline constexpr int Count = 7;
-}  // namespace BulletInt
+// A bullet's arrays hold its weapon's bullet block: the run's offsets name its slots.
+namespace BulletFloat = RunFloat;
+namespace BulletInt = RunInt;
 
 class Bullet : public engine::Component {
 public:

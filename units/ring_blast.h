@@ -18,7 +18,9 @@ struct RingBlastSpec {
     const BotBase* excluded = nullptr;
 };
 
-// Hurts every live unit within the outer radius; filled by later work.
+// Hurts every live unit within the outer radius, friends and the source's own
+// side included: the inner ring through walls, the middle and outer rings only
+// in the open. Boomers it kills explode inside it.
 void RingBlast(engine::Scene& scene, const RingBlastSpec& blast);
 
 }  // namespace units

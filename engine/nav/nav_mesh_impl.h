@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/nav/nav_mesh.h"
+#include "engine/ref.h"
 
 namespace engine {
 
@@ -45,6 +46,10 @@ struct AgentSlot {
     glm::vec3 target{0.0f};  // as asked for
     glm::vec3 end{0.0f};     // the reachable point the path leads to (y = 0)
     glm::vec2 velocity{0.0f};
+    glm::vec2 corner{0.0f};  // the point steered at, looked up again when due
+    bool cornerIsEnd = false;
+    float cornerDue = 0.0f;  // seconds until the next look-up
+    Ref<RigidBody> body;
 };
 
 struct NavMesh::Impl {
@@ -66,13 +71,15 @@ struct NavMesh::Impl {
     void Follow(AgentSlot& a);
     bool Plan(AgentSlot& a, const glm::vec3& target);
     MeshPoint NearestReachable(dtPolyRef from, const glm::vec3& goal) const;
+    std::optional<glm::vec2> NextCorner(AgentSlot& a, bool& isEnd) const;
     void Steer(AgentSlot& a, float dt);
     void Arrive(AgentSlot& a);
     void Stop(AgentSlot& a);
     float Remaining(AgentSlot& a) const;
 };
 
-// The body an agent walks, if it has a dynamic one.
-RigidBody* DrivenBody(const NavAgent& agent);
+// The body an agent walks, if it has a dynamic one; looked up again only once
+// the one found before is gone.
+RigidBody* DrivenBody(AgentSlot& a);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <DetourCommon.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_impl.h"
@@ -20,6 +21,8 @@ constexpr float kTakeOverJump = 2.0f;     // moves longer than this relocate the
 constexpr float kOnMeshTolerance = 1e-3f;
 constexpr int kRefineRounds = 3;
 constexpr int kRefinePolys = 256;
+constexpr int kSteerPolys = 16;         // steering looks this many corridor polygons ahead
+constexpr float kCornerRefresh = 0.25f;  // seconds between corner look-ups far from corners
 
 glm::vec2 Flat(const float* p) { return {p[0], p[2]}; }
 glm::vec2 Flat(const glm::vec3& p) { return {p.x, p.z}; }
@@ -43,8 +46,9 @@ void SetGroundPosition(Transform& t, const glm::vec2& p) {
 
 }  // namespace
 
-RigidBody* DrivenBody(const NavAgent& agent) {
-    RigidBody* body = agent.GetComponent<RigidBody>();
+RigidBody* DrivenBody(AgentSlot& a) {
+    if (!a.body) a.body = a.agent->GetComponent<RigidBody>();
+    RigidBody* body = a.body.get();
     return body && !body->isKinematic && body->proxy >= 0 ? body : nullptr;
 }
 
@@ -55,6 +59,7 @@ bool NavMesh::Impl::Place(AgentSlot& a, const glm::vec3& position) {
     ToDetour(found->position, p);
     a.corridor->reset(found->poly, p);
     a.placed = true;
+    a.cornerDue = 0.0f;
     return true;
 }
 
@@ -99,6 +104,7 @@ bool NavMesh::Impl::Plan(AgentSlot& a, const glm::vec3& target) {
     a.target = target;
     a.end = {end[0], 0.0f, end[2]};
     a.hasPath = true;
+    a.cornerDue = 0.0f;
     if (glm::length(Flat(a.end) - Flat(a.corridor->getPos())) <= kArriveDistance) Arrive(a);
     return true;
 }
@@ -135,30 +141,62 @@ MeshPoint NavMesh::Impl::NearestReachable(dtPolyRef from, const glm::vec3& goal)
     return best;
 }
 
+std::optional<glm::vec2> NavMesh::Impl::NextCorner(AgentSlot& a, bool& isEnd) const {
+    // The string-pulled path over the first polygons of the corridor only: a
+    // long open corridor would otherwise cost its whole length every frame.
+    const dtPolyRef* path = a.corridor->getPath();
+    const int count = a.corridor->getPathCount();
+    if (count == 0) return std::nullopt;
+    const int window = std::min(count, kSteerPolys);
+    float end[3];
+    if (window < count)
+        query->closestPointOnPolyBoundary(path[window - 1], a.corridor->getTarget(), end);
+    else
+        dtVcopy(end, a.corridor->getTarget());
+    float points[3 * 3];
+    unsigned char flags[3];
+    int n = 0;
+    query->findStraightPath(a.corridor->getPos(), end, path, window, points, flags, nullptr, &n, 3);
+    const glm::vec2 pos = Flat(a.corridor->getPos());
+    for (int i = 0; i < n; ++i) {
+        const bool last = (flags[i] & DT_STRAIGHTPATH_END) != 0;
+        const glm::vec2 p = Flat(points + 3 * i);
+        // The first point is where the agent stands; pass points it already reached.
+        if (!last && glm::length(p - pos) <= kArriveDistance) continue;
+        isEnd = last && window == count;
+        return p;
+    }
+    return std::nullopt;
+}
+
 void NavMesh::Impl::Steer(AgentSlot& a, float dt) {
     if (!a.hasPath) return;
-    RigidBody* body = DrivenBody(*a.agent);
+    RigidBody* body = DrivenBody(a);
     if (a.agent->isStopped) {
         a.velocity = glm::vec2(0.0f);
         if (body) body->Drive(glm::vec3(0.0f));
         return;
     }
-    float corners[3 * 2];
-    unsigned char flags[2];
-    dtPolyRef polys[2];
-    const int n = a.corridor->findCorners(corners, flags, polys, 2, query.get(), &filter);
-    if (n == 0) {
-        Arrive(a);
-        return;
-    }
     const glm::vec2 pos = Flat(a.corridor->getPos());
-    const glm::vec2 toCorner = Flat(corners) - pos;
+    // Corners change only near them or when the path does: look them up a few
+    // times a second, and every frame within a second's walk of one.
+    a.cornerDue -= dt;
+    if (a.cornerDue <= 0.0f || glm::length(a.corner - pos) <= a.agent->speed) {
+        const std::optional<glm::vec2> corner = NextCorner(a, a.cornerIsEnd);
+        if (!corner) {
+            Arrive(a);
+            return;
+        }
+        a.corner = *corner;
+        a.cornerDue = kCornerRefresh;
+    }
+    const bool lastCorner = a.cornerIsEnd;
+    const glm::vec2 toCorner = a.corner - pos;
     const float distance = glm::length(toCorner);
     const glm::vec2 desired = distance > 0.0f ? toCorner * (a.agent->speed / distance) : glm::vec2(0.0f);
     a.velocity = MoveTowards(a.velocity, desired, a.agent->acceleration * dt);
     // A body moves at the physics steps after this frame, so it looks one step further ahead.
     const float lookAhead = dt + (body ? scene.FixedDeltaTime() : 0.0f);
-    const bool lastCorner = (flags[0] & DT_STRAIGHTPATH_END) != 0;
     if (lastCorner && distance <= std::max(kArriveDistance, glm::length(a.velocity) * lookAhead)) {
         Arrive(a);
         return;
@@ -183,7 +221,7 @@ void NavMesh::Impl::Arrive(AgentSlot& a) {
 void NavMesh::Impl::Stop(AgentSlot& a) {
     a.hasPath = false;
     a.velocity = glm::vec2(0.0f);
-    if (RigidBody* body = DrivenBody(*a.agent)) body->ReleaseDrive(true);
+    if (RigidBody* body = DrivenBody(a)) body->ReleaseDrive(true);
 }
 
 float NavMesh::Impl::Remaining(AgentSlot& a) const {

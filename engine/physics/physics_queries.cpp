@@ -44,16 +44,29 @@ private:
     bool firstOnly_;
 };
 
+// Fixtures whose boxes come within `reach` of the segment from a to b.
 class AabbCollector : public b2QueryCallback {
 public:
-    explicit AabbCollector(std::vector<int>& out) : out_(out) {}
+    AabbCollector(std::vector<int>& out, glm::vec2 a, glm::vec2 b, float reach) : out_(out), a_(a), b_(b), reach_(reach) {}
     bool ReportFixture(b2Fixture* fixture) override {
-        out_.push_back(PhysicsWorld::Impl::SlotOf(fixture));
+        const b2AABB& box = fixture->GetAABB(0);
+        const glm::vec2 centre = FromB2(box.GetCenter());
+        const float halfDiagonal = glm::length(FromB2(box.GetExtents()));
+        if (DistanceToSegment(centre) <= reach_ + halfDiagonal) out_.push_back(PhysicsWorld::Impl::SlotOf(fixture));
         return true;
     }
 
 private:
+    float DistanceToSegment(const glm::vec2& p) const {
+        const glm::vec2 ab = b_ - a_;
+        const float len2 = glm::dot(ab, ab);
+        const float t = len2 > 0.0f ? glm::clamp(glm::dot(p - a_, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        return glm::length(p - (a_ + ab * t));
+    }
+
     std::vector<int>& out_;
+    glm::vec2 a_, b_;
+    float reach_;
 };
 
 b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
@@ -81,7 +94,7 @@ std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, cons
     // Boxes not much bigger than the swept shape, so a long diagonal sweep does
     // not gather everything in its bounding box.
     std::vector<int> out;
-    AabbCollector collect(out);
+    AabbCollector collect(out, from, to, inflate);
     const float length = glm::length(to - from);
     const float piece = std::max(4.0f * inflate, 2.0f);
     const int pieces = std::max(1, static_cast<int>(std::ceil(length / piece)));

@@ -76,10 +76,17 @@ void PhysicsWorld::Impl::SweepTrigger(int slot) {
     // Copy what the handlers may invalidate before calling them.
     const std::vector<ColliderKey> wasTouching = std::move(cs.touching);
     std::vector<Ref<Collider>> met;
-    for (const SweepHit& h : hits) {
-        const ColliderKey key{h.slot, colliders[h.slot].serial};
-        if (!Contains(wasTouching, key)) met.emplace_back(colliders[h.slot].collider);
-    }
+    std::vector<ColliderKey> metKeys;
+    auto meet = [&](int other) {
+        const ColliderKey key{other, colliders[other].serial};
+        if (Contains(wasTouching, key) || Contains(metKeys, key)) return;
+        metKeys.push_back(key);
+        met.emplace_back(colliders[other].collider);
+    };
+    for (const SweepHit& h : hits) meet(h.slot);
+    // The shape cast can miss a touch that begins within its tolerance of the path's
+    // end; what overlaps at the end and was not touching is met there, last.
+    for (const ColliderKey& k : nowTouching) meet(k.slot);
     for (const Ref<Collider>& other : met) {
         if (!other) continue;
         if (!DeliverEnter(trigger, *other)) return;

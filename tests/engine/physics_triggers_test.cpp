@@ -168,3 +168,16 @@ TEST(PhysicsTriggers, AContactHandlerMayBringUpAnotherSceneService) {
     EXPECT_NE(r.scene.GetSystem<NavMesh>(), nullptr);
     EXPECT_EQ(later.steps, 2);
 }
+
+TEST(PhysicsTriggers, ATouchThatBeginsAtThePathsEndIsMet) {
+    // A step that ends just inside a unit, off the unit's axis, once slipped past the
+    // shape cast: the pair was noted as touching and no contact came.
+    Range r;
+    GameObject& unit = r.Unit("unit", {23.458946f, 0.0f}, true, 1.0f);
+    r.Frames(1);
+    unit.GetTransform().SetPosition({23.015661f, 0.0f, 0.245958f});  // a nudge by code
+    r.Frames(5);
+    r.Fire({18.0f, 0.0f}, {100, 0, 0});
+    r.Frames(20);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"unit"}));
+}

@@ -114,7 +114,8 @@ TEST(SceneCheck, AShortTableStopsStartUpAndStrictModeNamesEmptyAssets) {
     UnitWorld world = BuildUnitWorld(fine, UnitWorldOptions{});
     EXPECT_TRUE(RegistryGaps(*world.data, AssetCheck::Lengths).empty());
     const std::vector<std::string> strict = RegistryGaps(*world.data, AssetCheck::Strict);
-    ASSERT_FALSE(strict.empty());  // placeholders until the pictures and sounds are wired
-    EXPECT_EQ(strict.front(), "registry table TheGameObjects[0] is empty");
-    for (const std::string& gap : strict) EXPECT_EQ(gap.find("TheGameObjects[10]"), std::string::npos);
+    // The generated pictures and sounds fill every asset table; only the
+    // interface objects, which the interface fills, are left.
+    ASSERT_FALSE(strict.empty());
+    for (const std::string& gap : strict) EXPECT_EQ(gap.rfind("registry table TheUIObjects[", 0), 0u) << gap;
 }

@@ -177,7 +177,7 @@ TEST(DeferredFreeing, UnitsEndingInsideTheirOwnCallsAreSafeToReturnThrough) {
     const BotType kinds[] = {BotType::ZOMBIEBOOMER, BotType::M4,     BotType::ZOMBIECOFFIN,
                              BotType::MELEE,        BotType::ZOMBIEBOOMERSHIELD, BotType::SHIELD};
     for (int i = 0; i < 6; ++i)
-        world.Spawn(i % 2 ? BotFaction::GUR : BotFaction::ZOMBIE, kinds[i], {i * 4.0f, 0, 0});
+        world.Spawn(i % 2 ? BotFaction::GUR : BotFaction::ZOMBIE, kinds[i], {i * 40.0f, 0, 0});  // out of blast reach
     world.Frames(1);
     int hit = 0;
     for (const engine::Ref<engine::GameObject>& o : world.scene.FindAllWithTag("Bot")) {

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/scene.h"
 #include "scene/battle_objects.h"
 #include "scene/unit_templates.h"
 #include "units/bot_base.h"
+#include "units/bot_slots.h"
 #include "units/data_system.h"
 #include "units/frozen_system.h"
 
@@ -73,6 +75,20 @@ struct UnitTestWorld {
         return scene::MakeUnitTemplate({"Test Unit", f, t}, parts);
     }
     static MoverLog& Mover(const BotBase& bot) { return *bot.GetComponent<ScriptedMover>()->log; }
+
+    // A unit the physics queries see (a sphere on the "Bot" layer) whose searches run by hand.
+    BotBase& Solid(BotFaction f, BotType t, glm::vec3 at, float radius = 1.0f) {
+        BotBase& b = Spawn(f, t, at);
+        b.Object().AddComponent<engine::SphereCollider>().radius = radius;
+        b.Floats[units::BotFloat::SearchTimer] = 1000.0f;
+        return b;
+    }
+    void Wall(glm::vec3 at, glm::vec2 size) {
+        engine::GameObject& w = scene.CreateObject("wall");
+        w.SetLayer(scene.LayerByName("Wall"));
+        w.GetTransform().SetPosition(at);
+        w.AddComponent<engine::BoxCollider>().size = {size.x, 1.0f, size.y};
+    }
 
     int Int(int slot) const { return data->TheInts[slot]; }
     void SetFrozen(bool frozen) { scene.FindComponentWithTag<units::FrozenSystem>("Frozen System")->IsFrozen = frozen; }

@@ -1,0 +1,32 @@
+#include "control/clear_button.h"
+
+#include <array>
+
+#include "control/ui_audio_play.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "units/bot_base.h"
+
+namespace control {
+
+void ClearButton::ClearAll() {
+    engine::Scene& scene = GetScene();
+    if (UIAudioPlay* audio = FindUIAudio(scene)) audio->PlaySureAudio();
+    // Everything is collected before the first removal.
+    const auto bots = scene.FindAllWithTag("Bot");
+    const std::array leftovers = {scene.FindAllWithTag("Bot Death"), scene.FindAllWithTag("Blood"),
+                                  scene.FindAllWithTag("Bullet"), scene.FindAllWithTag("Shell")};
+    for (const auto& o : bots) {
+        if (!o) continue;
+        units::BotBase* bot = o->GetComponent<units::BotBase>();
+        if (!bot || bot->Boolean[units::BotBool::IsDead])
+            scene.Destroy(o.get());
+        else
+            bot->ForceRemove();
+    }
+    for (const auto& group : leftovers)
+        for (const auto& o : group)
+            if (o) scene.Destroy(o.get());
+}
+
+}  // namespace control

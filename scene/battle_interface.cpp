@@ -1,0 +1,187 @@
+#include "scene/battle_interface.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "control/clear_button.h"
+#include "control/close_button.h"
+#include "control/input_panel.h"
+#include "control/spawn_system.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "scene/assets/sprite_library.h"
+#include "ui/page_switch_button.h"
+#include "ui/spawn_select_button.h"
+#include "units/data_system.h"
+
+namespace scene {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+namespace DataUI = units::DataUI;
+
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+
+constexpr glm::vec2 kUnitButtonSize{210.0f, 60.0f};
+constexpr float kGap = 8.0f;
+constexpr float kPad = 12.0f;
+constexpr float kTabHeight = 56.0f;
+constexpr int kColumns = 2;
+
+constexpr Color kPanelColor{0.08f, 0.1f, 0.12f, 0.82f};
+constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The interface objects that later panels fill: hidden and empty until then.
+const std::vector<std::pair<int, const char*>>& LaterPanels() {
+    static const std::vector<std::pair<int, const char*>> panels = {
+        {DataUI::MoveModeIndicator, "Move Mode Indicator"},
+        {DataUI::AttackModeIndicator, "Attack Mode Indicator"},
+        {DataUI::DirectDriveIndicator, "Direct Drive Indicator"},
+        {DataUI::GrenadeModeIndicator, "Grenade Mode Indicator"},
+        {DataUI::PointSettingOverlay, "Point Setting Overlay"},
+        {DataUI::SelectedUnitPanels, "Selected Unit Panel 1"},
+        {DataUI::SelectedUnitPanels + 1, "Selected Unit Panel 2"},
+        {DataUI::SelectedUnitPanels + 2, "Selected Unit Panel 3"},
+        {DataUI::SelectedUnitGunPanel, "Selected Unit Gun Panel"},
+        {DataUI::MoveJoystick, "Move Joystick"},
+        {DataUI::PointPrompt, "Point Prompt"},
+        {DataUI::AutoSpawnSettingsPage, "Auto Spawn Settings Page"},
+        {DataUI::PatrolSettingsPage, "Patrol Settings Page"},
+    };
+    return panels;
+}
+
+// The button colour of a faction, from the first word of a unit button's name.
+Color FactionColor(const std::string& buttonName) {
+    const std::string word = buttonName.substr(0, buttonName.find(' '));
+    if (word == "GUR") return {0.2f, 0.36f, 0.72f, 1.0f};
+    if (word == "APR") return {0.7f, 0.22f, 0.18f, 1.0f};
+    if (word == "PSA") return {0.62f, 0.5f, 0.08f, 1.0f};
+    return {0.24f, 0.48f, 0.2f, 1.0f};
+}
+
+GameObject& AddElement(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 anchor,
+                       glm::vec2 position, glm::vec2 size) {
+    GameObject& o = s.CreateObject(name, &parent);
+    o.AddComponent<engine::ui::RectTransform>().Place(anchor, position, size);
+    return o;
+}
+
+engine::ui::Image& AddImage(GameObject& o, Color color, bool catchesTaps) {
+    auto& image = o.AddComponent<engine::ui::Image>();
+    image.color = color;
+    image.raycastTarget = catchesTaps;
+    return image;
+}
+
+void AddLabel(engine::Scene& s, GameObject& element, std::string text, float size) {
+    GameObject& label = s.CreateObject("Label", &element);
+    label.AddComponent<engine::ui::RectTransform>().Stretch(4.0f);
+    auto& t = label.AddComponent<engine::ui::Text>();
+    t.text = std::move(text);
+    t.fontSize = size;
+    t.color = kWhite;
+}
+
+GameObject& AddButton(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 anchor,
+                      glm::vec2 position, glm::vec2 size, Color color, std::string caption) {
+    GameObject& o = AddElement(s, name, parent, anchor, position, size);
+    AddImage(o, color, true);
+    AddLabel(s, o, std::move(caption), 26.0f);
+    return o;
+}
+
+GameObject& AddInputLayer(engine::Scene& s, GameObject& canvas) {
+    GameObject& layer = s.CreateObject("Input Layer", &canvas);
+    layer.AddComponent<engine::ui::RectTransform>().Stretch();
+    AddImage(layer, Color(0.0f), false);  // invisible; catches taps only while a mode needs the map
+    layer.AddComponent<control::InputPanel>();
+    return layer;
+}
+
+glm::vec2 UnitButtonPosition(int indexOnPage) {
+    const int row = indexOnPage / kColumns;
+    const int column = indexOnPage % kColumns;
+    return {kPad + column * (kUnitButtonSize.x + kGap), -(kPad + kTabHeight + kGap + row * (kUnitButtonSize.y + kGap))};
+}
+
+void AddUnitPanel(engine::Scene& s, GameObject& canvas) {
+    const int count = control::kUnitButtonCount;
+    const int pageCount = (count + kUnitButtonsPerPage - 1) / kUnitButtonsPerPage;
+    const int rows = (kUnitButtonsPerPage + kColumns - 1) / kColumns;
+    const glm::vec2 size{2 * kPad + kColumns * kUnitButtonSize.x + (kColumns - 1) * kGap,
+                         2 * kPad + kTabHeight + kGap + rows * (kUnitButtonSize.y + kGap) - kGap};
+    GameObject& panel = AddElement(s, "Unit Panel", canvas, kTopLeft, {16.0f, -16.0f}, size);
+    AddImage(panel, kPanelColor, true);
+
+    std::vector<engine::Ref<GameObject>> pages;
+    for (int p = 0; p < pageCount; ++p) {
+        GameObject& page = s.CreateObject(fmt::format("Unit Page {}", p + 1), &panel);
+        page.AddComponent<engine::ui::RectTransform>().Stretch();
+        page.SetActive(p == 0);
+        pages.emplace_back(&page);
+    }
+    const float tabWidth = (size.x - 2 * kPad - (pageCount - 1) * kGap) / pageCount;
+    for (int p = 0; p < pageCount; ++p) {
+        GameObject& tab = AddButton(s, fmt::format("Unit Page Tab {}", p + 1), panel, kTopLeft,
+                                    {kPad + p * (tabWidth + kGap), -kPad}, {tabWidth, kTabHeight}, kTabColor,
+                                    fmt::format("{} / {}", p + 1, pageCount));
+        auto& turn = tab.AddComponent<ui::PageSwitchButton>();
+        turn.pages = pages;
+        turn.target = p;
+    }
+    const auto& operations = control::ArmingOperations();
+    for (int k = 0; k < count; ++k) {
+        const std::string name = operations[k].name;
+        GameObject& button = AddButton(s, name, *pages[k / kUnitButtonsPerPage], kTopLeft,
+                                       UnitButtonPosition(k % kUnitButtonsPerPage), kUnitButtonSize,
+                                       FactionColor(name), name);
+        button.AddComponent<ui::SpawnSelectButton>();
+    }
+}
+
+void Enter(units::DataSystem& data, int slot, GameObject& o) { data.TheUIObjects[slot] = &o; }
+
+}  // namespace
+
+void BuildBattleInterface(engine::Scene& s, units::DataSystem& data) {
+    GameObject& canvas = s.CreateObject("Canvas");
+    canvas.AddComponent<engine::ui::Canvas>();
+    Enter(data, DataUI::InputLayer, AddInputLayer(s, canvas));
+    AddUnitPanel(s, canvas);
+
+    GameObject& clear = AddButton(s, "Clear Button", canvas, kTopRight, {-16.0f, -16.0f}, {200.0f, 64.0f},
+                                  {0.45f, 0.12f, 0.12f, 1.0f}, "清除全部");
+    clear.AddComponent<control::ClearButton>();
+
+    GameObject& mode = AddElement(s, "Spawn Mode Panel", canvas, kTopCentre, {0.0f, -16.0f}, {820.0f, 64.0f});
+    AddImage(mode, kPanelColor, true);
+    AddLabel(s, mode, "部署模式：点击地图放置单位，按住左 Shift 一次放置四个", 28.0f);
+    mode.SetActive(false);
+    Enter(data, DataUI::SpawnModePanel, mode);
+
+    GameObject& close = AddButton(s, "Mode Close Button", canvas, kTopCentre, {0.0f, -92.0f}, {200.0f, 64.0f},
+                                  {0.3f, 0.3f, 0.34f, 1.0f}, "关闭");
+    close.AddComponent<control::CloseButton>();
+    close.SetActive(false);
+    Enter(data, DataUI::ModeCloseButton, close);
+
+    for (const auto& [slot, name] : LaterPanels()) {
+        GameObject& o = AddElement(s, name, canvas, kTopCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
+        o.SetActive(false);
+        Enter(data, slot, o);
+    }
+}
+
+}  // namespace scene

@@ -1,0 +1,15 @@
+#pragma once
+// The control services of the battle scene, each on its own object with its
+// tag: placement, selection and orders, waves, patrols and interface sounds.
+#include "scene/unit_templates.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace scene {
+
+// Call after the registry exists (the selection service finds it when made).
+void CreateControlServices(engine::Scene& scene, const UnitTemplates& templates);
+
+}  // namespace scene

@@ -1,0 +1,41 @@
+#include "scene/unit_pictures.h"
+
+#include "scene/assets/sprite_library.h"
+#include "units/kind_groups.h"
+
+namespace scene {
+namespace {
+
+using units::BotType;
+
+// What a unit holds in front of it: its gun, or its shield or coffin.
+engine::SpriteRef HeldPicture(BotType t) {
+    switch (t) {
+        case BotType::SHIELD: return assets::FindSprite("shield.riot");
+        case BotType::ZOMBIESHIELD:
+        case BotType::ZOMBIEBOOMERSHIELD: return assets::FindSprite("shield.zombie");
+        case BotType::ZOMBIECOFFIN:
+        case BotType::ZOMBIEBOOMERCOFFIN: return assets::FindSprite("coffin");
+        default: break;
+    }
+    if (units::IsGunless(t)) return nullptr;
+    return assets::WeaponSprite(units::KindName(t), assets::WeaponRole::Normal);
+}
+
+}  // namespace
+
+engine::SpriteRef UnitPicture(const RosterEntry& entry, UnitPart part) {
+    const int faction = units::Index(entry.faction);
+    switch (part) {
+        case UnitPart::Body: return assets::FindSprite(assets::BodySpriteName(faction, units::Index(entry.type)));
+        case UnitPart::Weapon: return HeldPicture(entry.type);
+        case UnitPart::Knife:
+            return entry.type == BotType::MELEE ? assets::FindSprite("knife") : nullptr;
+        case UnitPart::HandA:
+        case UnitPart::HandB: return assets::FindSprite(assets::HandSpriteName(faction));
+        case UnitPart::Extra: return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace scene

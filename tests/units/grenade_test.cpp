@@ -1,0 +1,185 @@
+// The grenade's four ways to explode, each exactly once, the three rings of
+// the blast with their rolls, wall rays and path resets, and boomer chains.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "effects_fixture.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "units/grenade.h"
+#include "units/ring_blast.h"
+
+using namespace unit_tests;
+using namespace units;
+
+namespace {
+
+namespace G = DataGameObject;
+
+// A unit that projectiles can touch and that shows every roll it takes.
+BotBase& Target(EffectsWorld& world, BotFaction f, BotType t, glm::vec3 at) {
+    BotBase& bot = world.Spawn(f, t, at);
+    bot.Object().AddComponent<engine::SphereCollider>().radius = 0.5f;
+    return bot;
+}
+
+void Wall(EffectsWorld& world, glm::vec3 centre, glm::vec3 size) {
+    engine::GameObject& wall = world.scene.CreateObject("Wall");
+    wall.SetLayer(world.scene.LayerByName("Wall"));
+    wall.GetTransform().SetPosition(centre);
+    wall.AddComponent<engine::BoxCollider>().size = size;
+}
+
+// Launched from (0, 1, 0) along +z by a GUR shooter with the registry's grenade block.
+Grenade& Launch(EffectsWorld& world, glm::vec3 aim) {
+    const DataSystem& d = *world.data;
+    engine::GameObject& o = world.scene.Instantiate(*d.TheGameObjects[G::GrenadeTemplate], {0, 1, 0});
+    Grenade& g = *o.GetComponent<Grenade>();
+    g.TheTargetPoint = {aim.x, 0, aim.z};
+    g.Faction = BotFaction::GUR;
+    for (int k = 0; k < GrenadeFloat::Count; ++k) g.Floats[k] = d.TheFloats[DataFloat::GrenadeBlock + k];
+    for (int k = 0; k < GrenadeInt::Count; ++k) g.Ints[k] = d.TheInts[DataInt::GrenadeBlock + k];
+    return g;
+}
+
+void MakeBare(BotBase& bot, int health) {
+    bot.Ints[BotInt::Health] = health;
+    bot.Ints[BotInt::Armor] = 0;
+    bot.Ints[BotInt::ShieldToughness] = 0;
+}
+
+}  // namespace
+
+TEST(Grenade, ExplodesOnceInEachOfItsFourWays) {
+    struct Case {
+        const char* name;
+        glm::vec3 aim;
+        std::function<void(EffectsWorld&)> setup;
+        float nearZ, farZ;  // where it explodes along its path
+        float seconds;      // at the latest
+    };
+    const Case cases[] = {
+        {"within 2 of the aim point", {0, 0, 30}, [](EffectsWorld&) {}, 27.5f, 28.6f, 0.4f},
+        {"on a hostile unit, passing a friend",
+         {0, 0, 60},
+         [](EffectsWorld& w) {
+             Target(w, BotFaction::GUR, BotType::M4, {0, 0, 8});
+             Target(w, BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 16});
+         },
+         14.0f, 16.0f, 0.4f},
+        {"on a wall", {0, 0, 60}, [](EffectsWorld& w) { Wall(w, {0, 0, 20}, {10, 2, 1}); }, 18.0f, 20.0f, 0.4f},
+        {"at the end of its lifetime", {0, 0, 300}, [](EffectsWorld&) {}, 100.0f, 104.0f, 1.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EffectsWorld world(3, {0, 30, 0});
+        c.setup(world);
+        world.Frames(1);
+        engine::Ref<engine::GameObject> grenade = &Launch(world, c.aim).Object();
+        glm::vec3 last{0.0f};
+        double started = world.scene.Time();
+        while (grenade && world.scene.Time() < started + 3) {
+            last = grenade->GetTransform().Position();
+            world.Frames(1);
+        }
+        EXPECT_FALSE(grenade);
+        EXPECT_LE(world.scene.Time() - started, c.seconds);
+        EXPECT_GE(last.z, c.nearZ - 2.0f);  // the last position seen before the explosion frame
+        EXPECT_LE(last.z, c.farZ);
+        world.Frames(30);
+        EXPECT_EQ(world.Count(EffectName(G::ExplosionParticleTemplate)), 1u);
+        EXPECT_EQ(world.Count("ExplosionAudio"), 2u);
+    }
+}
+
+TEST(RingBlast, EachRingRollsItsRangeAndWallsShieldTheOuterRings) {
+    struct Case {
+        float distance;
+        bool wall;
+        int least, most;  // health damage taken; 0, 0: untouched
+        bool pathReset;
+    };
+    // Grenade radii 3, 9, 11 and rolls 450-500, 150-200, 50-60.
+    const Case cases[] = {
+        {3.0f, true, 450, 500, true},   {3.01f, true, 0, 0, false},  {3.01f, false, 150, 200, true},
+        {9.0f, false, 150, 200, true},  {9.5f, true, 0, 0, false},   {11.0f, false, 50, 60, false},
+        {11.01f, false, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} units{}", c.distance, c.wall ? " behind a wall" : ""));
+        EffectsWorld world;
+        BotBase& unit = world.Spawn(BotFaction::APR, BotType::M16, {c.distance, 0, 0});
+        if (c.wall) Wall(world, {c.distance - 0.005f, 0, 0}, {0.004f, 1, 4});
+        world.Frames(1);
+        MakeBare(unit, 10000);
+        engine::Physics(world.scene).SyncTransforms();
+        const int resets = UnitTestWorld::Mover(unit).pathResets;
+        RingBlastSpec blast;
+        for (int r = 0; r < 3; ++r) blast.radii[r] = world.data->TheFloats[DataFloat::GrenadeBlock + 4 + r];
+        for (int k = 0; k < 6; ++k) blast.damage[k] = world.data->TheInts[DataInt::GrenadeBlock + k];
+        blast.source = BotFaction::APR;  // the blast has no friend test
+        RingBlast(world.scene, blast);
+        const int taken = 10000 - unit.Ints[BotInt::Health];
+        EXPECT_GE(taken, c.least);
+        EXPECT_LE(taken, c.most);
+        EXPECT_EQ(UnitTestWorld::Mover(unit).pathResets > resets, c.pathReset);
+    }
+}
+
+TEST(RingBlast, ARollThatReachesTheShieldHitsEveryPoolWithTheWholeRoll) {
+    struct Case {
+        float distance;
+        int rollMin, rollMax;
+        bool allPools;
+    };
+    const Case cases[] = {{2, 450, 501, true}, {5, 150, 201, false}, {2, 400, 401, true}, {2, 399, 400, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} units, roll {}..{}", c.distance, c.rollMin, c.rollMax - 1));
+        EffectsWorld world;
+        BotBase& unit = world.Spawn(BotFaction::GUR, BotType::SHIELD, {c.distance, 0, 0});
+        world.Frames(1);
+        unit.Ints[BotInt::ShieldToughness] = 400;
+        unit.Ints[BotInt::Armor] = 1000;
+        unit.Ints[BotInt::Health] = 1000;
+        RingBlastSpec blast;
+        blast.radii[0] = 3, blast.radii[1] = 9, blast.radii[2] = 11;
+        for (int ring = 0; ring < 3; ++ring) blast.damage[2 * ring] = c.rollMin, blast.damage[2 * ring + 1] = c.rollMax;
+        blast.source = BotFaction::PSA;
+        RingBlast(world.scene, blast);
+        const int shieldTaken = 400 - unit.Ints[BotInt::ShieldToughness];
+        const int dealt = world.Int(DataInt::DamageDealt + 2);
+        if (c.allPools) {
+            EXPECT_EQ(unit.Ints[BotInt::ShieldToughness], 0);
+            EXPECT_EQ(1000 - unit.Ints[BotInt::Armor], dealt / 3);
+            EXPECT_EQ(1000 - unit.Ints[BotInt::Health], dealt / 3);
+            EXPECT_EQ(dealt % 3, 0);
+        } else {
+            EXPECT_EQ(shieldTaken, dealt);
+            EXPECT_EQ(unit.Ints[BotInt::Armor], 1000);
+            EXPECT_EQ(unit.Ints[BotInt::Health], 1000);
+        }
+        EXPECT_GE(dealt, c.rollMin);
+    }
+}
+
+TEST(RingBlast, ABoomerKilledByABlastExplodesInsideIt) {
+    EffectsWorld world;
+    BotBase& first = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIEBOOMER, {0, 0, 0});
+    BotBase& second = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIEBOOMER, {8, 0, 0});
+    BotBase& soldier = world.Spawn(BotFaction::GUR, BotType::M4, {20, 0, 0});  // beyond the first blast only
+    BotBase& far = world.Spawn(BotFaction::APR, BotType::M4, {40, 0, 0});
+    world.Frames(1);
+    engine::Ref<engine::GameObject> a = &first.Object(), b = &second.Object();
+    const int farHealth = far.Ints[BotInt::Health];
+    first.Damage(10000, BotFaction::PSA);
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(soldier.Boolean[BotBool::IsDead] || soldier.Ints[BotInt::Health] < 100);
+    EXPECT_EQ(far.Ints[BotInt::Health], farHealth);
+    EXPECT_EQ(world.Int(DataInt::DeathCount + 3), 2);
+    EXPECT_EQ(world.Int(DataInt::KillMatrix + 4 * 3 + 2), 1);  // the first, killed by PSA
+    EXPECT_EQ(world.Int(DataInt::KillMatrix + 4 * 3 + 3), 1);  // the second, by the first's blast
+    EXPECT_EQ(world.Count(EffectName(G::ExplosionParticleTemplate)), 2u);
+    EXPECT_EQ(world.Count("ExplosionAudio"), 4u);
+}

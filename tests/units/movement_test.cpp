@@ -1,0 +1,224 @@
+// Fight moves by kind, the ranged unit's flee, chase, sidestep and knife run,
+// force moves, and the wall and friendly-unit line tests.
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "unit_test_world.h"
+#include "units/bot_slots.h"
+
+using namespace unit_tests;
+using namespace units;
+
+namespace {
+
+struct MoveWorld : UnitTestWorld {
+    // A unit fighting `target`, allowed to move, started.
+    static void Engage(BotBase& b, BotBase& target) {
+        b.Objects[BotObject::TargetObject] = &target.Object();
+        b.Boolean[BotBool::HasTarget] = true;
+        b.Boolean[BotBool::MoveAllowed] = true;
+        b.Boolean[BotBool::ForceMoving] = false;
+    }
+};
+
+}  // namespace
+
+TEST(FightMove, ClosingMovesAimAtTheTargetWithTheirScatterAndSpeed) {
+    struct Case {
+        BotType kind;
+        float distance;
+        float scatter;
+        bool ownSpeed;  // else speed 10
+    };
+    const Case cases[] = {
+        {BotType::MELEE, 6.0f, 4.0f, true},      {BotType::MELEE, 5.0f, 0.5f, true},
+        {BotType::SHIELD, 30.0f, 0.5f, true},    {BotType::ZOMBIECOFFIN, 30.0f, 0.5f, true},
+        {BotType::ZOMBIENORMAL, 30.0f, 5.0f, true}, {BotType::ZOMBIEBOOMER, 30.0f, 5.0f, true},
+        {BotType::ZOMBIESPEEDINESS, 30.0f, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            MoveWorld w;
+            w.scene.Rng().Seed(seed);
+            const BotFaction side = c.kind == BotType::MELEE || c.kind == BotType::SHIELD ? BotFaction::GUR
+                                                                                          : BotFaction::ZOMBIE;
+            BotBase& b = w.Solid(side, c.kind, {0, 0, 0});
+            BotBase& t = w.Solid(side == BotFaction::GUR ? BotFaction::ZOMBIE : BotFaction::GUR, BotType::MELEE,
+                                {c.distance, 0, 0});
+            w.Frames(1);
+            MoveWorld::Engage(b, t);
+            b.FightMove();
+            const MoverLog& m = MoveWorld::Mover(b);
+            ASSERT_EQ(m.destinations, 1) << static_cast<int>(c.kind);
+            EXPECT_LE(std::abs(m.destination.x - c.distance), c.scatter + 1e-4f);
+            EXPECT_LE(std::abs(m.destination.z), c.scatter + 1e-4f);
+            EXPECT_EQ(m.destination.y, 0.0f);
+            EXPECT_EQ(m.speed, b.Floats[BotFloat::MoveSpeed]);
+        }
+    }
+}
+
+TEST(FightMove, NoMoveWithoutPermissionUnderAFireOrderOrOnAForceMove) {
+    for (int blocker = 0; blocker < 5; ++blocker) {
+        MoveWorld w;
+        BotBase& b = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+        BotBase& t = w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
+        w.Frames(1);
+        MoveWorld::Engage(b, t);
+        if (blocker == 0) b.Boolean[BotBool::MoveAllowed] = false;
+        if (blocker == 1) b.Boolean[BotBool::ForceAttackOrder] = true;
+        if (blocker == 2) b.Boolean[BotBool::ForceMoving] = true;
+        if (blocker == 3) b.Boolean[BotBool::UnitFrozen] = true;
+        if (blocker == 4) w.scene.Destroy(&t.Object());
+        b.FightMove();
+        EXPECT_EQ(MoveWorld::Mover(b).destinations, 0) << blocker;
+    }
+}
+
+TEST(RangeMove, FleesWithinTheEscapeDistanceAndSidestepsJustBeyond) {
+    struct Case {
+        BotType kind;
+        float distance;
+        bool flees;
+    };
+    for (Case c : {Case{BotType::M4, 9.0f, true}, Case{BotType::M4, 9.01f, false},
+                   Case{BotType::MK17, 19.9f, true}, Case{BotType::GL40, 20.0f, true},
+                   Case{BotType::MK17, 20.5f, false}}) {
+        MoveWorld w;
+        BotBase& b = w.Solid(BotFaction::GUR, c.kind, {0, 0, 0});
+        BotBase& t = w.Solid(BotFaction::APR, BotType::AKM, {c.distance, 0, 0});
+        w.Frames(1);
+        MoveWorld::Engage(b, t);
+        b.Floats[BotFloat::EngageDistance] = 60.0f;
+        b.FightMove();
+        const MoverLog& m = MoveWorld::Mover(b);
+        if (c.flees) {
+            EXPECT_NEAR(m.destination.x, -20.0f, 1e-4f) << static_cast<int>(c.kind);
+            EXPECT_NEAR(m.destination.z, 0.0f, 1e-4f);
+            EXPECT_EQ(m.speed, b.Floats[BotFloat::MoveSpeed]);
+        } else {
+            EXPECT_LE(std::abs(m.destination.x), 4.0f) << static_cast<int>(c.kind);
+            EXPECT_LE(std::abs(m.destination.z), 4.0f);
+            EXPECT_TRUE(m.speed == 1.0f || m.speed == 2.0f);
+        }
+    }
+}
+
+TEST(RangeMove, SidestepDrawsAllFourOffsetsInOrder) {
+    MoveWorld w;
+    BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& t = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    w.Frames(1);
+    MoveWorld::Engage(b, t);
+    w.scene.Rng().Seed(99);
+    b.FightMove();
+    engine::Random r(99);
+    const bool near = r.Value() > 0.5f;
+    const float nx = r.Range(-2.0f, 2.0f), nz = r.Range(-2.0f, 2.0f);
+    const float fx = r.Range(-4.0f, 4.0f), fz = r.Range(-4.0f, 4.0f);
+    const float speed = r.Value() > 0.5f ? 1.0f : 2.0f;
+    const MoverLog& m = MoveWorld::Mover(b);
+    EXPECT_FLOAT_EQ(m.destination.x, near ? nx : fx);
+    EXPECT_FLOAT_EQ(m.destination.z, near ? nz : fz);
+    EXPECT_EQ(m.speed, speed);
+}
+
+TEST(RangeMove, ChasesFarOrHiddenTargetsUnlessBusyAndRunsWithTheKnife) {
+    struct Case {
+        float distance;
+        bool wall, busy, knife;
+        const char* expect;  // "chase", "sidestep", "knife"
+    };
+    const Case cases[] = {
+        {80, false, false, false, "chase"},  {5, true, false, false, "chase"},
+        {5, true, true, false, "sidestep"},  {80, false, true, false, "sidestep"},
+        {30, false, false, true, "knife"},
+    };
+    for (const Case& c : cases) {
+        MoveWorld w;
+        BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        BotBase& t = w.Solid(BotFaction::APR, BotType::AKM, {c.distance, 0, 0});
+        if (c.wall) w.Wall({c.distance / 2, 0, 0}, {0.5f, 10});
+        w.Frames(1);
+        MoveWorld::Engage(b, t);
+        b.Floats[BotFloat::EngageDistance] = 60.0f;
+        b.Boolean[BotBool::WeaponBusy] = c.busy;
+        b.Boolean[BotBool::KnifeInHand] = c.knife;
+        b.FightMove();
+        const MoverLog& m = MoveWorld::Mover(b);
+        const std::string expect = c.expect;
+        if (expect == "chase") {
+            EXPECT_EQ(m.destination, glm::vec3(c.distance, 0, 0)) << c.distance;
+            EXPECT_EQ(m.speed, b.Floats[BotFloat::MoveSpeed]);
+        } else if (expect == "knife") {
+            EXPECT_NEAR(m.destination.x, c.distance, 4.0f);
+            EXPECT_EQ(m.speed, 10.0f);
+        } else {
+            EXPECT_LE(glm::length(m.destination), 4.0f * 1.5f) << c.distance;
+        }
+    }
+}
+
+TEST(ForceMove, APausedUnitOnlyStoresTheOrder) {
+    for (bool frozen : {false, true}) {
+        MoveWorld w;
+        BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        w.Frames(1);
+        b.Boolean[BotBool::UnitFrozen] = frozen;
+        b.EnterForceMove({10, 0, 5});
+        EXPECT_TRUE(b.Boolean[BotBool::ForceMoving]);
+        EXPECT_EQ(b.ForcePosition[BotPoint::ForceMovePoint], glm::vec3(10, 0, 5));
+        EXPECT_EQ(b.Floats[BotFloat::RepathTimer], 0.2f);
+        EXPECT_EQ(MoveWorld::Mover(b).destinations, frozen ? 0 : 1);
+    }
+}
+
+TEST(LineTests, WallsAndUnitsOnTheLineOfFire) {
+    MoveWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    w.Frames(1);
+    EXPECT_TRUE(gur.CheckIsBeBlockedWall());  // no target: blocked
+    EXPECT_TRUE(gur.CheckIsBeBlockedBot());
+    MoveWorld::Engage(gur, apr);
+    EXPECT_FALSE(gur.CheckIsBeBlockedWall());
+    EXPECT_FALSE(gur.CheckIsBeBlockedBot());  // the first unit on the line is the target
+
+    struct Case {
+        BotFaction between;
+        bool blocked;
+    };
+    for (Case c : {Case{BotFaction::GUR, true}, Case{BotFaction::PSA, true}, Case{BotFaction::ZOMBIE, false},
+                   Case{BotFaction::APR, false}}) {
+        MoveWorld v;
+        BotBase& shooter = v.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        BotBase& target = v.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+        v.Solid(c.between, c.between == BotFaction::ZOMBIE ? BotType::ZOMBIENORMAL : BotType::M4, {15, 0, 0});
+        v.Frames(1);
+        MoveWorld::Engage(shooter, target);
+        EXPECT_EQ(shooter.CheckIsBeBlockedBot(), c.blocked) << static_cast<int>(c.between);
+        if (c.between == BotFaction::PSA) {
+            v.data->SetGURHostileToPSA();  // drops GUR targets: aim again
+            MoveWorld::Engage(shooter, target);
+            EXPECT_FALSE(shooter.CheckIsBeBlockedBot());
+        }
+    }
+    w.Wall({15, 0, 0}, {1, 10});
+    EXPECT_TRUE(gur.CheckIsBeBlockedWall());
+}
+
+TEST(FightMoveLoop, FirstMoveHalfASecondAfterCreationThenEveryHalfToOneSecond) {
+    MoveWorld w;
+    BotBase& b = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    BotBase& t = w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {40, 0, 0});
+    t.Floats[BotFloat::FightMoveTimer] = 1000.0f;
+    MoveWorld::Engage(b, t);
+    w.Frames(29);
+    EXPECT_EQ(MoveWorld::Mover(b).destinations, 0);
+    w.Frames(2);
+    EXPECT_EQ(MoveWorld::Mover(b).destinations, 1);
+    w.Seconds(5);
+    const int moves = MoveWorld::Mover(b).destinations;
+    EXPECT_GE(moves, 1 + 5);
+    EXPECT_LE(moves, 1 + 10);
+}

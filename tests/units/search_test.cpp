@@ -1,0 +1,167 @@
+// Target search: visibility by walls and by units in the line of fire, the known
+// list and cross-marking, ties, and the reaction delay.
+#include <gtest/gtest.h>
+
+#include "engine/physics/collider.h"
+#include "unit_test_world.h"
+#include "units/bot_search.h"
+#include "units/bot_slots.h"
+#include "units/data_slots.h"
+
+using namespace unit_tests;
+using namespace units;
+
+namespace {
+
+// Units with a body the physics queries can see, and walls.
+struct SearchWorld : UnitTestWorld {
+    static void Search(BotBase& b, float range = 100.0f, bool ignoreWall = false) {
+        b.GetComponent<BotSearch>()->SearchTarget(range, ignoreWall);
+    }
+    static engine::GameObject* Target(const BotBase& b) { return b.Objects[BotObject::TargetObject].get(); }
+};
+
+}  // namespace
+
+TEST(Search, AWallHidesUnlessTheSearchIgnoresWalls) {
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    w.Wall({15, 0, 0}, {2, 20});
+    w.Frames(1);
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), nullptr);
+    EXPECT_FALSE(apr.Boolean[BotBool::SpottedBy + 0]);
+    SearchWorld::Search(gur, 500.0f, true);
+    EXPECT_EQ(SearchWorld::Target(gur), &apr.Object());
+    EXPECT_TRUE(gur.Boolean[BotBool::HasTarget]);
+}
+
+TEST(Search, AUnitInTheLineOfFireHidesFromGunsButNotFromTheGunless) {
+    struct Case {
+        BotType searcher;
+        bool sees;
+    };
+    for (Case c : {Case{BotType::M4, false}, Case{BotType::MELEE, true}, Case{BotType::ZOMBIENORMAL, true}}) {
+        SearchWorld w;
+        const BotFaction side = c.searcher == BotType::ZOMBIENORMAL ? BotFaction::ZOMBIE : BotFaction::GUR;
+        BotBase& searcher = w.Solid(side, c.searcher, {0, 0, 0});
+        BotBase& far = w.Solid(BotFaction::APR, BotType::AKM, {40, 0, 0});
+        w.Solid(side, c.searcher, {20, 0, 1.5f});  // a friend near the line
+        w.Frames(1);
+        far.Boolean[BotBool::FiredRecently] = false;
+        SearchWorld::Search(searcher);
+        EXPECT_EQ(SearchWorld::Target(searcher) == &far.Object(), c.sees) << static_cast<int>(c.searcher);
+    }
+}
+
+TEST(Search, OwnColliderAndTouchingNeighboursNeverHide) {
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    w.Solid(BotFaction::GUR, BotType::M4, {1.5f, 0, 0});   // touching, on the line
+    w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 1.5f});   // touching, beside
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    w.Frames(1);
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &apr.Object());
+}
+
+TEST(Search, HiddenUnitsAreTakenWhenKnownByFireOrSighting) {
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    w.Wall({15, 0, 0}, {2, 20});
+    w.Frames(1);
+    apr.Boolean[BotBool::FiredRecently] = true;
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &apr.Object());
+    // Hidden and not known: the target found before stays, nothing new is picked.
+    gur.ResetAttackTarget();
+    apr.Boolean[BotBool::FiredRecently] = false;
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), nullptr);
+}
+
+TEST(Search, PSASightingsMarkForGURWhileTheyAreAtPeace) {
+    SearchWorld w;
+    BotBase& psa = w.Solid(BotFaction::PSA, BotType::M16PSA, {0, 0, 40});
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 40});
+    w.Wall({15, 0, 20}, {2, 10});  // hides the APR unit from the GUR unit only
+    w.Frames(1);
+    SearchWorld::Search(psa);
+    EXPECT_TRUE(apr.Boolean[BotBool::SpottedBy + 2]);
+    EXPECT_TRUE(apr.Boolean[BotBool::SpottedBy + 0]);
+    EXPECT_EQ(apr.Floats[BotFloat::SpottedTimers + 0], 10.0f);
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &apr.Object());
+
+    // Once PSA is hostile to GUR, its sightings count for PSA alone.
+    w.data->SetPSAHostileToGUR();
+    apr.Boolean[BotBool::SpottedBy + 0] = false;
+    SearchWorld::Search(psa);
+    EXPECT_FALSE(apr.Boolean[BotBool::SpottedBy + 0]);
+}
+
+TEST(Search, RangeIsInclusiveAndTiesGoToTheEarlierUnit) {
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    BotBase& first = w.Solid(BotFaction::APR, BotType::AKM, {0, 0, 50});
+    w.Solid(BotFaction::APR, BotType::AKM, {0, 0, -50});
+    w.Solid(BotFaction::APR, BotType::AKM, {50.01f, 0, 0});
+    w.Frames(1);
+    SearchWorld::Search(gur, 50.0f);
+    EXPECT_EQ(SearchWorld::Target(gur), &first.Object());
+}
+
+TEST(Search, ReactionDelayExceptForTheSelectedUnit) {
+    for (bool selected : {false, true}) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
+        w.Frames(1);
+        gur.Boolean[BotBool::IsSelected] = selected;
+        gur.Floats[BotFloat::ThinkDelay] = 0.0f;
+        SearchWorld::Search(gur);
+        const float delay = gur.Floats[BotFloat::ThinkDelay];
+        if (selected) {
+            EXPECT_EQ(delay, 0.0f);
+        } else {
+            EXPECT_GE(delay, 0.1f);
+            EXPECT_LE(delay, 0.3f);
+        }
+        // The same target again adds nothing for a gun unit.
+        SearchWorld::Search(gur);
+        EXPECT_EQ(gur.Floats[BotFloat::ThinkDelay], delay);
+    }
+}
+
+TEST(Search, GunlessUnitsThinkLongerAtEveryPickOfTheirTarget) {
+    SearchWorld w;
+    BotBase& knife = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
+    w.Frames(1);
+    knife.Boolean[BotBool::IsSelected] = true;  // no reaction delay: only the gunless delay shows
+    for (int i = 0; i < 2; ++i) {
+        knife.Floats[BotFloat::ThinkDelay] = 0.0f;
+        SearchWorld::Search(knife);
+        EXPECT_GE(knife.Floats[BotFloat::ThinkDelay], 0.2f);
+        EXPECT_LE(knife.Floats[BotFloat::ThinkDelay], 0.5f);
+    }
+}
+
+TEST(Search, TheLoopSearchesAfterItsTimerAndHoldsWhileFrozen) {
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {20, 0, 0});
+    w.Frames(1);
+    gur.Boolean[BotBool::UnitFrozen] = true;
+    gur.Floats[BotFloat::SearchTimer] = 0.0f;
+    w.Seconds(1);
+    EXPECT_EQ(SearchWorld::Target(gur), nullptr);
+    EXPECT_EQ(gur.Floats[BotFloat::SearchTimer], 0.0f);
+    gur.Boolean[BotBool::UnitFrozen] = false;
+    w.Frames(1);
+    EXPECT_EQ(SearchWorld::Target(gur), &apr.Object());
+    EXPECT_GE(gur.Floats[BotFloat::SearchTimer], 0.45f);
+}

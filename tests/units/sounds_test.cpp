@@ -1,0 +1,223 @@
+// The sound services: distance classes, the three throttles, voices that
+// follow their speaker and the fixed and unlisted recordings.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "effects_fixture.h"
+#include "scene/assets/asset_tables.h"
+#include "units/bot_audio.h"
+#include "units/distance_class.h"
+#include "units/gun_fire_audio.h"
+
+using namespace unit_tests;
+using namespace units;
+
+namespace {
+
+using Fire = void (DataSystem::*)(const glm::vec3&, engine::GameObject*);
+
+std::string AudioSlot(int slot) { return scene::assets::AudioObjectSlots()[slot]; }
+std::string VoiceSlot(int slot) { return scene::assets::VoiceSlots()[slot]; }
+
+}  // namespace
+
+TEST(DistanceClass, BordersAreInclusiveAndTheCameraHeightCounts) {
+    struct Case {
+        glm::vec3 camera;
+        float x;  // the sound's point is (x, 0, 0)
+        int three, two;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, 20.0f, 1, 1},     {{0, 0, 0}, 20.01f, 2, 2}, {{0, 0, 0}, 100.0f, 2, 2},
+        {{0, 0, 0}, 100.01f, 3, 2},   {{0, 12, 0}, 16.0f, 1, 1},  // 3-4-5: exactly 20 with the camera raised
+        {{0, 13, 0}, 16.0f, 2, 2},    {{0, 60, 0}, 80.0f, 2, 2},  {{0, 61, 0}, 80.0f, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("camera y {} x {}", c.camera.y, c.x));
+        EffectsWorld world(7, c.camera);
+        EXPECT_EQ(DistanceClass(world.scene, {c.x, 5.0f, 0.0f}), c.three);  // the point's own height is not used
+        EXPECT_EQ(SuppressedDistanceClass(world.scene, {c.x, 0.0f, 0.0f}), c.two);
+    }
+}
+
+TEST(FireSounds, PlayTheRecordingOfTheClassAndMarkTheCopyWithIt) {
+    struct Case {
+        Fire service;
+        float x;
+        int slot, type;
+    };
+    const Case cases[] = {
+        {&DataSystem::PlayM4Fire, 20, 140, 1},          {&DataSystem::PlayM4Fire, 50, 141, 2},
+        {&DataSystem::PlayM4Fire, 150, 142, 3},         {&DataSystem::PlayM4SilencedFire, 20, 150, 1},
+        {&DataSystem::PlayM4SilencedFire, 21, 151, 2},  {&DataSystem::PlayM24SilencedFire, 150, 201, 2},
+        {&DataSystem::PlayMK16Fire, 100, 171, 2},       {&DataSystem::PlayM590Fire, 101, 58, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(AudioSlot(c.slot));
+        EffectsWorld world;
+        (world.data->*c.service)({c.x, 3.0f, 0.0f}, nullptr);
+        const auto copies = world.Named(AudioSlot(c.slot));
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies[0]->GetTransform().Position(), glm::vec3(c.x, 0.0f, 0.0f));
+        const GunFireAudio* fire = copies[0]->GetComponent<GunFireAudio>();
+        EXPECT_EQ(fire ? fire->TheType : 0, c.type);  // unthrottled sounds carry no class
+    }
+}
+
+TEST(FireThrottle, CutsOnlyOlderCopiesOfItsTagAndClass) {
+    struct Shot {
+        float after;  // seconds after the previous shot
+        Fire service;
+        float x;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Shot> shots;
+        std::vector<bool> playing;  // per shot, at the end
+    };
+    const Fire m4 = &DataSystem::PlayM4Fire, mk16 = &DataSystem::PlayMK16Fire, m16 = &DataSystem::PlayM16Fire;
+    const Case cases[] = {
+        {"MK16 0.09 s apart: the second cuts the first", {{0, mk16, 5}, {0.09f, mk16, 5}}, {false, true}},
+        {"M4 0.075 s apart: both play", {{0, m4, 5}, {0.075f, m4, 5}}, {true, true}},
+        {"a third M4 shot 0.15 s after the first cuts the first only",
+         {{0, m4, 5}, {0.075f, m4, 5}, {0.075f, m4, 5}}, {false, true, true}},
+        {"a far M4 shot leaves a near copy", {{0, m4, 5}, {0.2f, m4, 150}}, {true, true}},
+        {"an M16 shot leaves an M4 copy", {{0, m4, 5}, {0.2f, m16, 5}}, {true, true}},
+        {"an M4 shot cuts a copy 0.1 s old", {{0, m4, 5}, {0.1f, m4, 5}}, {false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EffectsWorld world;
+        world.Frames(1);
+        std::vector<engine::Ref<engine::GameObject>> copies;
+        for (const Shot& s : c.shots) {
+            if (s.after > 0) world.scene.Step(s.after);
+            const size_t before = world.scene.ObjectCount();
+            (world.data->*s.service)({s.x, 0, 0}, nullptr);
+            ASSERT_GE(world.scene.ObjectCount(), before);
+            engine::GameObject* newest = nullptr;
+            world.scene.ForEachObject([&](engine::GameObject& o) {
+                if (o.GetComponent<GunFireAudio>()) newest = &o;
+            });
+            copies.push_back(newest);
+        }
+        for (size_t k = 0; k < copies.size(); ++k) EXPECT_EQ(bool(copies[k]), c.playing[k]) << "shot " << k;
+    }
+}
+
+TEST(ImpactThrottle, CutsOlderImpactsWithinTenUnitsBeforeThePlacing) {
+    struct Case {
+        float age, x;
+        bool cut;
+    };
+    const Case cases[] = {{0.1f, 10.0f, true}, {0.1f, 10.5f, false}, {0.05f, 0.0f, false}, {1.0f, 0.0f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("age {} at {}", c.age, c.x));
+        EffectsWorld world;
+        world.data->PlayBulletImpactBodyAudio({0, 0, 0});
+        engine::Ref<engine::GameObject> older = world.Named("BulletImpactBodyAudio")[0];
+        world.scene.Step(c.age);
+        world.data->PlayBulletImpactWallAudio({c.x, 0, 0});  // another tag: never cuts a body impact
+        EXPECT_TRUE(older);
+        world.data->PlayBulletImpactBodyAudio({c.x, 2.0f, 0});
+        EXPECT_EQ(!older, c.cut);
+        EXPECT_EQ(world.Count("BulletImpactBodyAudio"), c.cut ? 1u : 2u);
+    }
+}
+
+TEST(Voices, FollowTheSpeakerAndCutOnlyTheSpeakersOwnCopies) {
+    EffectsWorld world;
+    engine::GameObject& a = world.scene.CreateObject("speaker A");
+    engine::GameObject& b = world.scene.CreateObject("speaker B");
+    b.GetTransform().SetPosition({30, 0, 0});
+    world.data->PlayGURActiveAudio({0, 0, 0}, &a);
+    world.data->PlayGURActiveAudio({30, 0, 0}, &b);
+    const auto active = world.Named("GURActiveAudio");
+    ASSERT_EQ(active.size(), 2u);
+    engine::Ref<engine::GameObject> ownCall = active[0], otherCall = active[1];
+
+    world.data->PlayGURDeathAudio({0, 0, 0}, &a);
+    EXPECT_FALSE(ownCall);
+    EXPECT_TRUE(otherCall);
+    engine::Ref<engine::GameObject> death = world.Named("GURDeathAudio")[0];
+    EXPECT_TRUE(death->GetComponent<BotAudio>()->TheMainObject.Is(&a));
+
+    a.GetTransform().SetPosition({4, 2, -3});
+    world.Frames(1);
+    EXPECT_EQ(death->GetTransform().Position(), glm::vec3(4, 0, -3));
+    world.scene.Destroy(&a);
+    world.Frames(1);
+    ASSERT_TRUE(death);
+    EXPECT_EQ(death->GetTransform().Position(), glm::vec3(4, 0, -3));
+
+    const float length = world.data->PlayGURChatterAudio({30, 0, 0}, &b);
+    const auto chatter = world.Named("GURChatterAudio");
+    ASSERT_EQ(chatter.size(), 1u);
+    EXPECT_GT(length, 0.0f);
+    EXPECT_EQ(length, chatter[0]->GetComponent<BotAudio>()->TheLong);
+    EXPECT_TRUE(otherCall);  // chatter cuts only "Zombie Idle Audio" copies
+}
+
+TEST(SoundServices, FixedRecordingsAndUnlistedStepsPlaceWhatTheTableSays) {
+    struct Case {
+        const char* name;
+        std::function<void(DataSystem&)> call;
+        std::vector<std::string> placed;  // names of every copy placed, in order
+    };
+    engine::GameObject* nobody = nullptr;
+    const glm::vec3 p{3, 1, 4};
+    const Case cases[] = {
+        {"PSA death", [&](DataSystem& d) { d.PlayPSADeathAudio(p, nobody); }, {VoiceSlot(36)}},
+        {"M590 equip", [&](DataSystem& d) { d.PlayM590Equip(p); }, {AudioSlot(63)}},
+        {"knife ready", [&](DataSystem& d) { d.PlayKnifeReadyAudio(p); }, {AudioSlot(0)}},
+        {"shield ready", [&](DataSystem& d) { d.PlayShieldReady(p); }, {AudioSlot(0), "ShieldImpactAudio"}},
+        {"M4 bolt 2 is the M16 recording", [&](DataSystem& d) { d.PlayM4Bolt(p, 2); }, {AudioSlot(132)}},
+        {"M17 magazine 0 is the M14 recording", [&](DataSystem& d) { d.PlayM17Magazine(p, 0); }, {AudioSlot(187)}},
+        {"M24 bolt 3", [&](DataSystem& d) { d.PlayM24Bolt(p, 3); }, {AudioSlot(205)}},
+        {"M24 bolt 4", [&](DataSystem& d) { d.PlayM24Bolt(p, 4); }, {}},
+        {"AKM magazine 5", [&](DataSystem& d) { d.PlayAKMMagazine(p, 5); }, {}},
+        {"a negative step", [&](DataSystem& d) { d.PlaySVDBolt(p, -1); }, {}},
+        {"M16 magazine 7", [&](DataSystem& d) { d.PlayM16Magazine(p, 7); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EffectsWorld world;
+        const size_t before = world.scene.ObjectCount();
+        c.call(*world.data);
+        std::vector<engine::GameObject*> placed;
+        world.scene.ForEachObject([&](engine::GameObject& o) {
+            if (o.Order() >= world.camera.Order() + 1) placed.push_back(&o);
+        });
+        ASSERT_EQ(world.scene.ObjectCount() - before, c.placed.size());
+        ASSERT_EQ(placed.size(), c.placed.size());
+        for (size_t k = 0; k < placed.size(); ++k) {
+            EXPECT_EQ(placed[k]->Name().rfind(c.placed[k], 0), 0u) << placed[k]->Name();
+            EXPECT_EQ(placed[k]->GetTransform().Position(), glm::vec3(3, 0, 4));
+        }
+    }
+}
+
+TEST(SoundServices, DrawOrdersDoNotDependOnTheStepOrTheClass) {
+    struct Case {
+        const char* name;
+        std::function<void(DataSystem&)> call;
+        std::function<void(engine::Random&)> draws;
+    };
+    const Case cases[] = {
+        {"M16 magazine draws both picks for any step", [](DataSystem& d) { d.PlayM16Magazine({}, -3); },
+         [](engine::Random& r) { r.Range(134, 137), r.Range(137, 140); }},
+        {"explosion draws a pick of every class", [](DataSystem& d) { d.PlayExplosionAudio({500, 0, 0}); },
+         [](engine::Random& r) { r.Range(13, 17), r.Range(17, 21), r.Range(21, 25); }},
+        {"a one-recording group draws nothing", [](DataSystem& d) { d.PlayShieldBrokenAudio({}); },
+         [](engine::Random&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EffectsWorld world;
+        engine::Random expected = world.scene.Rng();
+        c.call(*world.data);
+        c.draws(expected);
+        EXPECT_EQ(world.scene.Rng().Value(), expected.Value());
+    }
+}
