@@ -11,12 +11,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
 #include "units/bullet.h"
+#include "units/grenade.h"
 #include "units/data_system.h"
 #include "units/weapon_runs.h"
 
 namespace combat {
 namespace {
 
+using units::BotFaction;
 using units::BotType;
 
 constexpr float kFiringStateTime = 11;
@@ -137,12 +139,18 @@ engine::GameObject* BotFight::LaunchProjectile(const WeaponDef& def, float headi
     if (def.projectileTemplate >= static_cast<int>(templates.size()) || !templates[def.projectileTemplate]) return nullptr;
     const glm::quat turn = engine::EulerToQuat({0.0f, heading, 0.0f});
     engine::GameObject& shot = GetScene().Instantiate(*templates[def.projectileTemplate], GetTransform().Position(), turn);
-    (void)aimPoint;  // a grenade's aim point is filled with its block by the grenade
+    const BotFaction faction = Bot().Faction;
     if (units::Bullet* bullet = shot.GetComponent<units::Bullet>()) {
         const units::WeaponRun* run = units::FindWeaponRun(def.run);
-        bullet->Faction = Bot().Faction;
+        bullet->Faction = faction;
         for (int i = 0; run && i < units::kBulletBlockFloats; ++i) bullet->Floats[i] = data.TheFloats[run->floatFirst + i];
         for (int i = 0; run && i < units::kBulletBlockInts; ++i) bullet->Ints[i] = data.TheInts[run->intFirst + i];
+    }
+    if (units::Grenade* grenade = shot.GetComponent<units::Grenade>()) {
+        grenade->Faction = faction;
+        grenade->TheTargetPoint = {aimPoint.x, 0.0f, aimPoint.z};
+        for (int i = 0; i < units::GrenadeFloat::Count; ++i) grenade->Floats[i] = data.TheFloats[units::DataFloat::GrenadeBlock + i];
+        for (int i = 0; i < units::GrenadeInt::Count; ++i) grenade->Ints[i] = data.TheInts[units::DataInt::GrenadeBlock + i];
     }
     return &shot;
 }

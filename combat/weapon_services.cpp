@@ -1,5 +1,5 @@
-// Until the registry offers the weapons' sounds and effects by name these
-// requests have no picture or sound; the close-combat sounds exist already.
+// The weapons' requests, looked up by the registry service's name in one table
+// per call shape.
 #include "combat/weapon_services.h"
 
 #include <cstring>
@@ -7,28 +7,95 @@
 #include "units/data_system.h"
 
 namespace combat {
-
 namespace {
 
-struct PositionService {
+using units::DataSystem;
+
+template <class Fn>
+struct Named {
     const char* name;
-    void (units::DataSystem::*play)(const glm::vec3&);
+    Fn fn;
 };
 
-constexpr PositionService kOffered[] = {
-    {"PlayKnifeReadyAudio", &units::DataSystem::PlayKnifeReadyAudio},
-    {"PlayZombieImpactAudio", &units::DataSystem::PlayZombieImpactAudio},
-    {"PlayShieldImpactAudio", &units::DataSystem::PlayShieldImpactAudio},
+using AtPosition = void (DataSystem::*)(const glm::vec3&);
+using Following = void (DataSystem::*)(const glm::vec3&, engine::GameObject*);
+using WithVariant = void (DataSystem::*)(const glm::vec3&, int);
+using Casing = engine::Sequence (DataSystem::*)(const glm::vec3&);
+
+// clang-format off
+constexpr Named<AtPosition> kAtPosition[] = {
+    {"PlayKnifeReadyAudio", &DataSystem::PlayKnifeReadyAudio}, {"PlayKnifeImpactAudio", &DataSystem::PlayKnifeImpactAudio},
+    {"PlayShieldImpactAudio", &DataSystem::PlayShieldImpactAudio}, {"PlayZombieImpactAudio", &DataSystem::PlayZombieImpactAudio},
+    {"PlayM590LoadAmmo", &DataSystem::PlayM590LoadAmmo}, {"PlayM590Equip", &DataSystem::PlayM590Equip},
 };
+constexpr Named<Following> kFollowing[] = {
+    {"SpawnMuzzleParticle", &DataSystem::SpawnMuzzleParticle}, {"SpawnMuzzleParticleSmall", &DataSystem::SpawnMuzzleParticleSmall},
+    {"PlayM590Fire", &DataSystem::PlayM590Fire}, {"PlayM870Fire", &DataSystem::PlayM870Fire},
+    {"PlayMR133Fire", &DataSystem::PlayMR133Fire}, {"PlayM12KFire", &DataSystem::PlayM12KFire},
+    {"PlayMP5Fire", &DataSystem::PlayMP5Fire}, {"PlayMP7Fire", &DataSystem::PlayMP7Fire},
+    {"PlayP90Fire", &DataSystem::PlayP90Fire}, {"PlayPP19Fire", &DataSystem::PlayPP19Fire},
+    {"PlaySR2MFire", &DataSystem::PlaySR2MFire}, {"PlayGL40Fire", &DataSystem::PlayGL40Fire},
+    {"PlayM16Fire", &DataSystem::PlayM16Fire}, {"PlayM4Fire", &DataSystem::PlayM4Fire},
+    {"PlayM203Fire", &DataSystem::PlayM203Fire}, {"PlayM4SilencedFire", &DataSystem::PlayM4SilencedFire},
+    {"PlayAKMFire", &DataSystem::PlayAKMFire}, {"PlayAK12Fire", &DataSystem::PlayAK12Fire},
+    {"PlayGP25Fire", &DataSystem::PlayGP25Fire}, {"PlayAK105Fire", &DataSystem::PlayAK105Fire},
+    {"PlayASVALFire", &DataSystem::PlayASVALFire}, {"PlayMK16Fire", &DataSystem::PlayMK16Fire},
+    {"PlayMK17Fire", &DataSystem::PlayMK17Fire}, {"PlayM14Fire", &DataSystem::PlayM14Fire},
+    {"PlayM17Fire", &DataSystem::PlayM17Fire}, {"PlayM24Fire", &DataSystem::PlayM24Fire},
+    {"PlayM24SilencedFire", &DataSystem::PlayM24SilencedFire}, {"PlaySV98Fire", &DataSystem::PlaySV98Fire},
+    {"PlaySVDFire", &DataSystem::PlaySVDFire},
+};
+constexpr Named<WithVariant> kWithVariant[] = {
+    {"PlayM590Reload", &DataSystem::PlayM590Reload}, {"PlayM870Reload", &DataSystem::PlayM870Reload},
+    {"PlayMR133Reload", &DataSystem::PlayMR133Reload}, {"PlayM12KBolt", &DataSystem::PlayM12KBolt},
+    {"PlayM12KMagazine", &DataSystem::PlayM12KMagazine}, {"PlayMP5Bolt", &DataSystem::PlayMP5Bolt},
+    {"PlayMP5Magazine", &DataSystem::PlayMP5Magazine}, {"PlayMP7Bolt", &DataSystem::PlayMP7Bolt},
+    {"PlayMPXMagazine", &DataSystem::PlayMPXMagazine}, {"PlayP90Bolt", &DataSystem::PlayP90Bolt},
+    {"PlayP90Magazine", &DataSystem::PlayP90Magazine}, {"PlayAKMBolt", &DataSystem::PlayAKMBolt},
+    {"PlayAKMMagazine", &DataSystem::PlayAKMMagazine}, {"PlaySR2MMagazine", &DataSystem::PlaySR2MMagazine},
+    {"PlayGL40Reload", &DataSystem::PlayGL40Reload}, {"PlayM16Bolt", &DataSystem::PlayM16Bolt},
+    {"PlayM4Bolt", &DataSystem::PlayM4Bolt}, {"PlayM203Reload", &DataSystem::PlayM203Reload},
+    {"PlayASVALBolt", &DataSystem::PlayASVALBolt}, {"PlayASVALMagazine", &DataSystem::PlayASVALMagazine},
+    {"PlaySCARBolt", &DataSystem::PlaySCARBolt}, {"PlaySCARMagazine", &DataSystem::PlaySCARMagazine},
+    {"PlayM14Bolt", &DataSystem::PlayM14Bolt}, {"PlayM14Magazine", &DataSystem::PlayM14Magazine},
+    {"PlayM17Bolt", &DataSystem::PlayM17Bolt}, {"PlayM17Magazine", &DataSystem::PlayM17Magazine},
+    {"PlayM24Bolt", &DataSystem::PlayM24Bolt}, {"PlayM24Magazine", &DataSystem::PlayM24Magazine},
+    {"PlaySV98Bolt", &DataSystem::PlaySV98Bolt}, {"PlaySV98Magazine", &DataSystem::PlaySV98Magazine},
+    {"PlaySVDBolt", &DataSystem::PlaySVDBolt}, {"PlaySVDMagazine", &DataSystem::PlaySVDMagazine},
+    {"PlayM16Magazine", &DataSystem::PlayM16Magazine},
+};
+constexpr Named<Casing> kCasings[] = {
+    {"SpawnShotgunShell", &DataSystem::SpawnShotgunShell}, {"Spawn9x19Shell", &DataSystem::Spawn9x19Shell},
+    {"Spawn9x21Shell", &DataSystem::Spawn9x21Shell}, {"Spawn46x30Shell", &DataSystem::Spawn46x30Shell},
+    {"Spawn57x28Shell", &DataSystem::Spawn57x28Shell}, {"Spawn40x46Shell", &DataSystem::Spawn40x46Shell},
+    {"Spawn556x45Shell", &DataSystem::Spawn556x45Shell}, {"Spawn762x39Shell", &DataSystem::Spawn762x39Shell},
+    {"Spawn545x39Shell", &DataSystem::Spawn545x39Shell}, {"Spawn762x51Shell", &DataSystem::Spawn762x51Shell},
+    {"Spawn762x54rShell", &DataSystem::Spawn762x54rShell}, {"Spawn9x39Shell", &DataSystem::Spawn9x39Shell},
+    {"Spawn86x70Shell", &DataSystem::Spawn86x70Shell},
+};
+// clang-format on
+
+template <class Fn, size_t N>
+Fn Find(const Named<Fn> (&table)[N], const char* name) {
+    for (const Named<Fn>& n : table)
+        if (std::strcmp(n.name, name) == 0) return n.fn;
+    return nullptr;
+}
 
 }  // namespace
 
-void RequestService(units::DataSystem& data, const char* service, const glm::vec3& at, engine::GameObject*, int) {
+void RequestService(DataSystem& data, const char* service, const glm::vec3& at, engine::GameObject* follow,
+                    int variant) {
     if (!service) return;
-    for (const PositionService& s : kOffered)
-        if (std::strcmp(s.name, service) == 0) return (data.*s.play)(at);
+    if (AtPosition f = Find(kAtPosition, service)) return (data.*f)(at);
+    if (Following f = Find(kFollowing, service)) return (data.*f)(at, follow);
+    if (WithVariant f = Find(kWithVariant, service)) return (data.*f)(at, variant);
 }
 
-engine::Sequence CasingSequence(units::DataSystem&, const char*, const glm::vec3&) { return {}; }
+engine::Sequence CasingSequence(DataSystem& data, const char* service, const glm::vec3& at) {
+    if (!service) return {};
+    if (Casing f = Find(kCasings, service)) return (data.*f)(at);
+    return {};
+}
 
 }  // namespace combat

@@ -1,7 +1,7 @@
 #pragma once
 // The effect and sound requests of the weapons, by the registry service's name
-// ("PlayMP5Fire", "Spawn9x19Shell", ...). Requests whose service the registry
-// does not offer are dropped, so a weapon works before its sounds exist.
+// ("PlayMP5Fire", "Spawn9x19Shell", ...), so the weapon table can name them.
+// A name the registry does not offer requests nothing.
 #include <string_view>
 
 #include <glm/glm.hpp>

@@ -6,6 +6,7 @@
 #include "combat/bot_fight.h"
 #include "engine/game_object.h"
 #include "units/bullet.h"
+#include "units/grenade.h"
 #include "units/data_slots.h"
 #include "units/unit_test_world.h"
 
@@ -34,20 +35,43 @@ public:
     }
 };
 
+struct StartedGrenade {
+    units::BotFaction faction;
+    glm::vec3 targetPoint;
+    std::vector<float> floats;
+    std::vector<int> ints;
+};
+
+class GrenadeProbe : public engine::Component {
+public:
+    std::vector<StartedGrenade>* log = nullptr;
+    void OnStart() override {
+        const auto* g = GetComponent<units::Grenade>();
+        log->push_back({g->Faction, g->TheTargetPoint, g->Floats, g->Ints});
+    }
+};
+
 struct CombatWorld : UnitTestWorld {
     std::vector<StartedBullet> bullets;
+    std::vector<StartedGrenade> grenades;
 
     explicit CombatWorld(uint64_t seed = 11) : UnitTestWorld(seed) {
         engine::TemplateRef bullet = engine::MakeTemplate("Test Bullet", [this](engine::GameObject& root) {
             root.AddComponent<BulletProbe>().log = &bullets;
             auto& b = root.AddComponent<units::Bullet>();
-            b.Floats.assign(units::BulletFloat::Count, 0.0f);
-            b.Ints.assign(units::BulletInt::Count, 0);
+            b.Floats.assign(units::kBulletBlockFloats, 0.0f);
+            b.Ints.assign(units::kBulletBlockInts, 0);
         });
         namespace G = units::DataGameObject;
         for (int slot : {G::PelletTemplate, G::PistolBulletTemplate, G::PdwBulletTemplate, G::RifleBulletTemplate,
                          G::HeavyRifleBulletTemplate})
             data->TheGameObjects[slot] = bullet;
+        data->TheGameObjects[G::GrenadeTemplate] = engine::MakeTemplate("Test Grenade", [this](engine::GameObject& root) {
+            root.AddComponent<GrenadeProbe>().log = &grenades;
+            auto& g = root.AddComponent<units::Grenade>();
+            g.Floats.assign(units::GrenadeFloat::Count, 0.0f);
+            g.Ints.assign(units::GrenadeInt::Count, 0);
+        });
     }
 
     static combat::BotFight& Fight(BotBase& bot) { return *bot.GetComponent<combat::BotFight>(); }

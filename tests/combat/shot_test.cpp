@@ -1,6 +1,7 @@
 // One shot and its bookkeeping, the after-shot rules that decide what follows,
 // and the misses that only set a delay.
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -162,5 +163,36 @@ TEST(Shot, CadenceBySingleShotsBurstsAndContinuousFire) {
         }
         EXPECT_EQ(d.shooter.Ints[BotInt::BurstCount], c.burstAfter) << c.what;
         EXPECT_EQ(d.shooter.Floats[BotFloat::ThinkDelay] > 0.075f + 1e-4f, c.paused) << c.what;
+    }
+}
+
+TEST(Shot, LaunchesCarryTheGrenadeBlockAndAimPointAndNeverWakeTheWatcher) {
+    struct Case {
+        const char* what;
+        BotType kind;
+        std::function<void(BotFight&)> fire;
+        int roundsAfter;  // -1: untouched
+    };
+    const Case cases[] = {
+        {"grenade launcher", BotType::GL40, [](BotFight& f) { f.GL40Attack(); }, 0},
+        {"under-barrel launcher", BotType::AK12GL, [](BotFight& f) { f.AK12GrenadeAttack(); }, -1},
+    };
+    for (const Case& c : cases) {
+        Duel d(c.kind, {0, 0, 60});
+        const int rounds = d.shooter.Ints[BotInt::RoundsLoaded];
+        c.fire(d.Fight());
+        EXPECT_TRUE(d.shooter.Boolean[BotBool::WeaponBusy]) << c.what << ": the launcher reloads at once";
+        d.world.Frames(1);
+        ASSERT_EQ(d.world.grenades.size(), 1u) << c.what;
+        const StartedGrenade& g = d.world.grenades[0];
+        EXPECT_EQ(g.faction, BotFaction::GUR) << c.what;
+        EXPECT_EQ(g.targetPoint, glm::vec3(0, 0, 60)) << c.what;
+        for (int i = 0; i < units::GrenadeFloat::Count; ++i)
+            EXPECT_EQ(g.floats[i], d.world.data->TheFloats[units::DataFloat::GrenadeBlock + i]) << c.what;
+        for (int i = 0; i < units::GrenadeInt::Count; ++i)
+            EXPECT_EQ(g.ints[i], d.world.data->TheInts[units::DataInt::GrenadeBlock + i]) << c.what;
+        EXPECT_EQ(d.shooter.Ints[BotInt::RoundsLoaded], c.roundsAfter < 0 ? rounds : c.roundsAfter) << c.what;
+        EXPECT_FALSE(d.shooter.Boolean[BotBool::ShotSinceReloadCheck]) << c.what;
+        EXPECT_TRUE(d.shooter.Boolean[BotBool::FiredRecently]) << c.what;
     }
 }
