@@ -18,20 +18,14 @@ namespace BotFloat = units::BotFloat;
 namespace BotInt = units::BotInt;
 namespace BotObject = units::BotObject;
 
+// What a projectile held when its start step ran.
 struct StartedBullet {
     units::BotFaction faction;
     float heading;
     std::vector<float> floats;
     std::vector<int> ints;
-};
-
-// Attached before the Bullet, so its start step sees the bullet as the shooter left it.
-class BulletProbe : public engine::Component {
-public:
-    std::vector<StartedBullet>* log = nullptr;
-    void OnStart() override {
-        const auto* b = GetComponent<units::Bullet>();
-        log->push_back({b->Faction, GetTransform().EulerAngles().y, b->Floats, b->Ints});
+    static StartedBullet Of(const units::Bullet& b) {
+        return {b.Faction, b.GetTransform().EulerAngles().y, b.Floats, b.Ints};
     }
 };
 
@@ -40,15 +34,15 @@ struct StartedGrenade {
     glm::vec3 targetPoint;
     std::vector<float> floats;
     std::vector<int> ints;
+    static StartedGrenade Of(const units::Grenade& g) { return {g.Faction, g.TheTargetPoint, g.Floats, g.Ints}; }
 };
 
-class GrenadeProbe : public engine::Component {
+// Attached before the projectile, so its start step sees it as the shooter left it.
+template <class Projectile, class Record>
+class StartProbe : public engine::Component {
 public:
-    std::vector<StartedGrenade>* log = nullptr;
-    void OnStart() override {
-        const auto* g = GetComponent<units::Grenade>();
-        log->push_back({g->Faction, g->TheTargetPoint, g->Floats, g->Ints});
-    }
+    std::vector<Record>* log = nullptr;
+    void OnStart() override { log->push_back(Record::Of(*GetComponent<Projectile>())); }
 };
 
 struct CombatWorld : UnitTestWorld {
@@ -57,7 +51,7 @@ struct CombatWorld : UnitTestWorld {
 
     explicit CombatWorld(uint64_t seed = 11) : UnitTestWorld(seed) {
         engine::TemplateRef bullet = engine::MakeTemplate("Test Bullet", [this](engine::GameObject& root) {
-            root.AddComponent<BulletProbe>().log = &bullets;
+            root.AddComponent<StartProbe<units::Bullet, StartedBullet>>().log = &bullets;
             auto& b = root.AddComponent<units::Bullet>();
             b.Floats.assign(units::kBulletBlockFloats, 0.0f);
             b.Ints.assign(units::kBulletBlockInts, 0);
@@ -67,7 +61,7 @@ struct CombatWorld : UnitTestWorld {
                          G::HeavyRifleBulletTemplate})
             data->TheGameObjects[slot] = bullet;
         data->TheGameObjects[G::GrenadeTemplate] = engine::MakeTemplate("Test Grenade", [this](engine::GameObject& root) {
-            root.AddComponent<GrenadeProbe>().log = &grenades;
+            root.AddComponent<StartProbe<units::Grenade, StartedGrenade>>().log = &grenades;
             auto& g = root.AddComponent<units::Grenade>();
             g.Floats.assign(units::GrenadeFloat::Count, 0.0f);
             g.Ints.assign(units::GrenadeInt::Count, 0);
