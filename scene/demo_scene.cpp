@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/audio/sound_template.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scene/assets/sound_library.h"
 
 namespace scene {
 namespace {
@@ -123,7 +125,14 @@ struct FigureTap : engine::Component {
     }
 };
 
-// A button: runs its action on a click and darkens while pressed.
+// The click of every demo button, a sound object made anew at each click.
+const engine::TemplateRef& ClickSound() {
+    static const engine::TemplateRef sound =
+        engine::MakeSoundTemplate({"Demo Click Sound", assets::FindSound("UIAudio.click"), 0.8f, "Demo Click Audio"});
+    return sound;
+}
+
+// A button: runs its action on a click, with a click sound, and darkens while pressed.
 struct Button : engine::Component {
     std::function<void()> onClick;
     Color idle{0.2f, 0.45f, 0.8f, 1.0f};
@@ -133,6 +142,7 @@ struct Button : engine::Component {
     void OnPointerDown(const engine::PointerEvent&) override { Paint(pressed); }
     void OnPointerUp(const engine::PointerEvent&) override { Paint(idle); }
     void OnPointerClick(const engine::PointerEvent&) override {
+        GetScene().Instantiate(*ClickSound(), glm::vec3(0.0f));
         if (onClick) onClick();
     }
     void Paint(const Color& c) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/input_script.h"
 #include "engine/render/ground_renderer.h"
 #include "engine/scene.h"
@@ -26,6 +27,16 @@ TEST(DemoScene, ButtonsChangeTheLabelAndTheGroundAndTappedFiguresAnswer) {
     EXPECT_EQ(world.FindByName("Greeting")->GetComponent<engine::ui::Text>()->text, "已点击 2 次\nClicked 2 times");
     EXPECT_EQ(world.FindByName("Ground Button Text")->GetComponent<engine::ui::Text>()->text, "雪原地图");
     EXPECT_EQ(world.FindByName("Ground")->GetComponent<engine::GroundRenderer>()->material.name, "snow");
+
+    // Every click plays the click sound; the sound object goes when its clip ends.
+    script = engine::InputScript::FromJson(nlohmann::json::parse(R"([{"at": 0, "click": "Shadow Button"}])"));
+    script.ApplyDue(world, world.Time());
+    world.Step(dt);
+    const engine::GameObject* click = world.FindByName("Demo Click Sound");
+    ASSERT_NE(click, nullptr);
+    EXPECT_TRUE(click->GetComponent<engine::AudioSource>()->IsPlaying());
+    for (int i = 0; i < 120; ++i) world.Step(dt);
+    EXPECT_EQ(world.FindByName("Demo Click Sound"), nullptr);
 
     // A tap on a figure, where it stands now, pops a label over it.
     auto& ui = engine::ui::UiSystem::Of(world);
