@@ -6,7 +6,6 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei zlib1g-dev
   librecast-dev libbox2d-dev libglm-dev nlohmann-json3-dev libfmt-dev
-  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do
