@@ -51,24 +51,26 @@ void InputPanel::RouteTap(const glm::vec3& point) {
     if (TheSpawnSystem) TheSpawnSystem->SpawnNewBot(point);
     if (TheControlSystem) TheControlSystem->SendMoveOrder(point);
     if (ThePatrolSystem && ThePatrolSystem->SetCustomPoint(point)) {
-        ThePatrolSystem->CancelSetPoint();
-        EndPointSetting(units::DataUI::PatrolSettingsPage);
+        EndPointSetting(point, [this] { ThePatrolSystem->CancelSetPoint(); }, units::DataUI::PatrolSettingsPage);
     } else if (TheAutoSpawnSystem && TheAutoSpawnSystem->SetCustomPosition(point)) {
-        TheAutoSpawnSystem->CancelSetPosition();
-        EndPointSetting(units::DataUI::AutoSpawnSettingsPage);
+        EndPointSetting(point, [this] { TheAutoSpawnSystem->CancelSetPosition(); },
+                        units::DataUI::AutoSpawnSettingsPage);
     }
 }
 
-// The target marker and the joystick's release come with their own services.
-void InputPanel::EndPointSetting(int page) {
+// The joystick's release comes with the joystick.
+void InputPanel::EndPointSetting(const glm::vec3& point, const std::function<void()>& cancel, int page) {
+    if (TheDataSystem) TheDataSystem->SpawnTargetOrderIcon(point);
     if (UIAudioPlay* audio = FindUIAudio(GetScene())) audio->PlaySetAudio();
+    if (TheDataSystem) {
+        SetInputLayerCatching(*TheDataSystem, false);
+        SetShown(*TheDataSystem, units::DataUI::PointSettingOverlay, false);
+        SetShown(*TheDataSystem, units::DataUI::ModeCloseButton, false);
+    }
+    cancel();
     if (!TheDataSystem) return;
-    units::DataSystem& data = *TheDataSystem;
-    SetInputLayerCatching(data, false);
-    SetShown(data, units::DataUI::PointSettingOverlay, false);
-    SetShown(data, units::DataUI::ModeCloseButton, false);
-    SetShown(data, units::DataUI::PointPrompt, false);
-    SetShown(data, page, true);
+    SetShown(*TheDataSystem, units::DataUI::PointPrompt, false);
+    SetShown(*TheDataSystem, page, true);
 }
 
 void InputPanel::SetAttackPoint(glm::vec2 screen) {

@@ -4,6 +4,8 @@
 // offered in turn to placement, the move order, the patrol-point setter and,
 // if that did not take it, the wave-point setter; a press or drag sets the
 // selected armed unit's attack point in attack-point mode, a release clears it.
+#include <functional>
+
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
@@ -45,7 +47,7 @@ public:
 private:
     void SetAttackPoint(glm::vec2 screen);
     // The feedback of a map tap that set a custom point; `page` is shown again.
-    void EndPointSetting(int page);
+    void EndPointSetting(const glm::vec3& point, const std::function<void()>& cancel, int page);
 };
 
 }  // namespace control

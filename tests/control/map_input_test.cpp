@@ -120,7 +120,11 @@ TEST(MapInput, TapRoutingOrder) {
             EXPECT_FALSE(w.Shown(DataUI::ModeCloseButton)) << c.what;
             EXPECT_FALSE(w.LayerCatches()) << c.what;
             EXPECT_FALSE(w.patrol->TheBoolean[control::PatrolSlot::WaitingForPoint]) << c.what;
+            const engine::GameObject* marker = w.scene.FindByName("effect.13");  // the target marker
+            ASSERT_NE(marker, nullptr) << c.what;
+            EXPECT_EQ(marker->GetTransform().Position(), glm::vec3(12, 0.1f, 7)) << c.what;
         } else {
+            EXPECT_EQ(w.scene.FindByName("effect.13"), nullptr) << c.what;
             EXPECT_EQ(w.Count("UIAudio.set"), setSounds) << c.what;
             EXPECT_TRUE(w.LayerCatches()) << c.what;
         }
