@@ -1,0 +1,52 @@
+// The under-barrel launcher choice: a grenade for a target beyond the weapon's
+// minimum distance and within 100, when no friend stands near it and no wall is
+// in the way; the rifle otherwise.
+#include <gtest/gtest.h>
+
+#include "combat_test_world.h"
+
+using namespace combat_tests;
+
+TEST(LauncherChoice, GrenadeOrRifleByDistanceFriendsAndWalls) {
+    struct Case {
+        const char* what;
+        BotType kind;
+        float distance;
+        bool friendNearTarget, wall;
+        bool grenade;
+    };
+    const Case cases[] = {
+        {"M4GL within its minimum", BotType::M4GL, 35.0f, false, false, false},
+        {"M4GL just beyond it", BotType::M4GL, 36.0f, false, false, true},
+        {"AKMGL beyond 30", BotType::AKMGL, 31.0f, false, false, true},
+        {"MK16GL within 40", BotType::MK16GL, 39.0f, false, false, false},
+        {"at 100 still a grenade", BotType::AK12GL, 100.0f, false, false, true},
+        {"beyond 100", BotType::AK12GL, 101.0f, false, false, false},
+        {"a friend near the target", BotType::M4GL, 50.0f, true, false, false},
+        {"a wall in the way", BotType::M4GL, 50.0f, false, true, false},
+    };
+    for (const Case& c : cases) {
+        CombatWorld world;
+        const BotFaction side = c.kind == BotType::MK16GL ? BotFaction::PSA
+                                : c.kind == BotType::M4GL ? BotFaction::GUR
+                                                          : BotFaction::APR;
+        BotBase& shooter = world.Solid(side, c.kind, {0, 0, 0});
+        BotBase& target = world.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, c.distance});
+        target.Floats[BotFloat::FightMoveTimer] = 1000.0f;
+        if (c.friendNearTarget) world.Solid(side, BotType::MELEE, {3, 0, c.distance});
+        if (c.wall) world.Wall({0, 0, c.distance / 2}, {10, 1});
+        world.Seconds(3);  // readied
+        world.Aim(shooter, target);
+        shooter.Floats[BotFloat::ThinkDelay] = 0;
+        shooter.Boolean[BotBool::FireAtWill] = true;
+        combat::BotFight& fight = CombatWorld::Fight(shooter);
+        switch (c.kind) {
+            case BotType::M4GL: fight.M4GLFireControl(); break;
+            case BotType::AKMGL: fight.AKMGLFireControl(); break;
+            case BotType::AK12GL: fight.AK12GLFireControl(); break;
+            default: fight.MK16GLFireControl(); break;
+        }
+        world.Frames(1);
+        EXPECT_EQ(world.grenades.size(), c.grenade ? 1u : 0u) << c.what;
+    }
+}
