@@ -53,9 +53,19 @@ void Scene::AddStepper(std::vector<Component*>& list, Component& c) {
     list.insert(at, &c);
 }
 
+void Scene::EnterNewSteppers() {
+    for (Component* c : newSteppers_) {
+        if (!c->IsAlive()) continue;
+        if (c->stepsFrame_) AddStepper(frameSteppers_, *c);
+        if (c->stepsFixed_) AddStepper(fixedSteppers_, *c);
+    }
+    newSteppers_.clear();
+}
+
 void Scene::OnComponentAttached(Component& c) {
-    if (c.stepsFrame_) AddStepper(frameSteppers_, c);
-    if (c.stepsFixed_) AddStepper(fixedSteppers_, c);
+    // Entered in the step lists before the next pass, never during one: an entry
+    // between two others would shift the list under the walk.
+    if (c.stepsFrame_ || c.stepsFixed_) newSteppers_.push_back(&c);
     if (building_ > 0) return;  // the instantiate call creates the whole tree at its end
     c.created_ = true;
     pendingStarts_.push_back(Ref<Component>(&c));
@@ -220,13 +230,17 @@ void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) 
     }
 }
 
-void Scene::RunFrameSteps(float dt) { RunSteps(frameSteppers_, false, dt); }
+void Scene::RunFrameSteps(float dt) {
+    EnterNewSteppers();
+    RunSteps(frameSteppers_, false, dt);
+}
 
 void Scene::RunFixedSteps() {
     fixedAccumulator_ += dt_;
     while (fixedAccumulator_ + kTimeSlack >= fixedDt_) {
         fixedAccumulator_ -= fixedDt_;
         RunPendingStarts();
+        EnterNewSteppers();
         RunSteps(fixedSteppers_, true, fixedDt_);
         ForEachSystem([&](SceneSystem& s) { s.AfterFixedStep(fixedDt_); });
     }
@@ -251,6 +265,7 @@ void Scene::FreeDestroyed() {
     auto dead = [](const Component* c) { return !c->IsAlive(); };
     std::erase_if(frameSteppers_, dead);
     std::erase_if(fixedSteppers_, dead);
+    std::erase_if(newSteppers_, dead);
     std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r; });
     for (GameObject* o : lostParts_) {
         if (!o->IsAlive()) continue;

@@ -131,6 +131,7 @@ private:
     void ForEachSystem(const std::function<void(SceneSystem&)>& fn);
     void RunPendingStarts();
     static void AddStepper(std::vector<Component*>& list, Component& c);
+    void EnterNewSteppers();
     static void RunSteps(const std::vector<Component*>& list, bool fixed, float dt);
     void RunFrameSteps(float dt);
     void RunFixedSteps();
@@ -143,6 +144,7 @@ private:
     // Components that override a step, in scene order then attach order.
     std::vector<Component*> frameSteppers_;
     std::vector<Component*> fixedSteppers_;
+    std::vector<Component*> newSteppers_;  // attached since the last pass
     std::vector<GameObject*> lostParts_;  // live objects with destroyed children or components
     std::vector<DelayedDestroy> delayed_;
     std::vector<std::string> layers_{"Default"};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,29 @@ TEST(Scene, ObjectsMadeDuringAFrameStepFromTheNextFrame) {
     EXPECT_EQ(log, (std::vector<std::string>{"late:create"}));
     scene.Step(1.0f / 60);
     EXPECT_EQ(log, (std::vector<std::string>{"late:create", "late:start", "late:frame"}));
+}
+
+TEST(Scene, AComponentAddedToAnOlderObjectMidPassStepsEveryOneOnce) {
+    Scene scene;
+    std::vector<std::string> log;
+    GameObject& older = scene.CreateObject("older");
+    older.AddComponent<Probe>(&log, "a");
+    struct Adder : Component {
+        GameObject* to = nullptr;
+        std::vector<std::string>* log = nullptr;
+        void OnFrame(float) override {
+            if (GetScene().FrameCount() == 2) to->AddComponent<Probe>(log, "late");
+        }
+    };
+    Adder& adder = scene.CreateObject("adder").AddComponent<Adder>();
+    adder.to = &older;
+    adder.log = &log;
+    scene.CreateObject("after").AddComponent<Probe>(&log, "b");
+    for (int i = 0; i < 3; ++i) scene.Step(0.02f);
+    // Frame 2 adds "late" to the older object, ahead of the adder in step order.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "a:frame"), 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b:frame"), 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late:frame"), 1);
 }
 
 TEST(Scene, InactiveSubtreeGetsNoStepsUntilShown) {
