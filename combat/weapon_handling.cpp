@@ -26,8 +26,6 @@ constexpr float kBoltAfterShot = 0.5f;
 constexpr float kLaunchReloadCheck = 9;
 constexpr float kLaunchDrift = 4;
 constexpr float kLauncherReach = 100;
-// The outer blast radius of the grenade block: how far a launch must spare friends.
-constexpr int kGrenadeDistanceSlot = units::DataFloat::GrenadeBlock + 6;
 constexpr int kKnifeDrawOrder = 2;
 constexpr HandPlace kSlungHandA{-0.5f, -0.4f, true};
 constexpr float kSlungWeaponX = 0.4f, kSlungWeaponZ = 0.1f;
@@ -78,7 +76,7 @@ bool BotFight::LauncherChosen(const WeaponDef& def) {
     if (!Bot().Objects[BotObject::TargetObject]) return false;
     const float d = DistanceToTarget();
     return def.launcherMinDistance < d && d <= kLauncherReach &&
-           CheckGrenadeEnvironment(Data().TheFloats[kGrenadeDistanceSlot]) &&
+           CheckGrenadeEnvironment(Data().TheFloats[units::DataFloat::OuterBlastRadius]) &&
            !Bot().CheckIsBeBlockedWall();
 }
 
@@ -87,7 +85,7 @@ void BotFight::Attack(const WeaponDef& def) {
     engine::GameObject* target = bot.Objects[BotObject::TargetObject].get();
     bool fires = target && DistanceToTarget() <= bot.Floats[BotFloat::AttackRange];
     if (fires && def.variant == Variant::Launcher)
-        fires = CheckGrenadeEnvironment(Data().TheFloats[kGrenadeDistanceSlot]);
+        fires = CheckGrenadeEnvironment(Data().TheFloats[units::DataFloat::OuterBlastRadius]);
     fires = fires && !bot.CheckIsBeBlockedWall() && !bot.CheckIsBeBlockedBot();
     if (!fires) {
         if (!bot.Boolean[BotBool::IsSelected]) bot.Floats[BotFloat::ThinkDelay] = def.missDelay;

@@ -29,6 +29,8 @@ inline constexpr int BlastRadii = 13;  // inner, middle, outer
 inline constexpr int ZombieShieldAttackInterval = 16;
 inline constexpr int ZombieCoffinAttackInterval = 18;
 inline constexpr int GrenadeBlock = 68;  // 7 floats
+// The grenade block's outer blast radius: how far a launch must spare friends.
+inline constexpr int OuterBlastRadius = GrenadeBlock + 6;
 }  // namespace DataFloat
 
 namespace DataInt {

@@ -49,7 +49,7 @@ TEST(GrenadeEnvironment, SparesFriendsAndTheShooterButNotZombiesOrEnemies) {
         for (const Bystander& b : c.around) world.SpawnFrom(*WithPhysics(b.faction, BotType::MELEE), b.at);
         world.Frames(2);
         world.Aim(shooter, target);
-        const float radius = world.data->TheFloats[units::DataFloat::GrenadeBlock + 6];
+        const float radius = world.data->TheFloats[units::DataFloat::OuterBlastRadius];
         EXPECT_EQ(CombatWorld::Fight(shooter).CheckGrenadeEnvironment(radius), c.safe) << c.what;
     }
 }
