@@ -5,12 +5,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene.h"
+#include "scene/unit_templates.h"
 #include "units/unit_mover.h"
 
 namespace scene {
 namespace {
-
-constexpr float kTapRadius = 1.5f;
 
 // A unit's mover over the engine's navigation agent and rigid body.
 class NavMover : public units::UnitMover {

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
+#include "engine/ui/pointer_target.h"
 #include "units/bot_base.h"
 #include "units/bot_body.h"
 #include "units/bot_patrol.h"
@@ -67,6 +68,7 @@ void BuildUnit(engine::GameObject& root, const RosterEntry& entry, const UnitTem
 
     engine::GameObject& tap = root.AddChild(kTapTargetName);
     tap.SetLayer(scene.LayerByName(kTapTargetLayer));
+    tap.AddComponent<engine::ui::PointerTarget>().radius = kTapRadius;
     tap.AddComponent<units::BotBody>();
 
     units::UnitMover* mover = parts.physics ? parts.physics(root, tap) : nullptr;
