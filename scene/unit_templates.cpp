@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
 #include "engine/ui/pointer_target.h"
+#include "scene/unit_physics.h"
 #include "units/bot_base.h"
 #include "units/bot_body.h"
 #include "units/bot_patrol.h"
@@ -75,6 +76,7 @@ void BuildUnit(engine::GameObject& root, const RosterEntry& entry, const UnitTem
     auto& bot = root.AddComponent<BotBase>();
     FillRecord(bot, entry);
     bot.Agent = mover;
+    if (mover) mover->SetMass(UnitMass(entry.type));
     root.AddComponent<combat::BotFight>().TheBotCore = &bot;
     root.AddComponent<units::BotSearch>().TheBotCore = &bot;
     root.AddComponent<units::BotPatrol>().TheBotCore = &bot;
