@@ -5,6 +5,7 @@
 #include "control/service_tags.h"
 #include "control/ui_audio_play.h"
 #include "control/ui_objects.h"
+#include "engine/dump.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/scene.h"
@@ -126,7 +127,8 @@ void ControlSystem::DeleteBot() {
 }
 
 void ControlSystem::Dump(nlohmann::json& out) const {
-    out["Boolean"] = Boolean;
+    static const char* const names[] = {"Controlling", "AllowControl", "MoveOrderMode", "AttackOrderMode", "FollowBot"};
+    out["Boolean"] = engine::NamedSlots(Boolean, names, [](bool v) { return v; });
     out["CurrentBot"] = CurrentBot ? static_cast<int64_t>(CurrentBot->Order()) : -1;
 }
 

@@ -8,6 +8,7 @@
 
 #include "control/control_system.h"
 #include "control/service_tags.h"
+#include "engine/dump.h"
 #include "engine/game_object.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -170,8 +171,14 @@ void KeyBoardMove::MoveLeft(float dt) { Pan(0, -1.0f, MoveFloat::CameraMinX, dt)
 void KeyBoardMove::MoveRight(float dt) { Pan(0, 1.0f, MoveFloat::CameraMaxX, dt); }
 
 void KeyBoardMove::Dump(nlohmann::json& out) const {
-    out["Floats"] = Floats;
-    out["Boolean"] = Boolean;
+    static const char* const floats[] = {"PanSpeed",   "FastPanSpeed",  "CameraMaxZ",    "CameraMinZ",   "CameraMinX",
+                                         "CameraMaxX", "CameraMaxZoom", "CameraMinZoom", "JoystickAngle"};
+    static const char* const flags[] = {"ForwardKey", "BackwardKey", "LeftKey",     "RightKey",   "UpKey",
+                                        "DownKey",    "LeftShiftKey", "RightShiftKey", "ForwardPad", "BackwardPad",
+                                        "LeftPad",    "RightPad",    "UpPad",       "DownPad",    "FastMove",
+                                        "PanEnabled", "ZoomEnabled", "DirectDrive"};
+    out["Floats"] = engine::NamedSlots(Floats, floats, [](float v) { return v; });
+    out["Boolean"] = engine::NamedSlots(Boolean, flags, [](bool v) { return v; });
 }
 
 }  // namespace control

@@ -8,6 +8,7 @@
 
 #include "control/keyboard_move.h"
 #include "control/service_tags.h"
+#include "engine/dump.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
@@ -66,8 +67,11 @@ void MoveButton::OnFrame(float) {
 }
 
 void MoveButton::Dump(nlohmann::json& out) const {
-    out["Floats"] = Floats;
-    out["Boolean"] = Boolean;
+    static const char* const floats[] = {"KnobHomeX", "KnobHomeY", "KnobMaxY", "KnobMinY",
+                                         "KnobMaxX",  "KnobMinX",  "KnobAngle"};
+    static const char* const flags[] = {"KnobForward", "KnobBackward", "KnobLeft", "KnobRight"};
+    out["Floats"] = engine::NamedSlots(Floats, floats, [](float v) { return v; });
+    out["Boolean"] = engine::NamedSlots(Boolean, flags, [](bool v) { return v; });
 }
 
 MoveButton* FindJoystick(engine::Scene& scene) {
