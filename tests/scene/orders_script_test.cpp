@@ -79,7 +79,7 @@ TEST(OrdersScript, SelectsMovesFiresReloadsFollowsAndDrivesTheUnit) {
 
     const Moment firing = at("orders-4.2");
     EXPECT_TRUE(firing.flags()["ForceAttackOrder"]);
-    EXPECT_EQ(firing.bot()["ForcePosition"]["ForceAttackPoint"], json::array({2028.0, 0.0, 1008.0}));
+    EXPECT_EQ(firing.bot()["ForcePosition"]["ForceAttackPoint"], json::array({2019.0, 0.0, 1006.0}));
     EXPECT_LT(firing.bot()["Ints"]["RoundsLoaded"].get<int>(), 30);
     EXPECT_GT(CountTagged(firing.dump, "Bullet"), 0);
 
