@@ -57,9 +57,9 @@ void SwitchOrderMode(control::ControlSystem& control, int mode, int modeIndicato
 
 }  // namespace
 
-// ---------------------------------------------------------------- order modes
+void OrderButton::OnStart() { TheControlSystem = FindControl(*this); }
 
-void OrderMoveButton::OnStart() { TheControlSystem = FindControl(*this); }
+// ---------------------------------------------------------------- order modes
 
 void OrderMoveButton::OnFrame(float) {
     if (!TheControlSystem) return;
@@ -73,8 +73,6 @@ void OrderMoveButton::Tap() {
     SwitchOrderMode(*TheControlSystem, MoveOrderMode, DataUI::MoveModeIndicator, AttackOrderMode,
                     DataUI::AttackModeIndicator);
 }
-
-void OrderAttackButton::OnStart() { TheControlSystem = FindControl(*this); }
 
 void OrderAttackButton::OnFrame(float) {
     if (!TheControlSystem) return;
@@ -95,8 +93,6 @@ void OrderAttackButton::Tap() {
 
 // ---------------------------------------------------------------- follow, reload, grenade mode
 
-void BotFollowButton::OnStart() { TheControlSystem = FindControl(*this); }
-
 void BotFollowButton::OnFrame(float) {
     if (!TheControlSystem || !TheControlSystem->CurrentBot) return;
     if (Pressed(*this, engine::Key::Num3)) Tap();
@@ -108,8 +104,6 @@ void BotFollowButton::Tap() {
     if (TheControlSystem) TheControlSystem->Boolean[FollowBot] = !TheControlSystem->Boolean[FollowBot];
 }
 
-void ReloadButton::OnStart() { TheControlSystem = FindControl(*this); }
-
 void ReloadButton::OnFrame(float) {
     if (Pressed(*this, engine::Key::R)) Tap();
 }
@@ -120,8 +114,6 @@ void ReloadButton::Tap() {
     if (TheControlSystem) TheControlSystem->SendReloadOrder();
 }
 
-void GrenadeModeSetButton::OnStart() { TheControlSystem = FindControl(*this); }
-
 void GrenadeModeSetButton::OnFrame(float) {
     if (Pressed(*this, engine::Key::G)) Tap();
 }
@@ -131,8 +123,6 @@ void GrenadeModeSetButton::Tap() {
 }
 
 // ---------------------------------------------------------------- permissions
-
-void BotLogicControlButton::OnStart() { TheControlSystem = FindControl(*this); }
 
 int BotLogicControlButton::FlagSlot() const {
     switch (Type) {

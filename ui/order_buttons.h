@@ -2,8 +2,7 @@
 // The order buttons of the selected unit's panels: move-order and attack-point
 // mode (keys 1 and 2), camera following (key 3), reload (R), grenade mode (G),
 // the unit's four permissions and delete. A key acts only while its button is
-// shown, since only shown buttons run their frame step. Each button finds the
-// selection controller when it starts; delete looks it up at every tap.
+// shown, since only shown buttons run their frame step.
 #include <array>
 #include <string>
 
@@ -19,85 +18,72 @@ class ControlSystem;
 
 namespace ui {
 
-class OrderMoveButton : public engine::Component {
+// What every order button shares: the selection controller, found when the
+// button starts, and the tap.
+class OrderButton : public engine::Component {
+public:
+    engine::Ref<control::ControlSystem> TheControlSystem;
+
+    void OnStart() override;
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick(const engine::PointerEvent&) override { Tap(); }
+    virtual void Tap() = 0;
+};
+
+class OrderMoveButton : public OrderButton {
 public:
     engine::Ref<engine::GameObject> TheSprites;  // its image is red while the mode is on
-    engine::Ref<control::ControlSystem> TheControlSystem;
 
-    void OnStart() override;
     void OnFrame(float dt) override;
-    bool HandlesPointer() const override { return true; }
-    void OnPointerClick(const engine::PointerEvent&) override { Tap(); }
-    void Tap();
+    void Tap() override;
 };
 
-class OrderAttackButton : public engine::Component {
+class OrderAttackButton : public OrderButton {
 public:
     engine::Ref<engine::GameObject> TheSprites;
-    engine::Ref<control::ControlSystem> TheControlSystem;
 
-    void OnStart() override;
     void OnFrame(float dt) override;
-    bool HandlesPointer() const override { return true; }
-    void OnPointerClick(const engine::PointerEvent&) override { Tap(); }
-    void Tap();
+    void Tap() override;
 };
 
-class BotFollowButton : public engine::Component {
+class BotFollowButton : public OrderButton {
 public:
     engine::Ref<engine::GameObject> TheText;
     std::array<std::string, 2> ThatText;  // [0] while not following, [1] while following
-    engine::Ref<control::ControlSystem> TheControlSystem;
 
-    void OnStart() override;
     void OnFrame(float dt) override;
-    bool HandlesPointer() const override { return true; }
-    void OnPointerClick(const engine::PointerEvent&) override { Tap(); }
-    void Tap();
+    void Tap() override;
 };
 
-class ReloadButton : public engine::Component {
+class ReloadButton : public OrderButton {
 public:
-    engine::Ref<control::ControlSystem> TheControlSystem;
-
-    void OnStart() override;
     void OnFrame(float dt) override;
-    bool HandlesPointer() const override { return true; }
-    void OnPointerClick(const engine::PointerEvent&) override { Tap(); }
-    void Tap();
+    void Tap() override;
 };
 
-class GrenadeModeSetButton : public engine::Component {
+class GrenadeModeSetButton : public OrderButton {
 public:
-    engine::Ref<control::ControlSystem> TheControlSystem;
-
-    void OnStart() override;
     void OnFrame(float dt) override;
-    bool HandlesPointer() const override { return true; }
-    void OnPointerClick(const engine::PointerEvent&) override { Tap(); }
-    void Tap();
+    void Tap() override;
 };
 
-class BotLogicControlButton : public engine::Component {
+class BotLogicControlButton : public OrderButton {
 public:
     enum class ButtonType { Patrol, Move, Attack, LethalWeapon };
 
     ButtonType Type = ButtonType::Patrol;
     engine::Ref<engine::GameObject> TheText;
     std::array<std::string, 2> ThatText;  // [0] off, [1] on
-    engine::Ref<control::ControlSystem> TheControlSystem;
 
-    void OnStart() override;
     void OnFrame(float dt) override;
-    bool HandlesPointer() const override { return true; }
-    void OnPointerClick(const engine::PointerEvent&) override { Tap(); }
-    void Tap();
+    void Tap() override;
 
 private:
     // The unit flag this button switches.
     int FlagSlot() const;
 };
 
+// Looks the controller up at every tap.
 class DeleteButton : public engine::Component {
 public:
     bool HandlesPointer() const override { return true; }
