@@ -343,6 +343,7 @@ engine::SpriteRef PaintGun(const GunLook& g, WeaponRole role) {
     PaintOptic(c, g, l);
     PaintAction(c, g, l, role);
     c.Outline(Hex(0x0A0A0A, 0.85f), 1.0f);
+    c.Outline(Hex(0xE8E4D0, 0.6f), 1.0f);  // a pale edge lifts the dark gun off any ground
 
     // The pivot sits just ahead of the grip at fore-end height, where the poses put the picture.
     const glm::vec2 pivot((l.grip + 0.18f * kUnitPixels) / static_cast<float>(width), 1.0f - (kBore + 1) / kHeight);
