@@ -40,8 +40,6 @@ constexpr float kTabHeight = 56.0f;
 constexpr int kColumns = 2;
 
 constexpr Color kPanelColor{0.08f, 0.1f, 0.12f, 0.82f};
-// See-through behind the unit buttons, so units walking under the panel still show.
-constexpr Color kUnitPanelColor{0.08f, 0.1f, 0.12f, 0.5f};
 constexpr float kButtonFont = 26.0f;
 // A caption longer than this breaks after its faction word, in a smaller font.
 constexpr size_t kOneLineCaption = 16;
@@ -141,7 +139,7 @@ void AddUnitPanel(engine::Scene& s, GameObject& canvas) {
     const glm::vec2 size{2 * kPad + kColumns * kUnitButtonSize.x + (kColumns - 1) * kGap,
                          2 * kPad + kTabHeight + kGap + rows * (kUnitButtonSize.y + kGap) - kGap};
     GameObject& panel = AddElement(s, "Unit Panel", canvas, kTopLeft, {16.0f, -16.0f}, size);
-    AddImage(panel, kUnitPanelColor, true);
+    AddImage(panel, kPanelColor, true);
 
     std::vector<engine::Ref<GameObject>> pages;
     for (int p = 0; p < pageCount; ++p) {

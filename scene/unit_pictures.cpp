@@ -38,7 +38,7 @@ engine::SpriteRef UnitPicture(const RosterEntry& entry, UnitPart part) {
             // Only the gun kinds' poses shrink the hands to their size on the gun.
             const std::string hand = assets::HandSpriteName(faction);
             const bool onGun = !units::IsGunless(entry.type) || entry.faction == units::BotFaction::ZOMBIE;
-            return assets::FindSprite(onGun ? hand : hand + ".free");
+            return assets::FindSprite(onGun ? hand : hand + std::string(assets::kFreeHandSuffix));
         }
         case UnitPart::Extra: return nullptr;
     }

@@ -7,16 +7,16 @@ constexpr FactionPalette kPalettes[] = {
     {0x3A78F0, 0x1C3C8C, 0x2E5AB4},  // GUR
     {0xE8402E, 0x7C1C14, 0xB43424},  // APR
     {0xF4C81C, 0x7A6410, 0xC49A14},  // PSA
-    {0xC4E878, 0x4A2A58, 0x6A4478},  // ZOMBIE
+    {0x90E050, 0x4A2A58, 0x6A4478},  // ZOMBIE
 };
 
-// How much of the palette's main colour a button keeps, so white text stays legible.
-constexpr float kButtonShade[] = {0.8f, 0.78f, 0.66f, 0.5f};
-
-engine::Color ToColor(unsigned rgb, float shade) {
-    const auto channel = [&](int shift) { return static_cast<float>((rgb >> shift) & 0xFF) / 255.0f * shade; };
-    return {channel(16), channel(8), channel(0), 1.0f};
-}
+// Darker than the pictures' colours, so that white text on a button stays legible.
+constexpr engine::Color kButtonColours[] = {
+    {0.2f, 0.36f, 0.72f, 1.0f},   // GUR
+    {0.7f, 0.22f, 0.18f, 1.0f},   // APR
+    {0.62f, 0.5f, 0.08f, 1.0f},   // PSA
+    {0.24f, 0.48f, 0.2f, 1.0f},   // ZOMBIE
+};
 
 }  // namespace
 
@@ -30,9 +30,6 @@ int FactionOfName(std::string_view name) {
     return 3;
 }
 
-engine::Color FactionButtonColour(int faction) {
-    const int f = faction >= 0 && faction < 3 ? faction : 3;
-    return ToColor(kPalettes[f].main, kButtonShade[f]);
-}
+engine::Color FactionButtonColour(int faction) { return kButtonColours[faction >= 0 && faction < 3 ? faction : 3]; }
 
 }  // namespace scene::assets

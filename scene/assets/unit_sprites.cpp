@@ -6,6 +6,7 @@
 
 #include "scene/assets/canvas.h"
 #include "scene/assets/faction_colours.h"
+#include "scene/assets/sprite_library.h"
 #include "scene/assets/sprite_painters.h"
 
 namespace scene::assets {
@@ -131,7 +132,10 @@ void PaintHands(SpriteMap& out) {
             const float r = size * 0.5f;
             c.Fill(Circle({r, r}, r * 0.78f), Radial({r * 1.2f, r * 0.8f}, r * 0.9f, Shade(glove, 1.3f), Shade(glove, 0.75f)));
             c.Outline(kRim, size / 16.0f);
-            Put(out, c, std::string("hand.") + f.name + (size == 64 ? "" : ".free"));
+            // The free hand keeps the hand's name: it is the same picture, and a
+            // scene dump names the picture, not the scale it is drawn at.
+            const std::string name = std::string("hand.") + f.name;
+            out[size == 64 ? name : name + std::string(kFreeHandSuffix)] = c.ToSprite(name, kUnitPixels);
         }
     }
     // Zombies show theirs at full size: small claws.
