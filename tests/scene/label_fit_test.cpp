@@ -1,4 +1,4 @@
-// Every interface text of the battle scene, rendered with the game's font, fits
+// Every interface text of the battle and demo scenes, rendered with the game's font, fits
 // the rectangle of its element at each supported window size: phone landscape,
 // the default window and full HD. Hidden pages and panels are shown for the
 // measurement, so a label is checked whether or not it is on screen at start.
@@ -51,19 +51,10 @@ protected:
         if (surface_) SDL_FreeSurface(surface_);
     }
 
-    std::unique_ptr<engine::TextCache> texts_;
-
-private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-};
-
-}  // namespace
-
-TEST_F(LabelFit, EveryLabelFitsItsElementAtEverySupportedWindowSize) {
-    for (const glm::ivec2 window : kWindowSizes) {
+    // Checks every text of the scene's interface at one window size; returns how many it measured.
+    int ExpectLabelsFit(const std::string& sceneName, glm::ivec2 window) {
         engine::Scene scene(1);
-        ASSERT_TRUE(scene::BuildScene(scene, "battle"));
+        EXPECT_TRUE(scene::BuildScene(scene, sceneName));
         scene.Step(1.0f / 60);
         ShowWholeInterface(scene);
         engine::Display::Of(scene).screenSize = window;
@@ -73,12 +64,26 @@ TEST_F(LabelFit, EveryLabelFitsItsElementAtEverySupportedWindowSize) {
             if (!text || text->text.empty()) continue;
             const glm::vec2 size = texts_->Measure(text->text, text->fontSize * e.scale, engine::LineAlign::Centre);
             const glm::vec2 room = e.screen.Size();
-            const std::string where = "\"" + text->text + "\" at " + std::to_string(window.x) + "x" +
+            const std::string where = sceneName + ": \"" + text->text + "\" at " + std::to_string(window.x) + "x" +
                                       std::to_string(window.y);
             EXPECT_LE(size.x, room.x + 0.5f) << where << " is wider than its element";
             EXPECT_LE(size.y, room.y + 0.5f) << where << " is taller than its element";
             ++measured;
         }
-        EXPECT_GT(measured, 50) << "the unit buttons, tabs and mode texts are all measured";
+        return measured;
+    }
+
+private:
+    std::unique_ptr<engine::TextCache> texts_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LabelFit, EveryLabelFitsItsElementAtEverySupportedWindowSize) {
+    for (const glm::ivec2 window : kWindowSizes) {
+        EXPECT_GT(ExpectLabelsFit("battle", window), 50) << "the unit buttons, tabs and mode texts are measured";
+        EXPECT_GT(ExpectLabelsFit("demo", window), 0);
     }
 }
