@@ -43,7 +43,7 @@ void Put(SpriteMap& out, const Canvas& c, const std::string& name, glm::vec2 piv
 
 // Bodies are drawn a little over a unit across, as large as the poses allow:
 // the gun still reaches out past the front of the body.
-constexpr float kBodyPixels = 52.0f;
+constexpr float kBodyPixels = 44.0f;
 
 void PutBody(SpriteMap& out, const Canvas& c, const std::string& name) { Put(out, c, name, {0.5f, 0.5f}, kBodyPixels); }
 
