@@ -26,6 +26,7 @@ inline constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
 
 inline constexpr engine::Color kPanelColor{0.08f, 0.1f, 0.12f, 0.82f};
 inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr float kButtonFont = 26.0f;
 
 // A fixed-size element anchored to one point of its parent, pivot there too.
 engine::GameObject& AddElement(engine::Scene& s, const std::string& name, engine::GameObject& parent,
@@ -35,6 +36,7 @@ engine::ui::Image& AddImage(engine::GameObject& o, engine::Color color, bool cat
 engine::GameObject& AddLabel(engine::Scene& s, engine::GameObject& element, std::string text, float size);
 // An element with a flat image that catches taps and a label.
 engine::GameObject& AddButton(engine::Scene& s, const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
-                              glm::vec2 position, glm::vec2 size, engine::Color color, std::string caption);
+                              glm::vec2 position, glm::vec2 size, engine::Color color, std::string caption,
+                              float fontSize = kButtonFont);
 
 }  // namespace scene

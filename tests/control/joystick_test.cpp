@@ -53,7 +53,7 @@ TEST(Joystick, AMouseDragPansTheCameraUntilReleased) {
     control::MoveButton& knob = *knobObject.GetComponent<control::MoveButton>();
     const auto rect = w.Router().ScreenRect(knobObject);
     ASSERT_TRUE(rect.has_value());
-    const float pixelsPerUnit = rect->Size().x / 110.0f;
+    const float pixelsPerUnit = rect->Size().x / knob.TheRectTransform->sizeDelta.x;
     const glm::vec2 centre = rect->Centre();
 
     w.Router().PointerDown(centre);
