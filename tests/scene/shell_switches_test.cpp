@@ -1,0 +1,126 @@
+// The battle's shell switches: the music starts once and the frame rate is
+// set; the ground button cycles the four materials with their labels and the
+// set sound; the shadow label follows the camera's switch whatever changed it;
+// the page bar shows one page at a time.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/ground_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "scene/interface_parts.h"
+#include "scene/interface_shell.h"
+#include "shell_world.h"
+
+using shell_tests::ShellWorld;
+
+namespace {
+
+constexpr engine::Color kCyan{0.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+}  // namespace
+
+TEST(Shell, MusicStartsOnceAndTheFrameRateIsSet) {
+    for (const char* name : {"battle", "menu"}) {
+        ShellWorld w(name);
+        EXPECT_EQ(w.scene.App().TargetFrameRate(), engine::Application::kDefaultFrameRate);
+        w.Frames(30);
+        const auto music = w.scene.FindAllWithTag("Music");
+        ASSERT_EQ(music.size(), 1u) << name;
+        const auto* track = music[0]->GetComponent<engine::AudioSource>();
+        ASSERT_NE(track, nullptr);
+        EXPECT_TRUE(track->loop);
+        EXPECT_TRUE(track->IsPlaying());
+        EXPECT_EQ(w.Count("Music Player"), 0) << "the player goes once the track runs";
+        EXPECT_EQ(w.scene.App().TargetFrameRate(), 60);
+        // The setter removes itself; its object stays.
+        ASSERT_EQ(w.Count("Set Frame"), 1);
+        EXPECT_TRUE(w.scene.FindByName("Set Frame")->Components().empty());
+    }
+}
+
+TEST(Shell, TheGroundButtonCyclesTheMaterialsWithTheirLabels) {
+    ShellWorld w("battle");
+    w.Frames(1);
+    w.Click("System Page Opener");
+    w.Frames(1);
+    auto* ground = w.scene.FindByName("Ground")->GetComponent<engine::GroundRenderer>();
+    EXPECT_EQ(ground->material.name, "grassland");
+    EXPECT_EQ(w.Label("Map Material Button").text, "草原地图");
+    struct Step {
+        const char* label;
+        const char* material;
+    };
+    // From the start at 2 the taps give 3, 0, 1, 2 and, at the fifth, 3 again.
+    const std::array<Step, 5> steps = {{{"雪原地图", "snow"},
+                                        {"泥地地图", "mud"},
+                                        {"沙漠地图", "desert"},
+                                        {"草原地图", "grassland"},
+                                        {"雪原地图", "snow"}}};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const int sounds = w.Count("UIAudio.set");
+        w.Click("Map Material Button");
+        EXPECT_EQ(w.Count("UIAudio.set"), sounds + 1) << "tap " << i + 1;
+        w.Frames(1);
+        EXPECT_EQ(w.Label("Map Material Button").text, steps[i].label) << "tap " << i + 1;
+        EXPECT_EQ(w.Label("Map Material Button").color, kCyan);
+        EXPECT_EQ(ground->material.name, steps[i].material) << "tap " << i + 1;
+    }
+}
+
+TEST(Shell, TheShadowLabelFollowsTheCameraSwitchEveryFrame) {
+    ShellWorld w("battle");
+    w.Frames(1);
+    w.Click("System Page Opener");
+    w.Frames(1);
+    engine::Camera* camera = engine::Camera::Main(w.scene);
+    ASSERT_TRUE(camera->renderShadows);
+    EXPECT_EQ(w.Label("Shadow Button").color, kCyan);
+    const int sounds = w.Count("UIAudio.set");
+    w.Click("Shadow Button");
+    EXPECT_EQ(w.Count("UIAudio.set"), sounds + 1);
+    EXPECT_FALSE(camera->renderShadows);
+    w.Frames(1);
+    EXPECT_EQ(w.Label("Shadow Button").color, kBlack);
+    camera->renderShadows = true;  // changed by something else
+    w.Frames(1);
+    EXPECT_EQ(w.Label("Shadow Button").color, kCyan);
+    w.Click("Shadow Button");
+    w.Click("Shadow Button");
+    w.Frames(1);
+    EXPECT_TRUE(camera->renderShadows);
+    EXPECT_EQ(w.Label("Shadow Button").color, kCyan);
+}
+
+TEST(Shell, ThePageBarShowsOnePageAtATime) {
+    ShellWorld w("battle");
+    // A page of another panel, registered as the battle's builders do.
+    engine::GameObject& canvas = *w.scene.FindByName("Canvas");
+    engine::GameObject& other = scene::AddElement(w.scene, "Other Page", canvas, scene::kCentre, {0, 0}, {500, 400});
+    scene::RegisterPage(w.scene, "其他", other);
+    w.Frames(1);
+    EXPECT_FALSE(w.Shown("System Page"));
+    EXPECT_FALSE(w.Shown("Other Page"));
+
+    const int sounds = w.Count("UIAudio.enter");
+    w.Click("System Page Opener");
+    EXPECT_EQ(w.Count("UIAudio.enter"), sounds + 1);
+    EXPECT_TRUE(w.Shown("System Page"));
+    w.Click("Other Page Opener");
+    EXPECT_TRUE(w.Shown("Other Page"));
+    EXPECT_FALSE(w.Shown("System Page"));
+    w.Click("Other Page Close");
+    EXPECT_FALSE(w.Shown("Other Page"));
+    EXPECT_FALSE(w.Shown("System Page"));
+    // Both openers lie side by side on the bar, within the screen.
+    auto& ui = engine::ui::UiSystem::Of(w.scene);
+    const auto a = ui.ScreenRect(*w.scene.FindByName("System Page Opener"));
+    const auto b = ui.ScreenRect(*w.scene.FindByName("Other Page Opener"));
+    ASSERT_TRUE(a && b);
+    EXPECT_LE(a->max.x, b->min.x);
+    EXPECT_GE(a->min.x, 0.0f);
+    EXPECT_LE(b->max.x, 1280.0f);
+}
