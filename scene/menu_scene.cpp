@@ -31,6 +31,7 @@ engine::TemplateRef DroppedSoldier() {
     static const engine::TemplateRef soldier = engine::MakeTemplate("Dropped Soldier", [](GameObject& root) {
         GameObject& look = root.AddChild("Picture");
         look.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        look.GetTransform().SetLocalScale(glm::vec3(1.5f));
         auto& r = look.AddComponent<engine::SpriteRenderer>();
         r.sprite = assets::FindSprite("body.GUR.soldier");
         r.castsShadow = true;
@@ -42,7 +43,7 @@ void BuildGrass(engine::Scene& s) {
     GameObject& cam = s.CreateObject("Main Camera");
     cam.GetTransform().SetPosition({0.0f, 40.0f, 0.0f});
     auto& camera = cam.AddComponent<engine::Camera>();
-    camera.orthographicSize = 12.0f;
+    camera.orthographicSize = 6.0f;
     camera.renderShadows = true;
     GameObject& ground = s.CreateObject("Ground");
     auto& g = ground.AddComponent<engine::GroundRenderer>();
