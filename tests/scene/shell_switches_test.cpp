@@ -124,3 +124,34 @@ TEST(Shell, ThePageBarShowsOnePageAtATime) {
     EXPECT_GE(a->min.x, 0.0f);
     EXPECT_LE(b->max.x, 1280.0f);
 }
+
+TEST(Shell, ATapOnTheMenuGrassDropsASoldierAtTheGroundPointTurnedAtRandom) {
+    ShellWorld w("menu");
+    w.Frames(1);
+    auto& ui = engine::ui::UiSystem::Of(w.scene);
+    std::vector<float> yaws;
+    for (const glm::vec3 at : {glm::vec3(-6.0f, 0.0f, -3.0f), glm::vec3(7.0f, 0.0f, 2.5f)}) {
+        const auto screen = ui.WorldToScreen(at);
+        ASSERT_TRUE(screen);
+        ui.PointerDown(*screen);
+        ui.PointerUp(*screen);
+        engine::GameObject* dropped = nullptr;
+        w.scene.ForEachObject([&](engine::GameObject& o) {
+            if (o.Name() == "Dropped Soldier") dropped = &o;
+        });
+        ASSERT_NE(dropped, nullptr);
+        const glm::vec3 p = dropped->GetTransform().Position();
+        EXPECT_NEAR(p.x, at.x, 0.05f);
+        EXPECT_EQ(p.y, 0.0f);
+        EXPECT_NEAR(p.z, at.z, 0.05f);
+        // Turned about the vertical axis only.
+        const glm::vec3 up = dropped->GetTransform().Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+        EXPECT_NEAR(up.y, 1.0f, 1e-4f);
+        yaws.push_back(dropped->GetTransform().EulerAngles().y);
+    }
+    EXPECT_EQ(w.Count("Dropped Soldier"), 2);
+    EXPECT_NE(yaws[0], yaws[1]);
+    // A tap on a button drops nothing.
+    w.Click("Battle Button");
+    EXPECT_EQ(w.Count("Dropped Soldier"), 2);
+}
