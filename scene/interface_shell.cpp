@@ -1,6 +1,5 @@
 #include "scene/interface_shell.h"
 
-#include <functional>
 #include <vector>
 
 #include "control/enable_objects.h"
@@ -49,13 +48,6 @@ const std::vector<engine::TemplateRef>& MusicTracks() {
     return tracks;
 }
 
-// Scene-bound operations play the enter sound, found at the moment of the tap.
-std::function<void()> EnterSound(engine::Scene& scene) {
-    return [&scene] {
-        if (control::UIAudioPlay* audio = control::FindUIAudio(scene)) audio->PlayEnterAudio();
-    };
-}
-
 GameObject& ShellCanvas(engine::Scene& scene) {
     if (GameObject* found = scene.FindByName(kShellCanvasName)) return *found;
     GameObject& canvas = scene.CreateObject(kShellCanvasName);
@@ -102,24 +94,24 @@ void AddSystemPage(engine::Scene& s, control::TerrainMaterialSet* ground) {
     auto& change = page.AddComponent<control::SceneChange>();
     change.SceneName = {"menu"};
     change.DelayTime = kShellDelay;
-    engine::Ref<control::SceneChange> changeRef(&change);
     AddShellButton(s, "Menu Button", page, {left, row2}, kCloseColor, "返回菜单").onClick = {
-        EnterSound(s), [changeRef] {
-            if (changeRef) changeRef->ChangeToScene0();
-        }};
+        EnterSound(s), ui::Bind(change, &control::SceneChange::ChangeToScene0)};
 
     auto& exit = page.AddComponent<control::ExitGame>();
     exit.ExitDelay = kShellDelay;
-    engine::Ref<control::ExitGame> exitRef(&exit);
     AddShellButton(s, "Exit Button", page, {right, row2}, kLeaveColor, "退出游戏").onClick = {
-        EnterSound(s), [exitRef] {
-            if (exitRef) exitRef->StartExitGame();
-        }};
+        EnterSound(s), ui::Bind(exit, &control::ExitGame::StartExitGame)};
 
     RegisterPage(s, "系统", page);
 }
 
 }  // namespace
+
+std::function<void()> EnterSound(engine::Scene& scene) {
+    return [&scene] {
+        if (control::UIAudioPlay* audio = control::FindUIAudio(scene)) audio->PlayEnterAudio();
+    };
+}
 
 void AddShellStarters(engine::Scene& scene) {
     scene.CreateObject("Music Player").AddComponent<control::MusicPlayer>().TheList = MusicTracks();
@@ -149,20 +141,14 @@ GameObject& RegisterPage(engine::Scene& scene, const std::string& caption, GameO
                                    {slot * (kOpenerSize.x + kGap), 0.0f}, kOpenerSize, kOpenerColor, caption);
     auto& own = opener.AddComponent<control::EnableObjects>();
     own.ObjectList = {engine::Ref<GameObject>(&page)};
-    engine::Ref<control::EnableObjects> allRef(all), ownRef(&own);
     opener.AddComponent<ui::Button>().onClick = {EnterSound(scene),
-                                                 [allRef] {
-                                                     if (allRef) allRef->DisableObject();
-                                                 },
-                                                 [ownRef] {
-                                                     if (ownRef) ownRef->EnableObject();
-                                                 }};
+                                                 ui::Bind(*all, &control::EnableObjects::DisableObject),
+                                                 ui::Bind(own, &control::EnableObjects::EnableObject)};
 
     GameObject& close = AddButton(scene, page.Name() + " Close", page, kTopRight, {-kGap, -kGap},
                                   {120.0f, 56.0f}, kCloseColor, "关闭");
-    close.AddComponent<ui::Button>().onClick = {EnterSound(scene), [ownRef] {
-                                                    if (ownRef) ownRef->DisableObject();
-                                                }};
+    close.AddComponent<ui::Button>().onClick = {EnterSound(scene),
+                                                ui::Bind(own, &control::EnableObjects::DisableObject)};
     return opener;
 }
 

@@ -3,6 +3,7 @@
 // another scene and quitting. In the battle also the ground and shadow
 // switches, on the system page, and the page bar: every page registered with
 // it gets an opener there, and opening one page closes the others.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,10 @@ class Scene;
 namespace scene {
 
 inline constexpr float kShellDelay = 0.3f;  // seconds before a scene change or the exit
+
+// The sound the scene binds to the shell's buttons: the enter sound, its
+// player looked up at the moment of the tap.
+std::function<void()> EnterSound(engine::Scene& scene);
 
 // The music player and the frame-rate setter, both done once they have started.
 void AddShellStarters(engine::Scene& scene);

@@ -3,7 +3,6 @@
 #include "control/exit_game.h"
 #include "control/scene_change.h"
 #include "control/temp_spawn.h"
-#include "control/ui_audio_play.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground_renderer.h"
@@ -56,9 +55,7 @@ ui::Button& AddMenuButton(engine::Scene& s, const std::string& name, GameObject&
     GameObject& o = AddButton(s, name, canvas, kCentre, {0.0f, y}, kMenuButtonSize, color, std::move(caption));
     if (engine::ui::Text* label = ButtonLabel(o)) label->fontSize = 40.0f;
     auto& button = o.AddComponent<ui::Button>();
-    button.onClick.push_back([&s] {
-        if (control::UIAudioPlay* audio = control::FindUIAudio(s)) audio->PlayEnterAudio();
-    });
+    button.onClick.push_back(EnterSound(s));
     return button;
 }
 
@@ -81,19 +78,13 @@ void BuildMenuInterface(engine::Scene& s) {
     auto& change = canvas.AddComponent<control::SceneChange>();
     change.SceneName = {"battle"};
     change.DelayTime = kShellDelay;
-    engine::Ref<control::SceneChange> changeRef(&change);
     AddMenuButton(s, "Battle Button", canvas, 40.0f, {0.2f, 0.36f, 0.72f, 1.0f}, "开始战斗")
-        .onClick.push_back([changeRef] {
-            if (changeRef) changeRef->ChangeToScene0();
-        });
+        .onClick.push_back(ui::Bind(change, &control::SceneChange::ChangeToScene0));
 
     auto& exit = canvas.AddComponent<control::ExitGame>();
     exit.ExitDelay = kShellDelay;
-    engine::Ref<control::ExitGame> exitRef(&exit);
     AddMenuButton(s, "Exit Button", canvas, -80.0f, {0.45f, 0.12f, 0.12f, 1.0f}, "退出游戏")
-        .onClick.push_back([exitRef] {
-            if (exitRef) exitRef->StartExitGame();
-        });
+        .onClick.push_back(ui::Bind(exit, &control::ExitGame::StartExitGame));
 
     GameObject& hint = AddElement(s, "Menu Hint", canvas, {0.5f, 0.0f}, {0.0f, 60.0f}, {900.0f, 60.0f});
     AddLabel(s, hint, "点击草地放下一名士兵", 30.0f);

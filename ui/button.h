@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/ref.h"
 
 namespace ui {
 
@@ -16,5 +17,13 @@ public:
     bool HandlesPointer() const override { return true; }
     void OnPointerClick(const engine::PointerEvent&) override;
 };
+
+// A scene-bound operation: `method` of `target`, skipped once the target is gone.
+template <class T>
+std::function<void()> Bind(T& target, void (T::*method)()) {
+    return [ref = engine::Ref<T>(&target), method] {
+        if (T* t = ref.get()) (t->*method)();
+    };
+}
 
 }  // namespace ui
