@@ -86,23 +86,31 @@ TEST(ShellSceneChange, TheMenuAndBackRebuildAFreshBattle) {
 }
 
 TEST(ShellExit, TheExitButtonEndsAHeadlessRunAfterItsDelayFirstTapDeciding) {
-    ShellWorld w("battle");
+    struct Case {
+        const char* scene;
+        const char* script;  // two taps on the exit button, at 0.6 and 0.8 s
+    };
+    // The battle's exit button is on the system page; the menu's is in view.
+    const Case cases[] = {
+        {"battle", R"([{"at": 0.5, "click": "System Page Opener"},
+                       {"at": 0.6, "click": "Exit Button"}, {"at": 0.8, "click": "Exit Button"}])"},
+        {"menu", R"([{"at": 0.6, "click": "Exit Button"}, {"at": 0.8, "click": "Exit Button"}])"},
+    };
     const auto dir = std::filesystem::temp_directory_path() / "shell_exit_test";
     std::filesystem::create_directories(dir);
-    {
-        std::ofstream script(dir / "exit.json");
-        script << R"([{"at": 0.5, "click": "System Page Opener"},
-                      {"at": 0.6, "click": "Exit Button"},
-                      {"at": 0.8, "click": "Exit Button"}])";
+    for (const Case& c : cases) {
+        ShellWorld w(c.scene);
+        std::ofstream(dir / "exit.json") << c.script;
+        engine::HeadlessOptions run;
+        run.seconds = 30.0;
+        run.scriptPath = (dir / "exit.json").string();
+        run.dumpPath = (dir / "end.json").string();
+        ASSERT_EQ(engine::RunHeadless(w.scene, run), 0) << c.scene;
+        EXPECT_NEAR(w.scene.Time(), 0.6 + scene::kShellDelay, 1.5 * shell_tests::kFrame) << c.scene;
+        std::ifstream in(dir / "end.json");
+        EXPECT_NEAR(nlohmann::json::parse(in)["time"].get<double>(), w.scene.Time(), 1e-9)
+            << "the final dump is written";
     }
-    engine::HeadlessOptions run;
-    run.seconds = 30.0;
-    run.scriptPath = (dir / "exit.json").string();
-    run.dumpPath = (dir / "end.json").string();
-    ASSERT_EQ(engine::RunHeadless(w.scene, run), 0);
-    EXPECT_NEAR(w.scene.Time(), 0.6 + scene::kShellDelay, 1.5 * shell_tests::kFrame);
-    std::ifstream in(dir / "end.json");
-    EXPECT_NEAR(nlohmann::json::parse(in)["time"].get<double>(), w.scene.Time(), 1e-9) << "the final dump is written";
 }
 
 TEST(ShellExit, AnUnknownSceneNameEndsTheRunWithCode1) {
