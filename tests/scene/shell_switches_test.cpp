@@ -1,13 +1,15 @@
 // The battle's shell switches: the music starts once and the frame rate is
 // set; the ground button cycles the four materials with their labels and the
 // set sound; the shadow label follows the camera's switch whatever changed it;
-// the page bar shows one page at a time.
+// the page bar shows one page at a time, and the system page fits phone and
+// desktop screens; a tap on the menu's grass drops a soldier there.
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/ground_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "scene/interface_parts.h"
@@ -154,4 +156,23 @@ TEST(Shell, ATapOnTheMenuGrassDropsASoldierAtTheGroundPointTurnedAtRandom) {
     // A tap on a button drops nothing.
     w.Click("Battle Button");
     EXPECT_EQ(w.Count("Dropped Soldier"), 2);
+}
+
+TEST(Shell, TheSystemPageAndItsOpenerFitPhoneAndDesktopScreens) {
+    for (const glm::vec2 screen : {glm::vec2(844, 390), glm::vec2(1280, 720), glm::vec2(1920, 1080)}) {
+        ShellWorld w("battle");
+        engine::Display::Of(w.scene).screenSize = screen;
+        w.Frames(1);
+        w.Click("System Page Opener");
+        auto& ui = engine::ui::UiSystem::Of(w.scene);
+        for (const char* name : {"System Page Opener", "System Page", "System Page Close", "Map Material Button",
+                                 "Shadow Button", "Menu Button", "Exit Button"}) {
+            const auto r = ui.ScreenRect(*w.scene.FindByName(name));
+            ASSERT_TRUE(r.has_value()) << name;
+            EXPECT_GE(r->min.x, 0.0f) << name << " at " << screen.x;
+            EXPECT_GE(r->min.y, 0.0f) << name << " at " << screen.x;
+            EXPECT_LE(r->max.x, screen.x) << name << " at " << screen.x;
+            EXPECT_LE(r->max.y, screen.y) << name << " at " << screen.x;
+        }
+    }
 }
