@@ -8,6 +8,7 @@
 #include <array>
 
 #include "engine/audio/audio_source.h"
+#include "engine/dump.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/ground_renderer.h"
@@ -38,6 +39,7 @@ TEST(Shell, MusicStartsOnceAndTheFrameRateIsSet) {
         EXPECT_TRUE(track->IsPlaying());
         EXPECT_EQ(w.Count("Music Player"), 0) << "the player goes once the track runs";
         EXPECT_EQ(w.scene.App().TargetFrameRate(), 60);
+        EXPECT_EQ(engine::DumpScene(w.scene)["targetFrameRate"], 60);
         // The setter removes itself; its object stays.
         ASSERT_EQ(w.Count("Set Frame"), 1);
         EXPECT_TRUE(w.scene.FindByName("Set Frame")->Components().empty());
