@@ -27,6 +27,7 @@ inline constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
 
 inline constexpr engine::Color kPanelColor{0.08f, 0.1f, 0.12f, 0.82f};
 inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr float kButtonFont = 26.0f;
 
 // An element anchored to one point of its parent, its pivot there too.
 engine::GameObject& AddElement(engine::Scene& s, const std::string& name, engine::GameObject& parent,
@@ -34,10 +35,10 @@ engine::GameObject& AddElement(engine::Scene& s, const std::string& name, engine
 engine::ui::Image& AddImage(engine::GameObject& o, engine::Color color, bool catchesTaps);
 // A child "Label" covering the element, white text centred.
 engine::ui::Text& AddLabel(engine::Scene& s, engine::GameObject& element, std::string text, float size);
-// An element with a tap-catching image and a caption of size 26.
+// An element with a tap-catching image and a caption.
 engine::GameObject& AddButton(engine::Scene& s, const std::string& name, engine::GameObject& parent,
                               glm::vec2 anchor, glm::vec2 position, glm::vec2 size, engine::Color color,
-                              std::string caption);
+                              std::string caption, float fontSize = kButtonFont);
 // The label of a button made by AddButton.
 engine::ui::Text* ButtonLabel(engine::GameObject& button);
 
