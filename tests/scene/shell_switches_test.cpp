@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "control/terrain_material_set.h"
 #include "engine/audio/audio_source.h"
 #include "engine/dump.h"
 #include "engine/render/camera.h"
@@ -177,4 +178,15 @@ TEST(Shell, TheSystemPageAndItsOpenerFitPhoneAndDesktopScreens) {
             EXPECT_LE(r->max.y, screen.y) << name << " at " << screen.x;
         }
     }
+}
+
+TEST(Shell, AGroundIndexSetBelowZeroStartsTheCycleOverInsteadOfReadingBeforeTheList) {
+    ShellWorld w("battle");
+    w.Frames(1);
+    auto* looks = w.scene.FindByName("Ground")->GetComponent<control::TerrainMaterialSet>();
+    ASSERT_NE(looks, nullptr);
+    looks->TheMaterialIndex = -3;
+    looks->ResetTheMaterial();
+    EXPECT_EQ(looks->TheMaterialIndex, 0);
+    EXPECT_EQ(w.scene.FindByName("Ground")->GetComponent<engine::GroundRenderer>()->material.name, "mud");
 }
