@@ -6,17 +6,15 @@
 #include "combat_test_world.h"
 
 using namespace combat_tests;
-using combat::Act;
-using combat::Op;
-using combat::StepRow;
+using namespace combat;
 
 namespace {
 
 // Each step adds a round, so RoundsLoaded tells how many steps have run.
-constexpr StepRow kThreeSteps[] = {
-    {{{{Op::LoadShell}}}, 0.5f},
-    {{{{Op::LoadShell}}}, 0.25f},
-    {{{{Op::LoadShell}}}, 9.0f},  // the last wait is never taken
+constexpr Act kThreeSteps[] = {
+    LoadShell(), Wait(0.5f),
+    LoadShell(), Wait(0.25f),
+    LoadShell(),
 };
 
 struct Runner {
@@ -26,7 +24,7 @@ struct Runner {
 
     void Start() {
         auto& fight = CombatWorld::Fight(bot);
-        fight.StartSequence(fight.RunSteps(*combat::FindWeapon(BotType::MP5), kThreeSteps, {}));
+        fight.StartSequence(fight.RunSteps(FindWeapon(BotType::MP5), Slot::Reload, kThreeSteps, {}));
     }
 };
 
