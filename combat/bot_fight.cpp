@@ -117,6 +117,7 @@ void BotFight::StartReady() {
 }
 
 void BotFight::OnFrame(float) {
+    if (!TheBotCore) return;  // the record went first: nothing left to fight for
     units::BotBase& bot = Bot();
     const auto& flags = bot.Boolean;
     if (flags[BotBool::IsDead] || flags[BotBool::UnitFrozen] || flags[BotBool::WeaponBusy] ||

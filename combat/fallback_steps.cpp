@@ -12,7 +12,9 @@ using S = SoundSlot;
 
 // clang-format off
 constexpr Act kReady[] = {
-    Wait(0.1f),
+    // The M4 and MK16 announce their launcher twins' breech in the bare first step.
+    Sound(S::LauncherClose).When(KindIs(units::BotType::M4GL)),
+        Sound(S::LauncherClose).When(KindIs(units::BotType::MK16GL)), Wait(0.1f),
     Pose(P::Charging).When(HandIs(0)), Pose(P::Charging2).When(HandIs(1)), Wait(0.2f),
     Sprite(R::BoltBack), Sound(S::BoltBack), Wait(0.2f),
     Sprite(R::Normal), Sound(S::BoltForward), Hide(Hand::Bolt), Wait(0.1f),

@@ -66,23 +66,10 @@ public:
     }
 
     void HandOver(const Act& act) override {
-        StepArgs next{.type = act.n, .delay = act.x, .boltOpen = act.flag, .hand = args_.hand};
-        if (act.handOver == HandOver::Fresh) next.hand = def_.rechargeHand ? HandChoice(fight_.Rng()) : 0;
-        Slot slot = act.slot;
-        // HandChoice 1 plays the Type2 list where the weapon has one.
-        if (next.hand == 1 && slot == Slot::Recharge) slot = Slot::RechargeType2;
-        if (next.hand == 1 && slot == Slot::Ready) slot = Slot::ReadyType2;
-        fight_.StartSequence(fight_.Steps(&def_, slot, next));
-    }
-
-    static const char* CasingOf(const WeaponDef& def, const Act& act) {
-        if (act.name) return act.name;
-        return act.n == 1 ? def.launcherCasing : def.casing;
-    }
-
-    static Range SettleOf(const WeaponDef& def, const Act& act, Slot slot) {
-        if (act.x != 0 || act.z != 0) return {act.x, act.z};
-        return def.SettleOf(OperationOf(slot));
+        const bool draws = act.handOver == HandOver::Fresh && def_.rechargeHand;
+        const int fresh = draws ? HandChoice(fight_.Rng()) : 0;
+        const NextList next = HandOverOf(act, args_, fresh);
+        fight_.StartSequence(fight_.Steps(&def_, next.slot, next.args));
     }
 
 private:
@@ -93,7 +80,7 @@ private:
     }
 
     void PlaySound(const Act& act) {
-        const SoundRef ref = act.name ? SoundRef{act.name, act.n} : def_.Sound(act.sound);
+        const SoundRef ref = SoundOf(def_, act);
         RequestService(fight_.Data(), ref.service, fight_.GetTransform().Position(), nullptr, ref.variant);
     }
 
@@ -118,8 +105,7 @@ engine::WaitUntil BotFight::FreezeHold(const engine::Ref<units::BotBase>& bot) {
 
 engine::Sequence BotFight::Steps(const WeaponDef* def, Slot slot, StepArgs args) {
     if (!def) return {};
-    if (slot == Slot::FixMalfunction) args.delay = def->fixFirstWait;
-    return RunSteps(def, slot, ListFor(*def, slot), args);
+    return RunSteps(def, slot, ListFor(*def, slot), ArgsFor(*def, slot, args));
 }
 
 // The record may run this sequence (the player's reload order), so it can

@@ -70,6 +70,33 @@ int RoundsAfter(const Act& act, const StepArgs& args, int rounds, int magazineSi
     }
 }
 
+SoundRef SoundOf(const WeaponDef& def, const Act& act) {
+    return act.name ? SoundRef{act.name, act.n} : def.Sound(act.sound);
+}
+
+const char* CasingOf(const WeaponDef& def, const Act& act) {
+    if (act.name) return act.name;
+    return act.n == 1 ? def.launcherCasing : def.casing;
+}
+
+Range SettleOf(const WeaponDef& def, const Act& act, Slot slot) {
+    if (act.x != 0 || act.z != 0) return {act.x, act.z};
+    return def.SettleOf(OperationOf(slot));
+}
+
+NextList HandOverOf(const Act& start, const StepArgs& from, int freshHand) {
+    NextList next{start.slot, {.type = start.n, .delay = start.x, .boltOpen = start.flag, .hand = from.hand}};
+    if (start.handOver == HandOver::Fresh) next.args.hand = freshHand;
+    if (next.args.hand == 1 && next.slot == Slot::Recharge) next.slot = Slot::RechargeType2;
+    if (next.args.hand == 1 && next.slot == Slot::Ready) next.slot = Slot::ReadyType2;
+    return next;
+}
+
+StepArgs ArgsFor(const WeaponDef& def, Slot slot, StepArgs args) {
+    if (slot == Slot::FixMalfunction) args.delay = def.fixFirstWait;
+    return args;
+}
+
 Operation OperationOf(Slot slot) {
     switch (slot) {
         case Slot::Ready:

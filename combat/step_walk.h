@@ -32,6 +32,24 @@ bool Holds(const WeaponDef& def, const Cond& cond, const StepArgs& args, StepPer
 // RoundsLoaded after a magazine or shell act.
 int RoundsAfter(const Act& act, const StepArgs& args, int rounds, int magazineSize);
 
+// What a Sound, Casing or Settle act requests of the weapon `def`.
+struct SoundRef;
+struct Range;
+SoundRef SoundOf(const WeaponDef& def, const Act& act);
+const char* CasingOf(const WeaponDef& def, const Act& act);
+Range SettleOf(const WeaponDef& def, const Act& act, Slot slot);
+
+// Where a Start act hands over to. `freshHand` is the HandChoice drawn for a
+// hand-over that takes a fresh one; HandChoice 1 plays the Type2 list of Ready
+// and Recharge (which is the first list, told the hand, where a weapon has no Type2).
+struct NextList {
+    Slot slot;
+    StepArgs args;
+};
+NextList HandOverOf(const Act& start, const StepArgs& from, int freshHand);
+// The arguments a list of `slot` starts with: FixMalfunction's first wait is the weapon's.
+StepArgs ArgsFor(const WeaponDef& def, Slot slot, StepArgs args);
+
 // The list a kind plays in `slot`: its own where it registered one (a launcher
 // twin: its partner's), else the shared stand-in of its variant.
 StepList ListFor(const WeaponDef& def, Slot slot);
