@@ -31,7 +31,9 @@ struct WeaponPose {
 };
 
 // A weapon's named poses. Charging2 is the charging pose in which HandB works the
-// handle (HandChoice 1); Extra1..3 are the further poses a weapon names itself.
+// handle (HandChoice 1); Slung is the knife stance (the knife switch takes its
+// weapon and HandA; HandB stays at its Ready point, not drawn); Extra1..3 are the
+// further poses a weapon names itself.
 enum class PoseId : uint8_t { Ready, Charging, Charging2, Reload, Fetch, Slung, Extra1, Extra2, Extra3, Count };
 
 // Which of the three pictures a pose act moves; a partial pose leaves the rest.
@@ -88,8 +90,16 @@ struct Cond {
     bool negate = false;
 };
 
-constexpr Cond operator&&(Cond l, Cond r) { return {l.a, r.a, false}; }
-constexpr Cond operator!(Cond c) { return {c.a, c.b, !c.negate}; }
+constexpr bool SingleTest(const Cond& c) { return c.b.test == Test::Always && !c.negate; }
+// Joins two single tests; a list that joins more does not compile.
+constexpr Cond operator&&(Cond l, Cond r) {
+    if (!SingleTest(l) || !SingleTest(r)) throw "a condition joins two single tests";
+    return {l.a, r.a, false};
+}
+constexpr Cond operator!(Cond c) {
+    if (SingleTest(c)) return {{c.a.test, c.a.value, !c.a.negate}};
+    return {c.a, c.b, !c.negate};
+}
 
 constexpr Cond TypeIs(int t) { return {{Test::Type, t}}; }
 constexpr Cond TypeIsNot(int t) { return {{Test::Type, t, true}}; }
