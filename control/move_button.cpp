@@ -63,7 +63,8 @@ void MoveButton::OnFrame(float) {
     KeyBoardMove* move = TheMoveSystem.get();
     if (!move) return;
     move->Floats[MoveFloat::JoystickAngle] = Floats[KnobFloat::KnobAngle];
-    for (int k = 0; k < KnobFlag::Count; ++k) move->Boolean[MoveFlag::ForwardPad + k] = Boolean[KnobFlag::KnobForward + k];
+    for (int k = 0; k < KnobFlag::Count; ++k)
+        move->Boolean[MoveFlag::ForwardPad + k] = Boolean[KnobFlag::KnobForward + k];
 }
 
 void MoveButton::Dump(nlohmann::json& out) const {

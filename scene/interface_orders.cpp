@@ -27,6 +27,9 @@ constexpr float kPad = 12.0f;
 constexpr Color kOrderColor{0.2f, 0.24f, 0.3f, 1.0f};
 constexpr Color kModeOff{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color kDeleteColor{0.45f, 0.12f, 0.12f, 1.0f};
+// The shell's page bar takes the bottom band up to here; it grows leftwards
+// as pages register.
+constexpr float kAbovePageBar = 92.0f;
 
 void Enter(units::DataSystem& data, int slot, GameObject& o) { data.TheUIObjects[slot] = &o; }
 
@@ -54,7 +57,8 @@ void AddIndicators(engine::Scene& s, units::DataSystem& data, GameObject& canvas
     };
     static const Indicator indicators[] = {
         {DataUI::MoveModeIndicator, "Move Mode Indicator", "移动指令：点击地图，单位前往该点"},
-        {DataUI::AttackModeIndicator, "Attack Mode Indicator", "射击指令：按住或拖动地图，单位向该点射击"},
+        {DataUI::AttackModeIndicator, "Attack Mode Indicator",
+         "射击指令：按住或拖动地图，单位向该点射击"},
         {DataUI::DirectDriveIndicator, "Direct Drive Indicator", "直接操控：W A S D 或摇杆推动单位"},
         {DataUI::GrenadeModeIndicator, "Grenade Mode Indicator", "榴弹模式"},
     };
@@ -71,7 +75,7 @@ void AddIndicators(engine::Scene& s, units::DataSystem& data, GameObject& canvas
 
 void AddOrderPanel(engine::Scene& s, units::DataSystem& data, GameObject& canvas) {
     GameObject& panel = HiddenPanel(s, data, DataUI::SelectedUnitPanels, "Selected Unit Panel 1", canvas,
-                                    kBottomCentre, {0.0f, 104.0f}, 3);
+                                    kBottomCentre, {0.0f, kAbovePageBar + 88.0f}, 3);
     GameObject& move = PanelButton(s, panel, 0, "Order Move Button", kModeOff, "移动 (1)");
     auto& moveOrder = move.AddComponent<ui::OrderMoveButton>();
     moveOrder.TheSprites = &move;
@@ -95,7 +99,7 @@ void AddPermissionPanel(engine::Scene& s, units::DataSystem& data, GameObject& c
         {Permission::LethalWeapon, "Gun Permission Button", {"使用枪械: 关", "使用枪械: 开"}},
     };
     GameObject& panel = HiddenPanel(s, data, DataUI::SelectedUnitPanels + 1, "Selected Unit Panel 2", canvas,
-                                    kBottomCentre, {0.0f, 16.0f}, 4);
+                                    kBottomCentre, {0.0f, kAbovePageBar}, 4);
     for (int k = 0; k < 4; ++k) {
         const Switch& sw = switches[k];
         GameObject& button = PanelButton(s, panel, k, sw.name, kOrderColor, "");
@@ -108,18 +112,19 @@ void AddPermissionPanel(engine::Scene& s, units::DataSystem& data, GameObject& c
 
 void AddGunPanel(engine::Scene& s, units::DataSystem& data, GameObject& canvas) {
     GameObject& panel = HiddenPanel(s, data, DataUI::SelectedUnitGunPanel, "Selected Unit Gun Panel", canvas,
-                                    kBottomCentre, {0.0f, 192.0f}, 3);
+                                    kBottomCentre, {0.0f, kAbovePageBar + 176.0f}, 3);
     GameObject& attack = PanelButton(s, panel, 0, "Order Attack Button", kModeOff, "射击 (2)");
     attack.AddComponent<ui::OrderAttackButton>().TheSprites = &attack;
     PanelButton(s, panel, 1, "Reload Button", kOrderColor, "换弹 (R)").AddComponent<ui::ReloadButton>();
     PanelButton(s, panel, 2, "Grenade Mode Button", kOrderColor, "榴弹 (G)").AddComponent<ui::GrenadeModeSetButton>();
 }
 
-// The camera controls keep to the right edge, clear of the map where the
-// screenshots' scripts place units. The knob is anchored at the centre of its
-// base, where the base's pivot is, and travels 120 units beyond it.
+// The camera controls keep to the right edge above the page bar, clear of the
+// map where the screenshots' scripts place units. The knob is anchored at the
+// centre of its base, where the base's pivot is, and travels 120 units beyond it.
 void AddJoystick(engine::Scene& s, units::DataSystem& data, GameObject& canvas) {
-    GameObject& base = AddElement(s, "Move Joystick Base", canvas, kBottomRight, {-12.0f, 12.0f}, {150.0f, 150.0f});
+    GameObject& base =
+        AddElement(s, "Move Joystick Base", canvas, kBottomRight, {-12.0f, kAbovePageBar}, {150.0f, 150.0f});
     AddImage(base, {0.1f, 0.12f, 0.14f, 0.45f}, false);
     GameObject& centre = AddElement(s, "Move Joystick Area", base, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     GameObject& knob = AddElement(s, "Move Joystick", centre, {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
@@ -140,7 +145,7 @@ void AddCameraButtons(engine::Scene& s, GameObject& canvas) {
         {"Zoom In Button", "放大 (Q)", &M::OpenDown, &M::CloseDown},
         {"Fast Move Button", "快速 (Shift)", &M::SetFastMove, nullptr},
     };
-    float y = 176.0f;
+    float y = kAbovePageBar + 162.0f;
     for (const Pad& p : pads) {
         GameObject& b = AddButton(s, p.name, canvas, kBottomRight, {-12.0f, y}, {150.0f, 56.0f}, kOrderColor,
                                   p.caption, 22.0f);
