@@ -1,7 +1,6 @@
 // A headless battle on the battle map: bolt-action riflemen of the three kinds,
 // placed by their unit buttons' arming operations, hold off a zombie horde. The
 // dumps taken along the fight show their shots, bolt cycles and reloads.
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +11,8 @@
 #include "engine/dump.h"
 #include "engine/scene.h"
 #include "scene/scenes.h"
+#include "units/bot_base.h"
+#include "units/bot_slots.h"
 #include "units/data_system.h"
 
 namespace {
@@ -20,7 +21,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // What the dumps showed of one rifle kind.
 struct Seen {
-    int fewestRounds = 1000;
     bool emptied = false;   // a unit of the kind stood at 0 rounds
     bool refilled = false;  // and later at a full magazine
     bool busy = false;
@@ -42,7 +42,6 @@ void Read(const nlohmann::json& dump, const std::map<std::string, int>& magazine
         Seen& s = seen[magazine->first];
         const uint64_t id = o["id"];
         const int rounds = bot["Ints"]["RoundsLoaded"];
-        s.fewestRounds = std::min(s.fewestRounds, rounds);
         if (rounds == 0) emptied.insert(id);
         s.emptied = s.emptied || rounds == 0;
         s.refilled = s.refilled || (emptied.count(id) && rounds == magazine->second);
@@ -73,6 +72,9 @@ TEST(BoltActionBattle, RiflemenShootCycleTheirBoltsAndReloadInTheDump) {
         (spawn.*arm)();
         spawn.SpawnNewBot({1985, 0, z});
     }
+    // Three rounds left each, so every magazine runs dry early in the fight.
+    for (const auto& unit : scene.FindAllWithTag("Bot"))
+        unit->GetComponent<units::BotBase>()->Ints[units::BotInt::RoundsLoaded] = 3;
     spawn.ReadyZombieNormal();
     for (int i = 0; i < 18; ++i) spawn.SpawnNewBot({2060.0f + 4 * (i % 3), 0, 985.0f + 5 * (i / 3)});
     spawn.CloseSpawn();
@@ -81,14 +83,13 @@ TEST(BoltActionBattle, RiflemenShootCycleTheirBoltsAndReloadInTheDump) {
     std::map<std::string, Seen> seen;
     std::set<std::string> sounds;
     std::set<uint64_t> shells, emptied;
-    for (int frame = 1; frame <= 30 * 60; ++frame) {
+    for (int frame = 1; frame <= 15 * 60; ++frame) {
         scene.Step(kFrame);
-        if (frame % 10 == 0) Read(engine::DumpScene(scene), magazines, seen, sounds, shells, emptied);
+        if (frame % 20 == 0) Read(engine::DumpScene(scene), magazines, seen, sounds, shells, emptied);
     }
 
     for (const auto& [kind, size] : magazines) {
         const Seen& s = seen[kind];
-        EXPECT_LT(s.fewestRounds, size) << kind << " fired";
         EXPECT_TRUE(s.busy) << kind;
         EXPECT_TRUE(s.emptied && s.refilled) << kind << " emptied its magazine and loaded a full one";
         const std::string prefix = "weapon." + kind + ".";
