@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "control/custom_point_setter.h"
+#include "control/service_tags.h"
 #include "control/walkable_point.h"
 #include "control/wave_draw.h"
 #include "engine/game_object.h"
@@ -148,6 +149,10 @@ void AutoSpawnSystem::Dump(nlohmann::json& out) const {
     out["TheBoolean"] = TheBoolean;
     out["TheFloats"] = TheFloats;
     out["TheInts"] = TheInts;
+}
+
+AutoSpawnSystem* FindAutoSpawnSystem(engine::Scene& scene) {
+    return scene.FindComponentWithTag<AutoSpawnSystem>(kAutoSpawnSystemTag);
 }
 
 }  // namespace control

@@ -13,6 +13,9 @@
 #include "engine/ref.h"
 #include "units/bot_base.h"
 
+namespace engine {
+class Scene;
+}
 namespace units {
 class DataSystem;
 }
@@ -83,5 +86,8 @@ private:
     void SpawnUnit(int slot, const glm::vec3& at);
     bool PickCustomPoint(int f, glm::vec3& out);
 };
+
+// The service as found by its tag now, or nullptr.
+AutoSpawnSystem* FindAutoSpawnSystem(engine::Scene& scene);
 
 }  // namespace control

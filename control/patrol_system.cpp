@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "control/custom_point_setter.h"
+#include "engine/scene.h"
 
 namespace control {
 
@@ -36,6 +37,10 @@ void PatrolSystem::Dump(nlohmann::json& out) const {
     out["TheFloats"] = TheFloats;
     out["TheBoolean"] = TheBoolean;
     out["TheInts"] = TheInts;
+}
+
+PatrolSystem* FindPatrolSystem(engine::Scene& scene) {
+    return scene.FindComponentWithTag<PatrolSystem>(units::kPatrolSystemTag);
 }
 
 }  // namespace control

@@ -7,6 +7,10 @@
 
 #include "units/patrol_settings.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace control {
 
 namespace PatrolSlot = units::PatrolSlot;
@@ -21,5 +25,8 @@ public:
     // Clears flag TheIndex1 (10 + p) and point TheIndex2 (p); indices that name no slot change nothing.
     void ClearCustomPoint(int TheIndex1, int TheIndex2);
 };
+
+// The service as found by its tag now, or nullptr.
+PatrolSystem* FindPatrolSystem(engine::Scene& scene);
 
 }  // namespace control

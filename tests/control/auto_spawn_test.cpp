@@ -102,7 +102,9 @@ TEST(AutoSpawn, BothAreasOffHoldDueWavesAlsoInCustomPointMode) {
     w.Frames(1);
     EXPECT_EQ(w.Units().size(), 4u + 8u + 2u + 4u);
     for (BotBase* b : w.Units())
-        if (b->Faction == BotFaction::GUR) EXPECT_EQ(b->GetTransform().Position(), glm::vec3(1.0f, 0.0f, 2.0f));
+        if (b->Faction == BotFaction::GUR) {
+            EXPECT_EQ(b->GetTransform().Position(), glm::vec3(1.0f, 0.0f, 2.0f));
+        }
 }
 
 TEST(AutoSpawn, FactionsDueTogetherSpawnInOrder) {

@@ -1,0 +1,43 @@
+#pragma once
+// The grid both settings pages are laid out on: texts of one font size whose
+// lines the step buttons line up with.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+namespace scene::settings {
+
+inline constexpr float kFont = 18.0f;
+// The line height of a kFont text with the interface font (its line skip).
+inline constexpr float kLine = 22.5f;
+inline constexpr glm::vec2 kStepSize{40.0f, 22.0f};
+inline constexpr float kPad = 16.0f;
+inline constexpr float kGap = 8.0f;
+inline constexpr engine::Color kStepColor{0.3f, 0.34f, 0.4f, 1.0f};
+// Behind labels whose colour shows a state (cyan, black or red).
+inline constexpr engine::Color kSwitchColor{0.48f, 0.5f, 0.54f, 1.0f};
+inline constexpr engine::Color kPageColor{0.08f, 0.1f, 0.12f, 1.0f};
+inline constexpr engine::Color kActionColor{0.2f, 0.42f, 0.26f, 1.0f};
+
+// A text element of `lines` lines at the upper left of `at`.
+engine::ui::Text& AddText(engine::Scene& s, const std::string& name, engine::GameObject& parent, glm::vec2 at,
+                          float width, int lines);
+// The top of a step button beside line `line` of a text whose top is at `textTop`.
+inline float LineTop(float textTop, int line) { return textTop - line * kLine; }
+// A button whose label shows a state by its colour; returns the label.
+engine::ui::Text& AddSwitch(engine::Scene& s, const std::string& name, engine::GameObject& parent, glm::vec2 at,
+                            glm::vec2 size, const std::string& caption);
+// A sub-page covering its parent, shown or hidden by a mode.
+engine::GameObject& AddSubPage(engine::Scene& s, const std::string& name, engine::GameObject& parent);
+
+}  // namespace scene::settings
