@@ -116,19 +116,8 @@ void AddFixedPointRows(engine::Scene& s, GameObject& fixedPage, int f) {
     engine::ui::Text& points =
         AddText(s, "Patrol " + word + " Points", fixedPage, {kRightX, pointsTop}, kPointTextWidth, 7);
     AddTextScript<ui::PatrolSystemCustomPointText>(points, f).TheText = &points;
-    using Type = ui::PatrolSystemCustomPointButton::ButtonType;
-    const std::pair<Type, const char*> kinds[] = {{Type::SetPosition, "设定"}, {Type::ClearPosition, "清除"}};
-    for (int k = 0; k < 4; ++k) {
-        for (int i = 0; i < 2; ++i) {
-            GameObject& b = AddButton(s, fmt::format("Patrol {} Point {} {}", word, k + 1, i == 0 ? "Set" : "Clear"),
-                                      fixedPage, kTopLeft,
-                                      {kRightX + kPointTextWidth + kGap + i * 52.0f, LineTop(pointsTop, 2 * k)},
-                                      {48.0f, kLine}, kStepColor, kinds[i].second, 16.0f);
-            auto& p = b.AddComponent<ui::PatrolSystemCustomPointButton>();
-            p.TheType = kinds[i].first;
-            p.TheIndex = 4 * f + k;
-        }
-    }
+    AddPointButtons(s, fixedPage, "Patrol " + word, {kRightX + kPointTextWidth + kGap, pointsTop}, f,
+                    [](GameObject& b) -> auto& { return b.AddComponent<ui::PatrolSystemCustomPointButton>(); });
 }
 
 }  // namespace

@@ -150,19 +150,8 @@ void AddPointRows(engine::Scene& s, GameObject& customPage, float columnX, int f
     const std::string word = kFactionWords[f];
     AddTextScript<ui::AutoSpawnCustomPointText>(
         AddText(s, "Wave " + word + " Points", customPage, {columnX, kPointTop}, kTextWidth, 7), f);
-    using Type = ui::AutoSpawnCustomPointButton::ButtonType;
-    for (int k = 0; k < 4; ++k) {
-        const std::pair<Type, const char*> kinds[] = {{Type::SetPosition, "设定"}, {Type::ClearPosition, "清除"}};
-        for (int i = 0; i < 2; ++i) {
-            GameObject& b = AddButton(s, fmt::format("Wave {} Point {} {}", word, k + 1, i == 0 ? "Set" : "Clear"),
-                                      customPage, kTopLeft,
-                                      {columnX + kTextWidth + kGap + i * 52.0f, LineTop(kPointTop, 2 * k)},
-                                      {48.0f, kLine}, kStepColor, kinds[i].second, 16.0f);
-            auto& p = b.AddComponent<ui::AutoSpawnCustomPointButton>();
-            p.TheType = kinds[i].first;
-            p.TheIndex = 4 * f + k;
-        }
-    }
+    AddPointButtons(s, customPage, "Wave " + word, {columnX + kTextWidth + kGap, kPointTop}, f,
+                    [](GameObject& b) -> auto& { return b.AddComponent<ui::AutoSpawnCustomPointButton>(); });
 }
 
 void AddAreaSwitches(engine::Scene& s, GameObject& randomPage) {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/sprite.h"
+#include "scene/interface_parts.h"
 
 namespace engine {
 class GameObject;
@@ -37,7 +38,30 @@ inline float LineTop(float textTop, int line) { return textTop - line * kLine; }
 // A button whose label shows a state by its colour; returns the label.
 engine::ui::Text& AddSwitch(engine::Scene& s, const std::string& name, engine::GameObject& parent, glm::vec2 at,
                             glm::vec2 size, const std::string& caption);
+// The set and clear buttons of faction f's four points, beside the lines 0, 2,
+// 4 and 6 of its point text, named "<prefix> Point k Set" and "... Clear";
+// `add` puts the button's script on and returns it.
+template <class AddScript>
+void AddPointButtons(engine::Scene& s, engine::GameObject& parent, const std::string& prefix, glm::vec2 at, int f,
+                     AddScript add);
 // A sub-page covering its parent, shown or hidden by a mode.
 engine::GameObject& AddSubPage(engine::Scene& s, const std::string& name, engine::GameObject& parent);
+
+template <class AddScript>
+void AddPointButtons(engine::Scene& s, engine::GameObject& parent, const std::string& prefix, glm::vec2 at, int f,
+                     AddScript add) {
+    const char* names[] = {"Set", "Clear"};
+    const char* captions[] = {"设定", "清除"};
+    for (int k = 0; k < 4; ++k) {
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject& b =
+                AddButton(s, prefix + " Point " + std::to_string(k + 1) + " " + names[i], parent, kTopLeft,
+                          {at.x + i * 52.0f, LineTop(at.y, 2 * k)}, {48.0f, kLine}, kStepColor, captions[i], 16.0f);
+            auto& p = add(b);
+            p.TheType = static_cast<decltype(p.TheType)>(i);  // SetPosition 0, ClearPosition 1
+            p.TheIndex = 4 * f + k;
+        }
+    }
+}
 
 }  // namespace scene::settings
