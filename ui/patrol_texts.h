@@ -34,9 +34,10 @@ public:
     }
 };
 
-using PatrolSystemDataText = PatrolText<PatrolDataText>;
-using PatrolSystemModeText = PatrolText<PatrolModeText>;
-using PatrolSystemCustomPointText = PatrolText<PatrolPointText>;
+// Named classes, so that dumps and look-ups name each text by its own class.
+class PatrolSystemDataText : public PatrolText<PatrolDataText> {};
+class PatrolSystemModeText : public PatrolText<PatrolModeText> {};
+class PatrolSystemCustomPointText : public PatrolText<PatrolPointText> {};
 
 class PatrolSystemPointModeText : public engine::Component {
 public:

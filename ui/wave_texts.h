@@ -36,8 +36,9 @@ public:
     }
 };
 
-using AutoSpawnSystemDataText = WaveText<WaveDataText>;
-using AutoSpawnSystemWeightText = WaveText<WaveWeightText>;
-using AutoSpawnCustomPointText = WaveText<WavePointText>;
+// Named classes, so that dumps and look-ups name each text by its own class.
+class AutoSpawnSystemDataText : public WaveText<WaveDataText> {};
+class AutoSpawnSystemWeightText : public WaveText<WaveWeightText> {};
+class AutoSpawnCustomPointText : public WaveText<WavePointText> {};
 
 }  // namespace ui
