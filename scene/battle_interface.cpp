@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scene/assets/faction_colours.h"
 #include "scene/assets/sprite_library.h"
 #include "scene/interface_parts.h"
 #include "scene/interface_settings.h"
@@ -36,6 +37,11 @@ constexpr float kPad = 12.0f;
 constexpr float kTabHeight = 56.0f;
 constexpr int kColumns = 2;
 
+constexpr float kButtonFont = 26.0f;
+// A caption longer than this breaks after its faction word, in a smaller font.
+constexpr size_t kOneLineCaption = 16;
+constexpr float kTwoLineFont = 21.0f;
+
 // The interface objects that later panels fill: hidden and empty until then.
 const std::vector<std::pair<int, const char*>>& LaterPanels() {
     static const std::vector<std::pair<int, const char*>> panels = {
@@ -50,6 +56,20 @@ const std::vector<std::pair<int, const char*>>& LaterPanels() {
         {DataUI::MoveJoystick, "Move Joystick"},
     };
     return panels;
+}
+
+struct Caption {
+    std::string text;
+    float fontSize;
+};
+
+// "Zombie Boomer Shield" does not fit a unit button on one line.
+Caption UnitCaption(const std::string& name) {
+    const size_t space = name.find(' ');
+    if (name.size() <= kOneLineCaption || space == std::string::npos) return {name, kButtonFont};
+    std::string text = name;
+    text[space] = '\n';
+    return {text, kTwoLineFont};
 }
 
 GameObject& AddInputLayer(engine::Scene& s, GameObject& canvas) {
@@ -94,9 +114,10 @@ void AddUnitPanel(engine::Scene& s, GameObject& canvas) {
     const auto& operations = control::ArmingOperations();
     for (int k = 0; k < count; ++k) {
         const std::string name = operations[k].name;
+        const Caption caption = UnitCaption(name);
         GameObject& button = AddButton(s, name, *pages[k / kUnitButtonsPerPage], kTopLeft,
                                        UnitButtonPosition(k % kUnitButtonsPerPage), kUnitButtonSize,
-                                       FactionColor(name), name);
+                                       FactionColor(name), caption.text, caption.fontSize);
         button.AddComponent<ui::SpawnSelectButton>();
     }
 }

@@ -7,16 +7,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scene/assets/faction_colours.h"
 #include "units/data_system.h"
 
 namespace scene {
 
 engine::Color FactionColor(const std::string& name) {
-    const std::string word = name.substr(0, name.find(' '));
-    if (word == "GUR") return {0.2f, 0.36f, 0.72f, 1.0f};
-    if (word == "APR") return {0.7f, 0.22f, 0.18f, 1.0f};
-    if (word == "PSA") return {0.62f, 0.5f, 0.08f, 1.0f};
-    return {0.24f, 0.48f, 0.2f, 1.0f};
+    return assets::FactionButtonColour(assets::FactionOfName(name));
 }
 
 void Enter(units::DataSystem& data, int slot, engine::GameObject& o) { data.TheUIObjects[slot] = &o; }

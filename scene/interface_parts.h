@@ -29,7 +29,7 @@ inline constexpr engine::Color kPanelColor{0.08f, 0.1f, 0.12f, 0.82f};
 inline constexpr engine::Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
 inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-// The button colour of a faction, from the first word of a name ("GUR M4", "Zombie Boomer").
+// A button wears the colour of the faction its name starts with ("GUR M4", "Zombie Boomer").
 engine::Color FactionColor(const std::string& name);
 
 // Enters an interface object in the registry's TheUIObjects.

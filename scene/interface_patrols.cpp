@@ -53,19 +53,18 @@ void AddDataRows(engine::Scene& s, GameObject& tab, int f) {
     const char* captions[] = {"-", "+"};
     for (int r = 0; r < 2; ++r) {
         for (int k = 0; k < 2; ++k) {
-            GameObject& b = AddButton(s, fmt::format("Patrol {} {} {}", word, rows[r].second, captions[k]), tab,
-                                      kTopLeft, {kPad + kLeftTextWidth + kGap + k * (kStepSize.x + 4.0f),
-                                                 LineTop(kTop, 5 * r)},
-                                      kStepSize, kStepColor, captions[k], kFont);
+            GameObject& b = AddLineButton(s, fmt::format("Patrol {} {} {}", word, rows[r].second, captions[k]), tab,
+                                          {kPad + kLeftTextWidth + kGap + k * (kStepWidth + 4.0f),
+                                           LineTop(kTop, 5 * r)},
+                                          kStepWidth, captions[k]);
             auto& d = b.AddComponent<DataButton>();
             d.Faction = static_cast<DataButton::SetFaction>(f);
             d.TheSetType = rows[r].first;
             d.TheChangeType = k == 1 ? DataButton::ChangeType::Add : DataButton::ChangeType::Reduce;
         }
     }
-    GameObject& full = AddButton(s, "Patrol " + word + " Full Speed", tab, kTopLeft,
-                                 {kPad + kLeftTextWidth + kGap, LineTop(kTop, 10)}, {84.0f, kLine}, kStepColor,
-                                 "切换", 16.0f);
+    GameObject& full = AddLineButton(s, "Patrol " + word + " Full Speed", tab,
+                                     {kPad + kLeftTextWidth + kGap, LineTop(kTop, 10)}, kSwitchWidth, "切换");
     auto& d = full.AddComponent<DataButton>();
     d.Faction = static_cast<DataButton::SetFaction>(f);
     d.TheSetType = DataButton::SetType::FullSpeedSwitch;
@@ -82,8 +81,8 @@ std::array<engine::Ref<GameObject>, 2> AddModeRows(engine::Scene& s, GameObject&
     GameObject& randomPage = AddSubPage(s, "Patrol " + word + " Random Page", tab);
     GameObject& fixedPage = AddSubPage(s, "Patrol " + word + " Fixed Page", tab);
     fixedPage.SetActive(false);
-    GameObject& mode = AddButton(s, "Patrol " + word + " Mode Switch", tab, kTopLeft,
-                                 {kPad + kLeftTextWidth + kGap, top}, {84.0f, kLine}, kStepColor, "切换", 16.0f);
+    GameObject& mode = AddLineButton(s, "Patrol " + word + " Mode Switch", tab, {kPad + kLeftTextWidth + kGap, top},
+                                     kSwitchWidth, "切换");
     auto& m = mode.AddComponent<ui::PatrolSystemModeChangeButton>();
     m.Faction = static_cast<ui::PatrolSystemModeChangeButton::TheFaction>(f);
     m.ThePage = {engine::Ref<GameObject>(&randomPage), engine::Ref<GameObject>(&fixedPage)};
@@ -107,8 +106,8 @@ void AddFixedPointRows(engine::Scene& s, GameObject& fixedPage, int f) {
     auto& pointMode = line.Object().AddComponent<ui::PatrolSystemPointModeText>();
     pointMode.Type = static_cast<ui::PatrolTextType>(f);
     pointMode.TheText[1] = &note;
-    GameObject& switchMode = AddButton(s, "Patrol " + word + " Point Mode Switch", fixedPage, kTopLeft,
-                                       {kRightX + 300.0f + kGap, kTop}, {84.0f, kLine}, kStepColor, "切换", 16.0f);
+    GameObject& switchMode = AddLineButton(s, "Patrol " + word + " Point Mode Switch", fixedPage,
+                                           {kRightX + 300.0f + kGap, kTop}, kSwitchWidth, "切换");
     switchMode.AddComponent<ui::PatrolSystemPointModeChangeButton>().Faction =
         static_cast<ui::PatrolSystemPointModeChangeButton::TheFaction>(f);
 

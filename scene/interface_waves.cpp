@@ -72,8 +72,8 @@ void AddStepPair(engine::Scene& s, GameObject& parent, const std::string& name, 
                  Configure configure) {
     const char* captions[] = {"-", "+"};
     for (int k = 0; k < 2; ++k) {
-        GameObject& b = AddButton(s, fmt::format("{} {}", name, captions[k]), parent, kTopLeft,
-                                  {x + k * (kStepSize.x + 4.0f), top}, kStepSize, kStepColor, captions[k], kFont);
+        GameObject& b = AddLineButton(s, fmt::format("{} {}", name, captions[k]), parent,
+                                      {x + k * (kStepWidth + 4.0f), top}, kStepWidth, captions[k]);
         configure(b, k == 1);
     }
 }

@@ -24,6 +24,14 @@ engine::ui::Text& AddSwitch(engine::Scene& s, const std::string& name, engine::G
     return *b.Children().front()->GetComponent<engine::ui::Text>();
 }
 
+engine::GameObject& AddLineButton(engine::Scene& s, const std::string& name, engine::GameObject& parent,
+                                  glm::vec2 at, float width, const std::string& caption) {
+    engine::GameObject& b = AddElement(s, name, parent, kTopLeft, at, {width, kLine});
+    AddImage(b, kStepColor, true);
+    AddLabel(s, b, caption, kLineButtonFont).GetComponent<engine::ui::RectTransform>()->Stretch(0.0f);
+    return b;
+}
+
 engine::GameObject& AddSubPage(engine::Scene& s, const std::string& name, engine::GameObject& parent) {
     engine::GameObject& page = s.CreateObject(name, &parent);
     page.AddComponent<engine::ui::RectTransform>().Stretch();

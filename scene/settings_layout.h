@@ -21,7 +21,10 @@ namespace scene::settings {
 inline constexpr float kFont = 18.0f;
 // The line height of a kFont text with the interface font (its line skip).
 inline constexpr float kLine = 22.5f;
-inline constexpr glm::vec2 kStepSize{40.0f, 22.0f};
+inline constexpr float kStepWidth = 40.0f;
+inline constexpr float kSwitchWidth = 84.0f;
+// The caption of a button one text line high, which fills its button edge to edge.
+inline constexpr float kLineButtonFont = 16.0f;
 inline constexpr float kPad = 16.0f;
 inline constexpr float kGap = 8.0f;
 inline constexpr engine::Color kStepColor{0.3f, 0.34f, 0.4f, 1.0f};
@@ -44,6 +47,9 @@ engine::ui::Text& AddSwitch(engine::Scene& s, const std::string& name, engine::G
 template <class AddScript>
 void AddPointButtons(engine::Scene& s, engine::GameObject& parent, const std::string& prefix, glm::vec2 at, int f,
                      AddScript add);
+// A button one text line high beside a text (a step, a switch or a point button).
+engine::GameObject& AddLineButton(engine::Scene& s, const std::string& name, engine::GameObject& parent,
+                                  glm::vec2 at, float width, const std::string& caption);
 // A sub-page covering its parent, shown or hidden by a mode.
 engine::GameObject& AddSubPage(engine::Scene& s, const std::string& name, engine::GameObject& parent);
 
@@ -54,9 +60,8 @@ void AddPointButtons(engine::Scene& s, engine::GameObject& parent, const std::st
     const char* captions[] = {"设定", "清除"};
     for (int k = 0; k < 4; ++k) {
         for (int i = 0; i < 2; ++i) {
-            engine::GameObject& b =
-                AddButton(s, prefix + " Point " + std::to_string(k + 1) + " " + names[i], parent, kTopLeft,
-                          {at.x + i * 52.0f, LineTop(at.y, 2 * k)}, {48.0f, kLine}, kStepColor, captions[i], 16.0f);
+            engine::GameObject& b = AddLineButton(s, prefix + " Point " + std::to_string(k + 1) + " " + names[i],
+                                                  parent, {at.x + i * 52.0f, LineTop(at.y, 2 * k)}, 48.0f, captions[i]);
             auto& p = add(b);
             p.TheType = static_cast<decltype(p.TheType)>(i);  // SetPosition 0, ClearPosition 1
             p.TheIndex = 4 * f + k;
