@@ -44,8 +44,8 @@ GameObject& AddPointOverlay(engine::Scene& s, GameObject& canvas) {
     return overlay;
 }
 
-GameObject& AddPointPrompt(engine::Scene& s, GameObject& canvas) {
-    GameObject& prompt = AddElement(s, "Point Prompt", canvas, kTopCentre, {0.0f, -16.0f}, {820.0f, 64.0f});
+GameObject& AddPointPrompt(engine::Scene& s, GameObject& overlay) {
+    GameObject& prompt = AddElement(s, "Point Prompt", overlay, kTopCentre, {0.0f, -16.0f}, {820.0f, 64.0f});
     AddImage(prompt, kPanelColor, false);
     AddLabel(s, prompt, "点击地图指定点位", 28.0f);
     prompt.SetActive(false);
@@ -74,8 +74,11 @@ void BuildSettingsPages(engine::Scene& s, GameObject& canvas, units::DataSystem&
     GameObject& patrols = BuildPatrolPage(s, canvas);
     Enter(data, DataUI::AutoSpawnSettingsPage, waves);
     Enter(data, DataUI::PatrolSettingsPage, patrols);
-    Enter(data, DataUI::PointSettingOverlay, AddPointOverlay(s, canvas));
-    Enter(data, DataUI::PointPrompt, AddPointPrompt(s, canvas));
+    // The prompt lies inside the overlay: the close button hides the overlay but
+    // not the prompt, which must not outlive the point setting on screen.
+    GameObject& overlay = AddPointOverlay(s, canvas);
+    Enter(data, DataUI::PointSettingOverlay, overlay);
+    Enter(data, DataUI::PointPrompt, AddPointPrompt(s, overlay));
 
     const struct {
         const char* name;

@@ -208,3 +208,22 @@ TEST(WavePanel, PointButtonsOutsideTheSixteenPointsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The close button ends point setting; its prompt goes with the overlay.
+TEST(WavePanel, CloseEndsPointSettingAndItsPrompt) {
+    WavePanel w;
+    w.Click("Wave Mode");
+    w.Frames(1);
+    w.Click("Wave APR Point 1 Set");
+    EXPECT_TRUE(w.Router().ElementCentre(*w.data->TheUIObjects[units::DataUI::PointPrompt]).has_value());
+    w.Click("Mode Close Button");
+    EXPECT_FALSE(w.waves->TheBoolean[S::WaitingForPoint]);
+    EXPECT_FALSE(w.LayerCatches());
+    EXPECT_FALSE(w.Router().ElementCentre(*w.data->TheUIObjects[units::DataUI::PointPrompt]).has_value());
+    w.Tap(1.0f, 1.0f);
+    EXPECT_FALSE(w.waves->TheBoolean[S::PointSet + 4]);
+}
+
+}  // namespace
