@@ -16,7 +16,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "scene/assets/faction_colours.h"
 #include "scene/assets/sprite_library.h"
 #include "scene/interface_parts.h"
 #include "scene/interface_settings.h"
@@ -37,10 +36,10 @@ constexpr float kPad = 12.0f;
 constexpr float kTabHeight = 56.0f;
 constexpr int kColumns = 2;
 
-constexpr float kButtonFont = 26.0f;
 // A caption longer than this breaks after its faction word, in a smaller font.
 constexpr size_t kOneLineCaption = 16;
 constexpr float kTwoLineFont = 21.0f;
+constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
 
 // The interface objects that later panels fill: hidden and empty until then.
 const std::vector<std::pair<int, const char*>>& LaterPanels() {

@@ -12,12 +12,6 @@
 
 namespace scene {
 
-engine::Color FactionColor(const std::string& name) {
-    return assets::FactionButtonColour(assets::FactionOfName(name));
-}
-
-void Enter(units::DataSystem& data, int slot, engine::GameObject& o) { data.TheUIObjects[slot] = &o; }
-
 engine::GameObject& AddElement(engine::Scene& s, const std::string& name, engine::GameObject& parent,
                                glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     engine::GameObject& o = s.CreateObject(name, &parent);
@@ -44,11 +38,22 @@ engine::ui::Text& AddLabel(engine::Scene& s, engine::GameObject& element, std::s
 
 engine::GameObject& AddButton(engine::Scene& s, const std::string& name, engine::GameObject& parent,
                               glm::vec2 anchor, glm::vec2 position, glm::vec2 size, engine::Color color,
-                              std::string caption, float captionSize) {
+                              std::string caption, float fontSize) {
     engine::GameObject& o = AddElement(s, name, parent, anchor, position, size);
     AddImage(o, color, true);
-    AddLabel(s, o, std::move(caption), captionSize);
+    AddLabel(s, o, std::move(caption), fontSize);
     return o;
 }
+
+engine::ui::Text* ButtonLabel(engine::GameObject& button) {
+    engine::GameObject* label = button.FindChild("Label");
+    return label ? label->GetComponent<engine::ui::Text>() : nullptr;
+}
+
+engine::Color FactionColor(const std::string& name) {
+    return assets::FactionButtonColour(assets::FactionOfName(name));
+}
+
+void Enter(units::DataSystem& data, int slot, engine::GameObject& o) { data.TheUIObjects[slot] = &o; }
 
 }  // namespace scene

@@ -9,9 +9,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scene/interface_parts.h"
+#include "scene/interface_shell.h"
 #include "scene/scene_check.h"
 #include "ui/custom_point_buttons.h"
-#include "ui/page_open_button.h"
 #include "units/data_system.h"
 
 namespace scene {
@@ -19,9 +19,6 @@ namespace {
 
 using engine::GameObject;
 namespace DataUI = units::DataUI;
-
-constexpr glm::vec2 kOpenButtonSize{200.0f, 56.0f};
-constexpr engine::Color kOpenButtonColor{0.22f, 0.3f, 0.4f, 1.0f};
 
 // A frame round the screen that lets taps through to the map underneath.
 GameObject& AddPointOverlay(engine::Scene& s, GameObject& canvas) {
@@ -80,22 +77,8 @@ void BuildSettingsPages(engine::Scene& s, GameObject& canvas, units::DataSystem&
     Enter(data, DataUI::PointSettingOverlay, overlay);
     Enter(data, DataUI::PointPrompt, AddPointPrompt(s, overlay));
 
-    const struct {
-        const char* name;
-        const char* caption;
-        GameObject* page;
-        GameObject* other;
-    } openers[] = {{"Wave Settings Button", "波次设置", &waves, &patrols},
-                   {"Patrol Settings Button", "巡逻设置", &patrols, &waves}};
-    float y = -96.0f;
-    for (const auto& o : openers) {
-        GameObject& b = AddButton(s, o.name, canvas, kTopRight, {-16.0f, y}, kOpenButtonSize, kOpenButtonColor,
-                                  o.caption);
-        auto& open = b.AddComponent<ui::PageOpenButton>();
-        open.page = o.page;
-        open.others = {engine::Ref<GameObject>(o.other)};
-        y -= kOpenButtonSize.y + 8.0f;
-    }
+    RegisterPage(s, "波次设置", waves);
+    RegisterPage(s, "巡逻设置", patrols);
     RequireNoGaps(CustomPointButtonGaps(s));
 }
 

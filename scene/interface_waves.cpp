@@ -29,11 +29,12 @@ using namespace settings;
 using Weight = ui::AutoSpawnWeightButton::SetType;
 using Data = ui::AutoSpawnDataSetButton::SetType;
 
-constexpr float kColumnWidth = 360.0f;
+constexpr float kColumnWidth = 344.0f;
 constexpr float kTextWidth = 250.0f;
-constexpr float kBarHeight = 44.0f;
+constexpr float kBarHeight = 40.0f;
+constexpr float kHeaderHeight = 32.0f;
 constexpr float kHeaderTop = -(kPad + kBarHeight + kGap);
-constexpr float kDataTop = kHeaderTop - 36.0f - kGap;
+constexpr float kDataTop = kHeaderTop - kHeaderHeight - kGap;
 constexpr int kDataLines = 11;
 constexpr float kWeightTop = kDataTop - kDataLines * kLine - kPad;
 constexpr int kWeightLines = 19;
@@ -99,7 +100,7 @@ void AddTopBar(engine::Scene& s, GameObject& page, const std::array<engine::Ref<
     GameObject& modeButton = AddButton(s, "Wave Mode", page, kTopLeft, next(200.0f), {200.0f, kBarHeight},
                                        kStepColor, "", kFont);
     auto& mode = modeButton.AddComponent<ui::AutoSpawnModeChangeButton>();
-    mode.TheText = modeButton.Children().front()->GetComponent<engine::ui::Text>();
+    mode.TheText = ButtonLabel(modeButton);
     mode.ThePage = subPages;
 
     engine::ui::Text& step = AddSwitch(s, "Wave Step By 5", page, next(180.0f), {180.0f, kBarHeight}, "步进 ×5");
@@ -169,7 +170,7 @@ void AddAreaSwitches(engine::Scene& s, GameObject& randomPage) {
 }  // namespace
 
 GameObject& BuildWavePage(engine::Scene& s, GameObject& canvas) {
-    GameObject& page = AddElement(s, "Auto Spawn Settings Page", canvas, kTopCentre, {0.0f, -60.0f}, kPageSize);
+    GameObject& page = AddElement(s, "Auto Spawn Settings Page", canvas, kTopCentre, {0.0f, -16.0f}, kPageSize);
     AddImage(page, kPageColor, true);
     GameObject& randomPage = AddSubPage(s, "Wave Random Point Page", page);
     GameObject& customPage = AddSubPage(s, "Wave Custom Point Page", page);
@@ -182,10 +183,10 @@ GameObject& BuildWavePage(engine::Scene& s, GameObject& canvas) {
         const std::string word = kFactionWords[f];
         GameObject& column = AddElement(s, "Wave " + word + " Column", page, kTopLeft, {x, 0.0f},
                                         {kColumnWidth, kPageSize.y});
-        AddButton(s, "Wave " + word + " Name", column, kTopLeft, {0.0f, kHeaderTop}, {150.0f, 36.0f},
+        AddButton(s, "Wave " + word + " Name", column, kTopLeft, {0.0f, kHeaderTop}, {140.0f, kHeaderHeight},
                   FactionColor(word), f == 3 ? "ZOMBIE" : word, kFont);
         engine::ui::Text& allowed =
-            AddSwitch(s, "Wave " + word + " Allowed", column, {158.0f, kHeaderTop}, {200.0f, 36.0f}, "");
+            AddSwitch(s, "Wave " + word + " Allowed", column, {148.0f, kHeaderTop}, {196.0f, kHeaderHeight}, "");
         auto& sw = allowed.Object().Parent()->AddComponent<ui::AutoSpawnFactionSwitch>();
         sw.Faction = static_cast<ui::AutoSpawnFactionSwitch::ButtonType>(f);
         sw.TheText = &allowed;

@@ -21,7 +21,7 @@ engine::ui::Text& AddText(engine::Scene& s, const std::string& name, engine::Gam
 engine::ui::Text& AddSwitch(engine::Scene& s, const std::string& name, engine::GameObject& parent, glm::vec2 at,
                             glm::vec2 size, const std::string& caption) {
     engine::GameObject& b = AddButton(s, name, parent, kTopLeft, at, size, kSwitchColor, caption, kFont);
-    return *b.Children().front()->GetComponent<engine::ui::Text>();
+    return *ButtonLabel(b);
 }
 
 engine::GameObject& AddLineButton(engine::Scene& s, const std::string& name, engine::GameObject& parent,

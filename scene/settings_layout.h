@@ -61,7 +61,7 @@ void AddPointButtons(engine::Scene& s, engine::GameObject& parent, const std::st
     for (int k = 0; k < 4; ++k) {
         for (int i = 0; i < 2; ++i) {
             engine::GameObject& b = AddLineButton(s, prefix + " Point " + std::to_string(k + 1) + " " + names[i],
-                                                  parent, {at.x + i * 52.0f, LineTop(at.y, 2 * k)}, 48.0f, captions[i]);
+                                                  parent, {at.x + i * (kStepWidth + 4.0f), LineTop(at.y, 2 * k)}, kStepWidth, captions[i]);
             auto& p = add(b);
             p.TheType = static_cast<decltype(p.TheType)>(i);  // SetPosition 0, ClearPosition 1
             p.TheIndex = 4 * f + k;

@@ -16,7 +16,7 @@ using units::BotFaction;
 using units::BotType;
 
 struct PatrolPanel : SettingsWorld {
-    PatrolPanel() { Open("Patrol Settings Button"); }
+    PatrolPanel() { Open("Patrol Settings Page Opener"); }
     void Tab(const char* faction) {
         Click(std::string("Patrol Tab ") + faction);
         Frames(1);

@@ -11,7 +11,7 @@
 namespace ui_tests {
 
 struct SettingsWorld : control_tests::ControlWorld {
-    // Opens a settings page by its button ("Wave Settings Button", "Patrol Settings Button").
+    // Opens a settings page by its button ("Auto Spawn Settings Page Opener", "Patrol Settings Page Opener").
     void Open(const std::string& opener) {
         Click(opener);
         Frames(1);  // the page's scripts start

@@ -15,7 +15,7 @@ using ui_tests::SettingsWorld;
 namespace S = control::AutoSpawnSlot;
 
 struct WavePanel : SettingsWorld {
-    WavePanel() { Open("Wave Settings Button"); }
+    WavePanel() { Open("Auto Spawn Settings Page Opener"); }
     void SetStepBy5(bool on) { waves->TheBoolean[S::MultAdd] = on; }
 };
 
