@@ -16,10 +16,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "scene/assets/faction_colours.h"
 #include "scene/assets/sprite_library.h"
 #include "scene/interface_orders.h"
 #include "scene/interface_parts.h"
+#include "scene/interface_settings.h"
 #include "ui/page_switch_button.h"
 #include "ui/spawn_select_button.h"
 #include "units/data_system.h"
@@ -45,18 +45,9 @@ constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
 // The interface objects that later panels fill: hidden and empty until then.
 const std::vector<std::pair<int, const char*>>& LaterPanels() {
     static const std::vector<std::pair<int, const char*>> panels = {
-        {DataUI::PointSettingOverlay, "Point Setting Overlay"},
         {DataUI::SelectedUnitPanels + 2, "Selected Unit Panel 3"},
-        {DataUI::PointPrompt, "Point Prompt"},
-        {DataUI::AutoSpawnSettingsPage, "Auto Spawn Settings Page"},
-        {DataUI::PatrolSettingsPage, "Patrol Settings Page"},
     };
     return panels;
-}
-
-// A unit button wears the colour of the faction its name starts with.
-Color FactionColor(const std::string& buttonName) {
-    return assets::FactionButtonColour(assets::FactionOfName(buttonName));
 }
 
 struct Caption {
@@ -123,8 +114,6 @@ void AddUnitPanel(engine::Scene& s, GameObject& canvas) {
     }
 }
 
-void Enter(units::DataSystem& data, int slot, GameObject& o) { data.TheUIObjects[slot] = &o; }
-
 }  // namespace
 
 void BuildBattleInterface(engine::Scene& s, units::DataSystem& data) {
@@ -156,6 +145,7 @@ void BuildBattleInterface(engine::Scene& s, units::DataSystem& data) {
         o.SetActive(false);
         Enter(data, slot, o);
     }
+    BuildSettingsPages(s, canvas, data);
 }
 
 }  // namespace scene

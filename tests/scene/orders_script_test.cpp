@@ -16,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::filesystem::path kScript = std::filesystem::path(SOURCE_DIR) / "docs/orders.json";
+const std::filesystem::path kScript = std::filesystem::path(SANDBOX_DOCS_DIR) / "orders.json";
 
 json Load(const std::filesystem::path& p) {
     std::ifstream in(p);
