@@ -12,6 +12,10 @@
 namespace control {
 
 namespace AutoSpawnSlot {
+inline constexpr int AutoSpawnOn = 0;        // TheBoolean
+inline constexpr int FactionAllowed = 1;     // TheBoolean 1..4, + faction
+inline constexpr int WavesFrozen = 6;        // TheBoolean, written by the pause switch
+inline constexpr int WaveCountdown = 0;      // TheFloats 0..3, + faction
 inline constexpr int PointSet = 10;          // TheBoolean 10..25, + point index
 inline constexpr int WaitingForPoint = 26;   // TheBoolean
 inline constexpr int PendingPointIndex = 32; // TheInts

@@ -17,6 +17,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scene/assets/sprite_library.h"
+#include "scene/interface_parts.h"
+#include "scene/interface_stats.h"
 #include "ui/page_switch_button.h"
 #include "ui/spawn_select_button.h"
 #include "units/data_system.h"
@@ -28,19 +30,11 @@ using engine::Color;
 using engine::GameObject;
 namespace DataUI = units::DataUI;
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-
 constexpr glm::vec2 kUnitButtonSize{210.0f, 60.0f};
 constexpr float kGap = 8.0f;
 constexpr float kPad = 12.0f;
 constexpr float kTabHeight = 56.0f;
 constexpr int kColumns = 2;
-
-constexpr Color kPanelColor{0.08f, 0.1f, 0.12f, 0.82f};
-constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The interface objects that later panels fill: hidden and empty until then.
 const std::vector<std::pair<int, const char*>>& LaterPanels() {
@@ -50,7 +44,6 @@ const std::vector<std::pair<int, const char*>>& LaterPanels() {
         {DataUI::DirectDriveIndicator, "Direct Drive Indicator"},
         {DataUI::GrenadeModeIndicator, "Grenade Mode Indicator"},
         {DataUI::PointSettingOverlay, "Point Setting Overlay"},
-        {DataUI::SelectedUnitPanels, "Selected Unit Panel 1"},
         {DataUI::SelectedUnitPanels + 1, "Selected Unit Panel 2"},
         {DataUI::SelectedUnitPanels + 2, "Selected Unit Panel 3"},
         {DataUI::SelectedUnitGunPanel, "Selected Unit Gun Panel"},
@@ -69,37 +62,6 @@ Color FactionColor(const std::string& buttonName) {
     if (word == "APR") return {0.7f, 0.22f, 0.18f, 1.0f};
     if (word == "PSA") return {0.62f, 0.5f, 0.08f, 1.0f};
     return {0.24f, 0.48f, 0.2f, 1.0f};
-}
-
-GameObject& AddElement(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 anchor,
-                       glm::vec2 position, glm::vec2 size) {
-    GameObject& o = s.CreateObject(name, &parent);
-    o.AddComponent<engine::ui::RectTransform>().Place(anchor, position, size);
-    return o;
-}
-
-engine::ui::Image& AddImage(GameObject& o, Color color, bool catchesTaps) {
-    auto& image = o.AddComponent<engine::ui::Image>();
-    image.color = color;
-    image.raycastTarget = catchesTaps;
-    return image;
-}
-
-void AddLabel(engine::Scene& s, GameObject& element, std::string text, float size) {
-    GameObject& label = s.CreateObject("Label", &element);
-    label.AddComponent<engine::ui::RectTransform>().Stretch(4.0f);
-    auto& t = label.AddComponent<engine::ui::Text>();
-    t.text = std::move(text);
-    t.fontSize = size;
-    t.color = kWhite;
-}
-
-GameObject& AddButton(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 anchor,
-                      glm::vec2 position, glm::vec2 size, Color color, std::string caption) {
-    GameObject& o = AddElement(s, name, parent, anchor, position, size);
-    AddImage(o, color, true);
-    AddLabel(s, o, std::move(caption), 26.0f);
-    return o;
 }
 
 GameObject& AddInputLayer(engine::Scene& s, GameObject& canvas) {
@@ -182,6 +144,8 @@ void BuildBattleInterface(engine::Scene& s, units::DataSystem& data) {
         o.SetActive(false);
         Enter(data, slot, o);
     }
+    BuildBattleReadouts(s, canvas, data);
+    BuildBattlePages(s, canvas, data);
 }
 
 }  // namespace scene
