@@ -22,8 +22,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::ui::TextAlign;
 
-constexpr glm::vec2 kPageSize{1120.0f, 720.0f};
-constexpr glm::vec2 kSwitchSize{340.0f, 64.0f};
+// Right of the unit panel, left of the faction counts, on the reference screen.
+constexpr glm::vec2 kPageSize{980.0f, 660.0f};
+constexpr glm::vec2 kPageOffset{80.0f, 0.0f};
+constexpr glm::vec2 kSwitchSize{300.0f, 64.0f};
 constexpr float kTableFont = 26.0f;
 
 constexpr Color kOnColor{0.0f, 1.0f, 1.0f, 1.0f};
@@ -44,7 +46,7 @@ constexpr std::array<Page, 3> kPages = {{
 }};
 
 GameObject& AddPage(engine::Scene& s, GameObject& canvas, const Page& page) {
-    GameObject& p = AddElement(s, fmt::format("{} Page", page.name), canvas, kCentre, {0.0f, 0.0f}, kPageSize);
+    GameObject& p = AddElement(s, fmt::format("{} Page", page.name), canvas, kCentre, kPageOffset, kPageSize);
     AddImage(p, kPanelColor, true);
     GameObject& title = AddElement(s, "Title", p, kTopLeft, {24.0f, -16.0f}, {600.0f, 56.0f});
     AddLabel(s, title, page.title, 34.0f).alignment = TextAlign::MiddleLeft;
@@ -79,13 +81,13 @@ engine::ui::Text& AddTableText(engine::Scene& s, GameObject& page, const std::st
 }
 
 void FillStatistics(engine::Scene& s, GameObject& page) {
-    AddTableText(s, page, "Statistics Rows", 24.0f, 300.0f,
+    AddTableText(s, page, "Statistics Rows", 24.0f, 260.0f,
                  "\n\n当前存活\n\n击杀\n\n阵亡\n\n被 GUR 击杀\n\n被 APR 击杀\n\n被 PSA 击杀\n\n被 ZOMBIE 击杀\n\n"
                  "造成伤害\n\n全体阵亡")
         .alignment = TextAlign::UpperLeft;
     for (int f = 0; f < 4; ++f) {
         engine::ui::Text& column =
-            AddTableText(s, page, fmt::format("Statistics Column {}", f), 340.0f + f * 190.0f, 180.0f, "");
+            AddTableText(s, page, fmt::format("Statistics Column {}", f), 290.0f + f * 165.0f, 160.0f, "");
         column.Object().AddComponent<ui::TextStatisticsData>().TheType =
             static_cast<ui::TextStatisticsData::TextType>(f);
     }

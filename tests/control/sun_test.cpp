@@ -9,6 +9,7 @@
 #include "engine/transform.h"
 #include "scene/battle_clock.h"
 #include "scene/scene_check.h"
+#include "ui/clock_panel.h"
 
 namespace {
 
@@ -121,6 +122,21 @@ TEST(Sun, AStartAngleOutside0To360IsRefused) {
         EXPECT_EQ(scene.FindWithTag(control::kSunSystemTag), nullptr);
     }
     EXPECT_TRUE(scene::SunGaps({}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SunTint, ClearByDayWarmAtDuskDarkAtNight) {
+    EXPECT_EQ(ui::SunTintColor(90.0f).a, 0.0f);
+    EXPECT_EQ(ui::SunTintColor(30.0f).a, 0.0f);
+    const engine::Color dusk = ui::SunTintColor(180.0f);
+    EXPECT_GT(dusk.a, 0.1f);
+    EXPECT_GT(dusk.r, dusk.b);
+    const engine::Color night = ui::SunTintColor(270.0f);
+    EXPECT_GT(night.a, 0.4f);
+    EXPECT_GT(night.b, night.r);
 }
 
 }  // namespace
