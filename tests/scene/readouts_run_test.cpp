@@ -14,23 +14,12 @@
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
 #include "scene/scenes.h"
+#include "support/repo_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-// The script beside the sources; where the compiler saw a relative source
-// path, found from the working directory up.
-fs::path Script() {
-    const fs::path name = "docs/readouts.json";
-    const fs::path beside = fs::path(__FILE__).parent_path() / "../.." / name;
-    if (fs::exists(beside)) return beside;
-    for (fs::path dir = fs::current_path();; dir = dir.parent_path()) {
-        if (fs::exists(dir / name)) return dir / name;
-        if (dir == dir.parent_path()) return name;
-    }
-}
 
 json Read(const fs::path& p) {
     std::ifstream in(p);
@@ -77,7 +66,7 @@ TEST(ReadoutsRun, ClockPauseAndStatisticsInTheDump) {
     fs::create_directories(out);
     engine::HeadlessOptions run;
     run.seconds = 20.0;
-    run.scriptPath = Script().string();
+    run.scriptPath = test_support::RepoFile("docs/readouts.json").string();
     run.dumpPath = (out / "end.json").string();
     run.dumpTimes = {2.9, 3.1, 5.0, 12.9, 16.0};  // the pause runs from 3 s to 13 s
     ASSERT_EQ(engine::RunHeadless(scene, run), 0);
