@@ -36,6 +36,8 @@ constexpr float kPad = 12.0f;
 constexpr float kTabHeight = 56.0f;
 constexpr int kColumns = 2;
 
+constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
+
 // The interface objects that later panels fill: hidden and empty until then.
 const std::vector<std::pair<int, const char*>>& LaterPanels() {
     static const std::vector<std::pair<int, const char*>> panels = {
@@ -44,8 +46,8 @@ const std::vector<std::pair<int, const char*>>& LaterPanels() {
         {DataUI::DirectDriveIndicator, "Direct Drive Indicator"},
         {DataUI::GrenadeModeIndicator, "Grenade Mode Indicator"},
         {DataUI::PointSettingOverlay, "Point Setting Overlay"},
+        {DataUI::SelectedUnitPanels, "Selected Unit Panel 1"},
         {DataUI::SelectedUnitPanels + 1, "Selected Unit Panel 2"},
-        {DataUI::SelectedUnitPanels + 2, "Selected Unit Panel 3"},
         {DataUI::SelectedUnitGunPanel, "Selected Unit Gun Panel"},
         {DataUI::MoveJoystick, "Move Joystick"},
         {DataUI::PointPrompt, "Point Prompt"},

@@ -33,6 +33,8 @@ constexpr Color kOffColor{1.0f, 0.4f, 0.35f, 1.0f};
 constexpr Color kHostileColor{1.0f, 0.35f, 0.3f, 1.0f};
 constexpr Color kPeacefulColor{0.55f, 0.9f, 0.55f, 1.0f};
 constexpr Color kButtonColor{0.2f, 0.24f, 0.3f, 1.0f};
+constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 struct Page {
     const char* name;
@@ -49,7 +51,7 @@ GameObject& AddPage(engine::Scene& s, GameObject& canvas, const Page& page) {
     GameObject& p = AddElement(s, fmt::format("{} Page", page.name), canvas, kCentre, kPageOffset, kPageSize);
     AddImage(p, kPanelColor, true);
     GameObject& title = AddElement(s, "Title", p, kTopLeft, {24.0f, -16.0f}, {600.0f, 56.0f});
-    AddLabel(s, title, page.title, 34.0f).alignment = TextAlign::MiddleLeft;
+    AddLabel(s, title, page.title, 34.0f).GetComponent<engine::ui::Text>()->alignment = TextAlign::MiddleLeft;
     p.SetActive(false);
     return p;
 }
@@ -99,7 +101,7 @@ Switch& AddSwitch(engine::Scene& s, GameObject& page, const std::string& name, g
                   engine::ui::Text*& label) {
     GameObject& b = AddElement(s, name, page, kTopLeft, position, kSwitchSize);
     AddImage(b, kButtonColor, true);
-    label = &AddLabel(s, b, "", kTableFont);
+    label = AddLabel(s, b, "", kTableFont).GetComponent<engine::ui::Text>();
     return b.AddComponent<Switch>();
 }
 

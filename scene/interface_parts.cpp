@@ -10,8 +10,8 @@
 
 namespace scene {
 
-engine::GameObject& AddElement(engine::Scene& s, const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
-                               glm::vec2 position, glm::vec2 size) {
+engine::GameObject& AddElement(engine::Scene& s, const std::string& name, engine::GameObject& parent,
+                               glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     engine::GameObject& o = s.CreateObject(name, &parent);
     o.AddComponent<engine::ui::RectTransform>().Place(anchor, position, size);
     return o;
@@ -24,14 +24,14 @@ engine::ui::Image& AddImage(engine::GameObject& o, engine::Color color, bool cat
     return image;
 }
 
-engine::ui::Text& AddLabel(engine::Scene& s, engine::GameObject& element, std::string text, float size) {
+engine::GameObject& AddLabel(engine::Scene& s, engine::GameObject& element, std::string text, float size) {
     engine::GameObject& label = s.CreateObject("Label", &element);
     label.AddComponent<engine::ui::RectTransform>().Stretch(4.0f);
     auto& t = label.AddComponent<engine::ui::Text>();
     t.text = std::move(text);
     t.fontSize = size;
     t.color = kWhite;
-    return t;
+    return label;
 }
 
 engine::GameObject& AddButton(engine::Scene& s, const std::string& name, engine::GameObject& parent, glm::vec2 anchor,

@@ -30,6 +30,10 @@ using engine::ui::TextAlign;
 constexpr Color kClockRunning{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kClockStopped{1.0f, 0.35f, 0.3f, 1.0f};
 constexpr Color kMessageColor{1.0f, 0.9f, 0.35f, 1.0f};
+constexpr Color kButtonColor{0.25f, 0.3f, 0.36f, 1.0f};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
+engine::ui::Text& LabelText(engine::GameObject& label) { return *label.GetComponent<engine::ui::Text>(); }
 
 // Under every panel: its own canvas drawn first, catching no taps.
 void AddSunTint(engine::Scene& s) {
@@ -44,7 +48,7 @@ void AddSunTint(engine::Scene& s) {
 GameObject& AddIconButton(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 position,
                           const char* icon) {
     GameObject& b = AddElement(s, name, parent, kTopLeft, position, {64.0f, 64.0f});
-    AddImage(b, kTabColor, true);
+    AddImage(b, kButtonColor, true);
     GameObject& picture = AddElement(s, "Icon", b, kCentre, {0.0f, 0.0f}, {48.0f, 48.0f});
     AddImage(picture, kWhite, false).sprite = assets::FindSprite(icon);
     return b;
@@ -57,17 +61,17 @@ void AddClockBar(engine::Scene& s, GameObject& canvas) {
     AddIconButton(s, "Pause Button", bar, {8.0f, -8.0f}, "icon.pause").AddComponent<ui::PauseButton>();
 
     GameObject& clock = AddElement(s, "Sun Button", bar, kTopLeft, {80.0f, -8.0f}, {150.0f, 64.0f});
-    AddImage(clock, kTabColor, true);
-    engine::ui::Text& time = AddLabel(s, clock, "", 34.0f);
+    AddImage(clock, kButtonColor, true);
+    engine::ui::Text& time = LabelText(AddLabel(s, clock, "", 34.0f));
     time.Object().AddComponent<ui::TextGetGameTime>().TheType = ui::TextGetGameTime::TextType::Time;
     auto& button = clock.AddComponent<ui::SunButton>();
     button.TheText = &time;
     button.TheColor = {kClockStopped, kClockRunning};
 
     GameObject& day = AddElement(s, "Day", bar, kTopLeft, {238.0f, -8.0f}, {114.0f, 64.0f});
-    AddLabel(s, day, "第", 24.0f).alignment = TextAlign::MiddleLeft;
-    AddLabel(s, day, "天", 24.0f).alignment = TextAlign::MiddleRight;
-    engine::ui::Text& number = AddLabel(s, day, "", 34.0f);
+    LabelText(AddLabel(s, day, "第", 24.0f)).alignment = TextAlign::MiddleLeft;
+    LabelText(AddLabel(s, day, "天", 24.0f)).alignment = TextAlign::MiddleRight;
+    engine::ui::Text& number = LabelText(AddLabel(s, day, "", 34.0f));
     number.Object().AddComponent<ui::TextGetGameTime>().TheType = ui::TextGetGameTime::TextType::Day;
 }
 
@@ -89,7 +93,7 @@ void AddFactionCounts(engine::Scene& s, GameObject& canvas) {
     for (int f = 0; f < 4; ++f) {
         GameObject& row = AddElement(s, fmt::format("Faction Count {}", f), panel, kTopLeft,
                                      {12.0f, -8.0f - f * kRow}, {336.0f, kRow});
-        engine::ui::Text& text = AddLabel(s, row, "", 24.0f);
+        engine::ui::Text& text = LabelText(AddLabel(s, row, "", 24.0f));
         text.alignment = TextAlign::UpperLeft;
         text.Object().AddComponent<ui::FactionCountShowText>().Type =
             static_cast<ui::FactionCountShowText::TextType>(f);
@@ -104,19 +108,20 @@ void AddMessageLine(engine::Scene& s, GameObject& canvas) {
     line.AddComponent<ui::DebugText>();
 }
 
-// The first selected-unit panel carries the description, so the description
-// runs, and drops a dead unit's selection, whenever a unit is selected.
+// A selected-unit panel carries the description: the tap that selects a unit
+// shows it, and only ending the selection hides it, so the description runs,
+// and drops a dead unit's selection, whenever a unit is selected.
 void AddSelectedUnitPanel(engine::Scene& s, GameObject& canvas, units::DataSystem& data) {
-    GameObject& panel = AddElement(s, "Selected Unit Panel 1", canvas, kBottomLeft, {16.0f, 16.0f}, {380.0f, 300.0f});
+    GameObject& panel = AddElement(s, "Selected Unit Panel 3", canvas, kBottomRight, {-16.0f, 96.0f}, {360.0f, 300.0f});
     AddImage(panel, kPanelColor, true);
-    GameObject& info = AddElement(s, "Selected Unit Text", panel, kTopLeft, {16.0f, -14.0f}, {348.0f, 272.0f});
+    GameObject& info = AddElement(s, "Selected Unit Text", panel, kTopLeft, {16.0f, -14.0f}, {328.0f, 272.0f});
     auto& text = info.AddComponent<engine::ui::Text>();
     text.fontSize = 26.0f;
     text.color = kWhite;
     text.alignment = TextAlign::UpperLeft;
     info.AddComponent<ui::BotInformationText>();
     panel.SetActive(false);
-    data.TheUIObjects[units::DataUI::SelectedUnitPanels] = &panel;
+    data.TheUIObjects[units::DataUI::SelectedUnitPanels + 2] = &panel;
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(SelectedUnitPanel, FollowsTheUnitAndDropsTheSelectionWhenItDies) {
     EXPECT_EQ(w.Info().text, "");
     EXPECT_FALSE(w.controls->CurrentBot);
     EXPECT_FALSE(w.controls->Boolean[control::ControlFlag::Controlling]);
-    EXPECT_FALSE(w.Shown(DataUI::SelectedUnitPanels));
+    EXPECT_FALSE(w.Shown(DataUI::SelectedUnitPanels + 2));
 }
 
 }  // namespace
