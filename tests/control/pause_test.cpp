@@ -96,6 +96,20 @@ TEST(Pause, AMoveOrderGivenDuringThePauseIsCarriedOutAfterIt) {
     EXPECT_EQ(mover.speed, bot.Floats[BotFloat::MoveSpeed]);
 }
 
+TEST(Pause, AUnitPlacedDuringThePauseWaitsAndSearchesAtOnceAfterIt) {
+    PauseWorld w;
+    w.pause->SetFrozen();
+    BotBase& late = w.Spawn(BotFaction::PSA, BotType::MELEE, {5.0f, 0.0f, 5.0f});
+    w.Seconds(2);
+    EXPECT_TRUE(late.Boolean[BotBool::UnitFrozen]);
+    const float search = late.Floats[BotFloat::SearchTimer];
+    w.Seconds(2);
+    EXPECT_EQ(late.Floats[BotFloat::SearchTimer], search) << "no countdown while frozen";
+    w.pause->SetFrozen();
+    EXPECT_FALSE(late.Boolean[BotBool::UnitFrozen]);
+    EXPECT_EQ(late.Floats[BotFloat::SearchTimer], 0.0f);
+}
+
 TEST(Pause, SkipsCorpsesAndGoesOnWithoutTheClockOrTheWaves) {
     unit_tests::UnitTestWorld w;  // the registry and the pause switch only
     BotBase& alive = w.Spawn(BotFaction::GUR, BotType::MELEE);
