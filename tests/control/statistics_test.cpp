@@ -113,5 +113,20 @@ TEST(HostilitySwitches, FlipTheRegistryAndTheirLabelsFromTheDefaults) {
     EXPECT_EQ(w.Count("UIAudio.set"), 6);
 }
 
+TEST(ColorLabel, FollowsItsOwnFlagAndLeavesTheText) {
+    engine::Scene scene(1);
+    engine::GameObject& o = scene.CreateObject("Label");
+    auto& text = o.AddComponent<engine::ui::Text>();
+    text.text = "快速";
+    auto& label = o.AddComponent<ui::TextColorChange>();
+    label.ColorName = {engine::Color(0, 0, 0, 1), engine::Color(0, 1, 1, 1)};
+    scene.Step(kFrame);
+    EXPECT_EQ(text.color, engine::Color(0, 0, 0, 1));
+    label.SetBool();
+    scene.Step(kFrame);
+    EXPECT_EQ(text.color, engine::Color(0, 1, 1, 1));
+    EXPECT_EQ(text.text, "快速");
+}
+
 }  // namespace
 }  // namespace control_tests

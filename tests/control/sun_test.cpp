@@ -9,6 +9,7 @@
 #include "engine/transform.h"
 #include "scene/battle_clock.h"
 #include "scene/scene_check.h"
+#include "engine/ui/text.h"
 #include "ui/clock_panel.h"
 
 namespace {
@@ -137,6 +138,37 @@ TEST(SunTint, ClearByDayWarmAtDuskDarkAtNight) {
     const engine::Color night = ui::SunTintColor(270.0f);
     EXPECT_GT(night.a, 0.4f);
     EXPECT_GT(night.b, night.r);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClockLabels, TheButtonStopsTheClockAndTheLabelsShowTimeAndDay) {
+    Clock clock(269.8f, 0.0f);
+    engine::GameObject& button = clock.scene.CreateObject("Sun Button");
+    auto& time = button.AddComponent<engine::ui::Text>();
+    button.AddComponent<ui::TextGetGameTime>().TheType = ui::TextGetGameTime::TextType::Time;
+    auto& sunButton = button.AddComponent<ui::SunButton>();
+    sunButton.TheText = &time;
+    sunButton.TheColor = {engine::Color(1, 0, 0, 1), engine::Color(1, 1, 1, 1)};
+    engine::GameObject& dayLabel = clock.scene.CreateObject("Day");
+    auto& day = dayLabel.AddComponent<engine::ui::Text>();
+    dayLabel.AddComponent<ui::TextGetGameTime>().TheType = ui::TextGetGameTime::TextType::Day;
+
+    clock.Frames(2);  // 269.9, then 270: midnight of the first day
+    EXPECT_EQ(time.text, "00:00");
+    EXPECT_EQ(day.text, "2");
+    EXPECT_EQ(time.color, engine::Color(1, 1, 1, 1));
+
+    sunButton.OnPointerClick({});
+    clock.Frames(3);
+    EXPECT_TRUE(clock.sun->Boolean[SunFlag::SunStopped]);
+    EXPECT_EQ(clock.Angle(), 270.0f);
+    EXPECT_EQ(time.color, engine::Color(1, 0, 0, 1));
+    sunButton.OnPointerClick({});
+    clock.Frames(1);
+    EXPECT_FLOAT_EQ(clock.Angle(), 270.1f);
 }
 
 }  // namespace
