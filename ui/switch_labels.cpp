@@ -16,17 +16,28 @@ void TextColorChange::OnFrame(float) {
     if (TheText) TheText->color = ColorName[TheBool ? 1 : 0];
 }
 
+namespace {
+
+void ToggleHostility(units::DataSystem& data, int slot) {
+    namespace B = units::DataBool;
+    switch (slot) {
+        case B::GURHostileToAPR: data.SetGURHostileToAPR(); return;
+        case B::GURHostileToPSA: data.SetGURHostileToPSA(); return;
+        case B::APRHostileToGUR: data.SetAPRHostileToGUR(); return;
+        case B::APRHostileToPSA: data.SetAPRHostileToPSA(); return;
+        case B::PSAHostileToGUR: data.SetPSAHostileToGUR(); return;
+        case B::PSAHostileToAPR: data.SetPSAHostileToAPR(); return;
+        default: return;
+    }
+}
+
+}  // namespace
+
 void HostileSwitchButton::OnPointerClick(const engine::PointerEvent&) {
-    using Toggle = void (units::DataSystem::*)();
-    static constexpr Toggle kToggles[] = {
-        &units::DataSystem::SetGURHostileToAPR, &units::DataSystem::SetGURHostileToPSA,
-        &units::DataSystem::SetAPRHostileToGUR, &units::DataSystem::SetAPRHostileToPSA,
-        &units::DataSystem::SetPSAHostileToGUR, &units::DataSystem::SetPSAHostileToAPR,
-    };
-    if (Slot < 0 || Slot >= static_cast<int>(std::size(kToggles))) return;
+    if (Slot < units::DataBool::GURHostileToAPR || Slot > units::DataBool::PSAHostileToAPR) return;
     engine::Scene& scene = GetScene();
     if (control::UIAudioPlay* audio = control::FindUIAudio(scene)) audio->PlaySetAudio();
-    if (auto* data = scene.FindComponentWithTag<units::DataSystem>(units::kDataSystemTag)) (data->*kToggles[Slot])();
+    if (auto* data = scene.FindComponentWithTag<units::DataSystem>(units::kDataSystemTag)) ToggleHostility(*data, Slot);
     if (TheLabel) TheLabel->SetBool();
 }
 
