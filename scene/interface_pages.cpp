@@ -23,10 +23,10 @@ using engine::GameObject;
 using engine::ui::TextAlign;
 
 // Right of the unit panel, left of the faction counts, on the reference screen.
-constexpr glm::vec2 kPageSize{980.0f, 660.0f};
-constexpr glm::vec2 kPageOffset{80.0f, 0.0f};
+constexpr glm::vec2 kPageSize{980.0f, 680.0f};
+constexpr glm::vec2 kPageOffset{80.0f, 20.0f};
 constexpr glm::vec2 kSwitchSize{300.0f, 64.0f};
-constexpr float kTableFont = 26.0f;
+constexpr float kTableFont = 24.0f;
 
 constexpr Color kOnColor{0.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kOffColor{1.0f, 0.4f, 0.35f, 1.0f};

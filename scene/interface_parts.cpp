@@ -35,10 +35,11 @@ engine::GameObject& AddLabel(engine::Scene& s, engine::GameObject& element, std:
 }
 
 engine::GameObject& AddButton(engine::Scene& s, const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
-                              glm::vec2 position, glm::vec2 size, engine::Color color, std::string caption) {
+                              glm::vec2 position, glm::vec2 size, engine::Color color, std::string caption,
+                              float fontSize) {
     engine::GameObject& o = AddElement(s, name, parent, anchor, position, size);
     AddImage(o, color, true);
-    AddLabel(s, o, std::move(caption), 26.0f);
+    AddLabel(s, o, std::move(caption), fontSize);
     return o;
 }
 

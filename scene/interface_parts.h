@@ -35,6 +35,7 @@ engine::ui::Image& AddImage(engine::GameObject& o, engine::Color color, bool cat
 engine::GameObject& AddLabel(engine::Scene& s, engine::GameObject& element, std::string text, float size);
 // An element with a flat image that catches taps and a label.
 engine::GameObject& AddButton(engine::Scene& s, const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
-                              glm::vec2 position, glm::vec2 size, engine::Color color, std::string caption);
+                              glm::vec2 position, glm::vec2 size, engine::Color color, std::string caption,
+                              float fontSize = 26.0f);
 
 }  // namespace scene
