@@ -10,6 +10,7 @@
 #include "scene/interface_parts.h"
 #include "scene/interface_stats.h"
 #include "ui/all_units_settings.h"
+#include "ui/debug_text.h"
 #include "ui/page_switch_button.h"
 #include "ui/statistics_texts.h"
 #include "ui/switch_labels.h"
@@ -33,6 +34,7 @@ constexpr Color kOffColor{1.0f, 0.4f, 0.35f, 1.0f};
 constexpr Color kHostileColor{1.0f, 0.35f, 0.3f, 1.0f};
 constexpr Color kPeacefulColor{0.55f, 0.9f, 0.55f, 1.0f};
 constexpr Color kButtonColor{0.2f, 0.24f, 0.3f, 1.0f};
+constexpr Color kMessageColor{1.0f, 0.9f, 0.35f, 1.0f};
 constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
@@ -127,20 +129,19 @@ void FillHostility(engine::Scene& s, GameObject& page, const units::DataSystem& 
     }
 }
 
-void FillSettings(engine::Scene& s, GameObject& page) {
+void FillSettings(engine::Scene& s, GameObject& page, GameObject& message) {
     using SetType = ui::BotSetButton::SetType;
     constexpr std::array<std::pair<SetType, const char*>, 9> kOrders = {{
         {SetType::AllowPatrol, "允许巡逻"}, {SetType::StopPatrol, "禁止巡逻"},   {SetType::AllowMove, "允许移动"},
         {SetType::StopMove, "禁止移动"},    {SetType::AllowAttack, "允许开火"},  {SetType::StopAttack, "禁止开火"},
         {SetType::ClearOrder, "清除单位"},  {SetType::SearchOrder, "立即索敌"}, {SetType::TacticsReload, "战术换弹"},
     }};
-    GameObject* message = s.FindByName(kMessageLineName);
     for (int k = 0; k < 9; ++k) {
         GameObject& b = AddButton(s, fmt::format("Bulk Order {}", k), page, kTopLeft, GridPosition(k, 3), kSwitchSize,
                                   kButtonColor, kOrders[k].second);
         auto& order = b.AddComponent<ui::BotSetButton>();
         order.TheType = kOrders[k].first;
-        order.TheText = message;
+        order.TheText = &message;
     }
     int slot = 9;
     engine::ui::Text* label = nullptr;
@@ -175,12 +176,23 @@ void FillSettings(engine::Scene& s, GameObject& page) {
 
 }  // namespace
 
+// Above the order panels, and drawn over the pages so that it shows on the settings page.
+GameObject& AddMessageLine(engine::Scene& s, GameObject& canvas) {
+    GameObject& line = AddElement(s, kMessageLineName, canvas, {0.5f, 0.0f}, {kPageOffset.x, 300.0f}, {900.0f, 56.0f});
+    auto& text = line.AddComponent<engine::ui::Text>();
+    text.fontSize = 34.0f;
+    text.color = kMessageColor;
+    line.AddComponent<ui::DebugText>();
+    return line;
+}
+
 void BuildBattlePages(engine::Scene& s, GameObject& canvas, units::DataSystem& data) {
     std::vector<engine::Ref<GameObject>> pages;
     for (const Page& p : kPages) pages.emplace_back(&AddPage(s, canvas, p));
     FillStatistics(s, *pages[0]);
     FillHostility(s, *pages[1], data);
-    FillSettings(s, *pages[2]);
+    GameObject& message = AddMessageLine(s, canvas);
+    FillSettings(s, *pages[2], message);
     for (int k = 0; k < static_cast<int>(pages.size()); ++k) AddPageSwitches(s, canvas, pages, k);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The battle interface's readouts and the pages they open: the clock bar with
-// the pause button, the pause indicator, the faction counts, the message line,
-// the selected unit's panel and the sun's light over the map; the statistics,
-// hostility and all-units settings pages behind their tabs.
+// the pause button, the pause indicator, the faction counts, the selected
+// unit's panel and the sun's light over the map; the statistics, hostility and
+// all-units settings pages behind their tabs, and the bulk orders' message line.
 namespace engine {
 class GameObject;
 class Scene;

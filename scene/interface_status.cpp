@@ -14,7 +14,6 @@
 #include "scene/interface_stats.h"
 #include "ui/bot_information_text.h"
 #include "ui/clock_panel.h"
-#include "ui/debug_text.h"
 #include "ui/pause_button.h"
 #include "ui/statistics_texts.h"
 #include "units/data_system.h"
@@ -29,7 +28,6 @@ using engine::ui::TextAlign;
 
 constexpr Color kClockRunning{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kClockStopped{1.0f, 0.35f, 0.3f, 1.0f};
-constexpr Color kMessageColor{1.0f, 0.9f, 0.35f, 1.0f};
 constexpr Color kButtonColor{0.25f, 0.3f, 0.36f, 1.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
@@ -54,9 +52,9 @@ GameObject& AddIconButton(engine::Scene& s, const std::string& name, GameObject&
     return b;
 }
 
-// Pause, the clock (its button's label is the time) and the day, under the clear-all button.
+// Pause, the clock (its button's label is the time) and the day, under the clear-all and main buttons.
 void AddClockBar(engine::Scene& s, GameObject& canvas) {
-    GameObject& bar = AddElement(s, "Clock Bar", canvas, kTopRight, {-16.0f, -96.0f}, {360.0f, 80.0f});
+    GameObject& bar = AddElement(s, "Clock Bar", canvas, kTopRight, {-16.0f, -168.0f}, {360.0f, 80.0f});
     AddImage(bar, kPanelColor, true);
     AddIconButton(s, "Pause Button", bar, {8.0f, -8.0f}, "icon.pause").AddComponent<ui::PauseButton>();
 
@@ -88,7 +86,7 @@ void AddPauseIcon(engine::Scene& s, GameObject& canvas) {
 
 void AddFactionCounts(engine::Scene& s, GameObject& canvas) {
     constexpr float kRow = 84.0f;
-    GameObject& panel = AddElement(s, "Faction Counts", canvas, kTopRight, {-16.0f, -184.0f}, {360.0f, 4 * kRow + 16});
+    GameObject& panel = AddElement(s, "Faction Counts", canvas, kTopRight, {-16.0f, -256.0f}, {360.0f, 4 * kRow + 16});
     AddImage(panel, kPanelColor, false);
     for (int f = 0; f < 4; ++f) {
         GameObject& row = AddElement(s, fmt::format("Faction Count {}", f), panel, kTopLeft,
@@ -98,14 +96,6 @@ void AddFactionCounts(engine::Scene& s, GameObject& canvas) {
         text.Object().AddComponent<ui::FactionCountShowText>().Type =
             static_cast<ui::FactionCountShowText::TextType>(f);
     }
-}
-
-void AddMessageLine(engine::Scene& s, GameObject& canvas) {
-    GameObject& line = AddElement(s, kMessageLineName, canvas, {0.5f, 0.0f}, {0.0f, 150.0f}, {900.0f, 56.0f});
-    auto& text = line.AddComponent<engine::ui::Text>();
-    text.fontSize = 34.0f;
-    text.color = kMessageColor;
-    line.AddComponent<ui::DebugText>();
 }
 
 // A selected-unit panel carries the description: the tap that selects a unit
@@ -131,7 +121,6 @@ void BuildBattleReadouts(engine::Scene& s, GameObject& canvas, units::DataSystem
     AddClockBar(s, canvas);
     AddPauseIcon(s, canvas);
     AddFactionCounts(s, canvas);
-    AddMessageLine(s, canvas);
     AddSelectedUnitPanel(s, canvas, data);
 }
 
