@@ -37,7 +37,6 @@ constexpr float kPad = 12.0f;
 constexpr float kTabHeight = 56.0f;
 constexpr int kColumns = 2;
 
-constexpr float kButtonFont = 26.0f;
 // A caption longer than this breaks after its faction word, in a smaller font.
 constexpr size_t kOneLineCaption = 16;
 constexpr float kTwoLineFont = 21.0f;

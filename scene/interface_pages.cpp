@@ -1,17 +1,20 @@
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "control/ui_audio_play.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui/text.h"
 #include "scene/interface_parts.h"
+#include "scene/interface_shell.h"
 #include "scene/interface_stats.h"
 #include "ui/all_units_settings.h"
 #include "ui/debug_text.h"
-#include "ui/page_switch_button.h"
+#include "ui/button.h"
 #include "ui/statistics_texts.h"
 #include "ui/switch_labels.h"
 #include "units/data_system.h"
@@ -35,8 +38,6 @@ constexpr Color kHostileColor{1.0f, 0.35f, 0.3f, 1.0f};
 constexpr Color kPeacefulColor{0.55f, 0.9f, 0.55f, 1.0f};
 constexpr Color kButtonColor{0.2f, 0.24f, 0.3f, 1.0f};
 constexpr Color kMessageColor{1.0f, 0.9f, 0.35f, 1.0f};
-constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 struct Page {
     const char* name;
@@ -53,24 +54,8 @@ GameObject& AddPage(engine::Scene& s, GameObject& canvas, const Page& page) {
     GameObject& p = AddElement(s, fmt::format("{} Page", page.name), canvas, kCentre, kPageOffset, kPageSize);
     AddImage(p, kPanelColor, true);
     GameObject& title = AddElement(s, "Title", p, kTopLeft, {24.0f, -16.0f}, {600.0f, 56.0f});
-    AddLabel(s, title, page.title, 34.0f).GetComponent<engine::ui::Text>()->alignment = TextAlign::MiddleLeft;
-    p.SetActive(false);
+    AddLabel(s, title, page.title, 34.0f).alignment = TextAlign::MiddleLeft;
     return p;
-}
-
-// The page's tab shows it and hides the others; its close button hides every page.
-void AddPageSwitches(engine::Scene& s, GameObject& canvas, const std::vector<engine::Ref<GameObject>>& pages, int k) {
-    const int count = static_cast<int>(pages.size());
-    GameObject& tab = AddButton(s, fmt::format("{} Tab", kPages[k].name), canvas, kBottomRight,
-                                {-16.0f - (count - 1 - k) * 176.0f, 16.0f}, {160.0f, 64.0f}, kTabColor, kPages[k].tab);
-    auto& open = tab.AddComponent<ui::PageSwitchButton>();
-    open.pages = pages;
-    open.target = k;
-    GameObject& close = AddButton(s, fmt::format("{} Close", kPages[k].name), *pages[k], kTopRight,
-                                  {-16.0f, -16.0f}, {160.0f, 56.0f}, kTabColor, "关闭");
-    auto& hide = close.AddComponent<ui::PageSwitchButton>();
-    hide.pages = pages;
-    hide.target = -1;
 }
 
 engine::ui::Text& AddTableText(engine::Scene& s, GameObject& page, const std::string& name, float x, float width,
@@ -103,7 +88,7 @@ Switch& AddSwitch(engine::Scene& s, GameObject& page, const std::string& name, g
                   engine::ui::Text*& label) {
     GameObject& b = AddElement(s, name, page, kTopLeft, position, kSwitchSize);
     AddImage(b, kButtonColor, true);
-    label = AddLabel(s, b, "", kTableFont).GetComponent<engine::ui::Text>();
+    label = &AddLabel(s, b, "", kTableFont);
     return b.AddComponent<Switch>();
 }
 
@@ -111,21 +96,32 @@ glm::vec2 GridPosition(int index, int columns) {
     return {24.0f + (index % columns) * (kSwitchSize.x + 16.0f), -96.0f - (index / columns) * (kSwitchSize.y + 16.0f)};
 }
 
-void FillHostility(engine::Scene& s, GameObject& page, const units::DataSystem& data) {
+// The "set" sound, its player looked up at the moment of the tap.
+std::function<void()> SetSound(engine::Scene& scene) {
+    return [&scene] {
+        if (control::UIAudioPlay* audio = control::FindUIAudio(scene)) audio->PlaySetAudio();
+    };
+}
+
+// Each switch flips the registry's hostility of one ordered pair and its own label.
+void FillHostility(engine::Scene& s, GameObject& page, units::DataSystem& data) {
     constexpr std::array<std::pair<const char*, const char*>, 6> kPairs = {{
         {"GUR", "APR"}, {"GUR", "PSA"}, {"APR", "GUR"}, {"APR", "PSA"}, {"PSA", "GUR"}, {"PSA", "APR"},
     }};
+    using D = units::DataSystem;
+    const std::array<void (D::*)(), 6> kToggles = {&D::SetGURHostileToAPR, &D::SetGURHostileToPSA,
+                                                    &D::SetAPRHostileToGUR, &D::SetAPRHostileToPSA,
+                                                    &D::SetPSAHostileToGUR, &D::SetPSAHostileToAPR};
     for (int k = 0; k < 6; ++k) {
         const auto [from, to] = kPairs[k];
         engine::ui::Text* text = nullptr;
-        auto& button = AddSwitch<ui::HostileSwitchButton>(s, page, fmt::format("Hostile {} To {}", from, to),
-                                                          GridPosition(k, 2), text);
+        auto& button = AddSwitch<ui::Button>(s, page, fmt::format("Hostile {} To {}", from, to), GridPosition(k, 2),
+                                             text);
         auto& label = text->Object().AddComponent<ui::TextHostileButton>();
         label.TheStrings = {fmt::format("{} 对 {}：不敌对", from, to), fmt::format("{} 对 {}：敌对", from, to)};
         label.TheColors = {kPeacefulColor, kHostileColor};
         label.TheBool = data.TheBoolean[units::DataBool::GURHostileToAPR + k];  // the switch's start value
-        button.Slot = units::DataBool::GURHostileToAPR + k;
-        button.TheLabel = &label;
+        button.onClick = {SetSound(s), ui::Bind(data, kToggles[k]), ui::Bind(label, &ui::TextHostileButton::SetBool)};
     }
 }
 
@@ -187,13 +183,13 @@ GameObject& AddMessageLine(engine::Scene& s, GameObject& canvas) {
 }
 
 void BuildBattlePages(engine::Scene& s, GameObject& canvas, units::DataSystem& data) {
-    std::vector<engine::Ref<GameObject>> pages;
-    for (const Page& p : kPages) pages.emplace_back(&AddPage(s, canvas, p));
+    std::vector<GameObject*> pages;
+    for (const Page& p : kPages) pages.push_back(&AddPage(s, canvas, p));
     FillStatistics(s, *pages[0]);
     FillHostility(s, *pages[1], data);
     GameObject& message = AddMessageLine(s, canvas);
     FillSettings(s, *pages[2], message);
-    for (int k = 0; k < static_cast<int>(pages.size()); ++k) AddPageSwitches(s, canvas, pages, k);
+    for (size_t k = 0; k < kPages.size(); ++k) RegisterPage(s, kPages[k].tab, *pages[k]);
 }
 
 }  // namespace scene

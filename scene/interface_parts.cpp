@@ -24,23 +24,28 @@ engine::ui::Image& AddImage(engine::GameObject& o, engine::Color color, bool cat
     return image;
 }
 
-engine::GameObject& AddLabel(engine::Scene& s, engine::GameObject& element, std::string text, float size) {
+engine::ui::Text& AddLabel(engine::Scene& s, engine::GameObject& element, std::string text, float size) {
     engine::GameObject& label = s.CreateObject("Label", &element);
     label.AddComponent<engine::ui::RectTransform>().Stretch(4.0f);
     auto& t = label.AddComponent<engine::ui::Text>();
     t.text = std::move(text);
     t.fontSize = size;
     t.color = kWhite;
-    return label;
+    return t;
 }
 
-engine::GameObject& AddButton(engine::Scene& s, const std::string& name, engine::GameObject& parent, glm::vec2 anchor,
-                              glm::vec2 position, glm::vec2 size, engine::Color color, std::string caption,
-                              float fontSize) {
+engine::GameObject& AddButton(engine::Scene& s, const std::string& name, engine::GameObject& parent,
+                              glm::vec2 anchor, glm::vec2 position, glm::vec2 size, engine::Color color,
+                              std::string caption, float fontSize) {
     engine::GameObject& o = AddElement(s, name, parent, anchor, position, size);
     AddImage(o, color, true);
     AddLabel(s, o, std::move(caption), fontSize);
     return o;
+}
+
+engine::ui::Text* ButtonLabel(engine::GameObject& button) {
+    engine::GameObject* label = button.FindChild("Label");
+    return label ? label->GetComponent<engine::ui::Text>() : nullptr;
 }
 
 }  // namespace scene

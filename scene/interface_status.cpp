@@ -13,8 +13,8 @@
 #include "scene/interface_parts.h"
 #include "scene/interface_stats.h"
 #include "ui/bot_information_text.h"
+#include "ui/button.h"
 #include "ui/clock_panel.h"
-#include "ui/pause_button.h"
 #include "ui/statistics_texts.h"
 #include "units/data_system.h"
 #include "units/frozen_system.h"
@@ -29,9 +29,7 @@ using engine::ui::TextAlign;
 constexpr Color kClockRunning{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kClockStopped{1.0f, 0.35f, 0.3f, 1.0f};
 constexpr Color kButtonColor{0.25f, 0.3f, 0.36f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
-engine::ui::Text& LabelText(engine::GameObject& label) { return *label.GetComponent<engine::ui::Text>(); }
 
 // Under every panel: its own canvas drawn first, catching no taps.
 void AddSunTint(engine::Scene& s) {
@@ -56,20 +54,23 @@ GameObject& AddIconButton(engine::Scene& s, const std::string& name, GameObject&
 void AddClockBar(engine::Scene& s, GameObject& canvas) {
     GameObject& bar = AddElement(s, "Clock Bar", canvas, kTopRight, {-16.0f, -168.0f}, {360.0f, 80.0f});
     AddImage(bar, kPanelColor, true);
-    AddIconButton(s, "Pause Button", bar, {8.0f, -8.0f}, "icon.pause").AddComponent<ui::PauseButton>();
+    // The pause switch's toggle, bound here; it plays no sound.
+    auto& pause = AddIconButton(s, "Pause Button", bar, {8.0f, -8.0f}, "icon.pause").AddComponent<ui::Button>();
+    if (auto* frozen = s.FindComponentWithTag<units::FrozenSystem>(units::kFrozenSystemTag))
+        pause.onClick = {ui::Bind(*frozen, &units::FrozenSystem::SetFrozen)};
 
     GameObject& clock = AddElement(s, "Sun Button", bar, kTopLeft, {80.0f, -8.0f}, {150.0f, 64.0f});
     AddImage(clock, kButtonColor, true);
-    engine::ui::Text& time = LabelText(AddLabel(s, clock, "", 34.0f));
+    engine::ui::Text& time = AddLabel(s, clock, "", 34.0f);
     time.Object().AddComponent<ui::TextGetGameTime>().TheType = ui::TextGetGameTime::TextType::Time;
     auto& button = clock.AddComponent<ui::SunButton>();
     button.TheText = &time;
     button.TheColor = {kClockStopped, kClockRunning};
 
     GameObject& day = AddElement(s, "Day", bar, kTopLeft, {238.0f, -8.0f}, {114.0f, 64.0f});
-    LabelText(AddLabel(s, day, "第", 24.0f)).alignment = TextAlign::MiddleLeft;
-    LabelText(AddLabel(s, day, "天", 24.0f)).alignment = TextAlign::MiddleRight;
-    engine::ui::Text& number = LabelText(AddLabel(s, day, "", 34.0f));
+    AddLabel(s, day, "第", 24.0f).alignment = TextAlign::MiddleLeft;
+    AddLabel(s, day, "天", 24.0f).alignment = TextAlign::MiddleRight;
+    engine::ui::Text& number = AddLabel(s, day, "", 34.0f);
     number.Object().AddComponent<ui::TextGetGameTime>().TheType = ui::TextGetGameTime::TextType::Day;
 }
 
@@ -91,7 +92,7 @@ void AddFactionCounts(engine::Scene& s, GameObject& canvas) {
     for (int f = 0; f < 4; ++f) {
         GameObject& row = AddElement(s, fmt::format("Faction Count {}", f), panel, kTopLeft,
                                      {12.0f, -8.0f - f * kRow}, {336.0f, kRow});
-        engine::ui::Text& text = LabelText(AddLabel(s, row, "", 24.0f));
+        engine::ui::Text& text = AddLabel(s, row, "", 24.0f);
         text.alignment = TextAlign::UpperLeft;
         text.Object().AddComponent<ui::FactionCountShowText>().Type =
             static_cast<ui::FactionCountShowText::TextType>(f);

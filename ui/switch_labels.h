@@ -1,8 +1,7 @@
 #pragma once
 // Labels with two looks, chosen by a flag of their own that the switch they
-// label toggles (SetBool): TextHostileButton changes text and colour,
-// TextColorChange only the colour. HostileSwitchButton is the switch of one
-// ordered pair of factions: it flips the registry's hostility and its label.
+// label toggles (SetBool, bound in the scene): TextHostileButton changes text
+// and colour, TextColorChange only the colour.
 #include <array>
 #include <string>
 
@@ -20,7 +19,7 @@ public:
     bool TheBool = false;
     engine::Ref<engine::ui::Text> TheText;
 
-    void OnStart() override { TheText = GetComponent<engine::ui::Text>(); }
+    void OnStart() override;
     void OnFrame(float dt) override;
     void SetBool() { TheBool = !TheBool; }
 };
@@ -31,18 +30,9 @@ public:
     bool TheBool = false;
     engine::Ref<engine::ui::Text> TheText;
 
-    void OnStart() override { TheText = GetComponent<engine::ui::Text>(); }
+    void OnStart() override;
     void OnFrame(float dt) override;
     void SetBool() { TheBool = !TheBool; }
-};
-
-class HostileSwitchButton : public engine::Component {
-public:
-    int Slot = 0;  // the registry's hostility switch, GURHostileToAPR .. PSAHostileToAPR
-    engine::Ref<TextHostileButton> TheLabel;
-
-    bool HandlesPointer() const override { return true; }
-    void OnPointerClick(const engine::PointerEvent&) override;
 };
 
 }  // namespace ui

@@ -19,7 +19,7 @@ namespace DataBool = units::DataBool;
 
 struct SettingsWorld : ControlWorld {
     SettingsWorld() {
-        Click("Settings Tab");
+        Click("Settings Page Opener");
         Frames(1);
     }
     BotBase& Spawn(BotFaction f, BotType t, float x) {

@@ -96,7 +96,7 @@ TEST(MessageLine, EmptiesHalfASecondAfterTheLastMessage) {
 
 TEST(HostilitySwitches, FlipTheRegistryAndTheirLabelsFromTheDefaults) {
     ControlWorld w;
-    w.Click("Hostility Tab");
+    w.Click("Hostility Page Opener");
     w.Frames(1);
     const char* names[] = {"Hostile GUR To APR", "Hostile GUR To PSA", "Hostile APR To GUR",
                            "Hostile APR To PSA", "Hostile PSA To GUR", "Hostile PSA To APR"};

@@ -68,11 +68,11 @@ TEST(ReadoutsRun, ClockPauseAndStatisticsInTheDump) {
     run.seconds = 20.0;
     run.scriptPath = test_support::RepoFile("docs/readouts.json").string();
     run.dumpPath = (out / "end.json").string();
-    run.dumpTimes = {2.9, 3.1, 5.0, 12.9, 16.0};  // the pause runs from 3 s to 13 s
+    run.dumpTimes = {1.9, 2.1, 4.0, 11.9, 15.0};  // the pause runs from 2 s to 12 s
     ASSERT_EQ(engine::RunHeadless(scene, run), 0);
-    const json before = Read(out / "end-2.9.json"), early = Read(out / "end-3.1.json"),
-               landed = Read(out / "end-5.json"), late = Read(out / "end-12.9.json"),
-               after = Read(out / "end-16.json"), end = Read(out / "end.json");
+    const json before = Read(out / "end-1.9.json"), early = Read(out / "end-2.1.json"),
+               landed = Read(out / "end-4.json"), late = Read(out / "end-11.9.json"),
+               after = Read(out / "end-15.json"), end = Read(out / "end.json");
 
     EXPECT_GT(SunAngle(before), 30.0f) << "the clock ran from 08:00";
     EXPECT_EQ(SunAngle(early), SunAngle(late));
