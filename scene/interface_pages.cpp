@@ -13,8 +13,8 @@
 #include "scene/interface_shell.h"
 #include "scene/interface_stats.h"
 #include "ui/all_units_settings.h"
-#include "ui/debug_text.h"
 #include "ui/button.h"
+#include "ui/debug_text.h"
 #include "ui/statistics_texts.h"
 #include "ui/switch_labels.h"
 #include "units/data_system.h"
@@ -41,7 +41,7 @@ constexpr Color kMessageColor{1.0f, 0.9f, 0.35f, 1.0f};
 
 struct Page {
     const char* name;
-    const char* tab;
+    const char* opener;  // its caption on the page bar
     const char* title;
 };
 constexpr std::array<Page, 3> kPages = {{
@@ -189,7 +189,7 @@ void BuildBattlePages(engine::Scene& s, GameObject& canvas, units::DataSystem& d
     FillHostility(s, *pages[1], data);
     GameObject& message = AddMessageLine(s, canvas);
     FillSettings(s, *pages[2], message);
-    for (size_t k = 0; k < kPages.size(); ++k) RegisterPage(s, kPages[k].tab, *pages[k]);
+    for (size_t k = 0; k < kPages.size(); ++k) RegisterPage(s, kPages[k].opener, *pages[k]);
 }
 
 }  // namespace scene

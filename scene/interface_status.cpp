@@ -1,4 +1,3 @@
-#include <array>
 #include <string>
 
 #include <fmt/core.h>
@@ -29,7 +28,6 @@ using engine::ui::TextAlign;
 constexpr Color kClockRunning{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kClockStopped{1.0f, 0.35f, 0.3f, 1.0f};
 constexpr Color kButtonColor{0.25f, 0.3f, 0.36f, 1.0f};
-
 
 // Under every panel: its own canvas drawn first, catching no taps.
 void AddSunTint(engine::Scene& s) {
