@@ -36,7 +36,7 @@ std::optional<std::string> FactionCountText(const units::DataSystem& data, const
     if (f < 0 || f > 3) return std::nullopt;
     std::string out = kCountLabels[f] + std::to_string(data.TheInts[DataInt::AliveCount + f]);
     if (waves && WavesRun(*waves, f))
-        out += "\n\n下一波次 " + FormatGeneral(RoundHalfEven(waves->TheFloats[Slot::WaveCountdown + f], 2));
+        out += "\n\n下一波次 " + FormatFloat(RoundHalfEven(waves->TheFloats[Slot::WaveCountdown + f], 2));
     return out;
 }
 

@@ -38,6 +38,8 @@ TEST(Pause, HoldsUnitsMidReloadTheClockAndTheWavesAndReleasesThem) {
     BotBase& rifle = w.Spawn(BotFaction::GUR, BotType::AK12, {0.0f, 0.0f, 0.0f});
     BotBase& knife = w.Spawn(BotFaction::GUR, BotType::MELEE, {30.0f, 0.0f, 20.0f});  // a friend: no fight
     w.Seconds(3);  // readied
+    w.waves->TheBoolean[control::AutoSpawnSlot::AutoSpawnOn] = true;
+    for (int f = 0; f < 4; ++f) w.waves->TheFloats[control::AutoSpawnSlot::WaveCountdown + f] = 100.0f;
     const int magazine = rifle.Ints[BotInt::RoundsLoaded];
     rifle.Ints[BotInt::RoundsLoaded] = 5;
     rifle.BotReload();
@@ -53,11 +55,13 @@ TEST(Pause, HoldsUnitsMidReloadTheClockAndTheWavesAndReleasesThem) {
 
     w.Seconds(0.5f);
     const float angle = w.sun->Floats[control::SunFloat::SunAngle];
+    const float countdown = w.waves->TheFloats[control::AutoSpawnSlot::WaveCountdown];
     const int rounds = rifle.Ints[BotInt::RoundsLoaded];
     const float think = knife.Floats[BotFloat::ThinkDelay];
     const float patrol = knife.Floats[BotFloat::PatrolTimer];
     w.Seconds(10);
     EXPECT_EQ(w.sun->Floats[control::SunFloat::SunAngle], angle);
+    EXPECT_EQ(w.waves->TheFloats[control::AutoSpawnSlot::WaveCountdown], countdown);
     EXPECT_EQ(rifle.Ints[BotInt::RoundsLoaded], rounds) << "the reload holds at the end of its step";
     EXPECT_TRUE(rifle.Boolean[BotBool::WeaponBusy]);
     EXPECT_EQ(knife.Floats[BotFloat::ThinkDelay], think);
@@ -75,6 +79,7 @@ TEST(Pause, HoldsUnitsMidReloadTheClockAndTheWavesAndReleasesThem) {
     }
     w.Seconds(8);
     EXPECT_GT(w.sun->Floats[control::SunFloat::SunAngle], angle);
+    EXPECT_LT(w.waves->TheFloats[control::AutoSpawnSlot::WaveCountdown], countdown - 7.0f);
     EXPECT_EQ(rifle.Ints[BotInt::RoundsLoaded], magazine + 1) << "the tactical reload went on after the release";
     EXPECT_FALSE(rifle.Boolean[BotBool::WeaponBusy]);
 }

@@ -5,7 +5,6 @@
 #include "control_test_world.h"
 #include "engine/ui/text.h"
 #include "ui/debug_text.h"
-#include "ui/number_format.h"
 #include "ui/statistics_texts.h"
 #include "ui/switch_labels.h"
 
@@ -14,15 +13,6 @@ namespace {
 
 namespace DataInt = units::DataInt;
 namespace Slot = control::AutoSpawnSlot;
-
-TEST(NumberFormat, GeneralFormAndHalvesToEven) {
-    EXPECT_EQ(ui::FormatGeneral(ui::RoundHalfEven(9.8749f, 2)), "9.87");
-    EXPECT_EQ(ui::FormatGeneral(ui::RoundHalfEven(10.0f, 2)), "10");
-    EXPECT_EQ(ui::FormatGeneral(ui::RoundHalfEven(0.125f, 2)), "0.12");  // exact half, to the even 12
-    EXPECT_EQ(ui::FormatGeneral(ui::RoundHalfEven(0.375f, 2)), "0.38");
-    EXPECT_EQ(ui::FormatGeneral(1234.5f), "1234.5");
-    EXPECT_EQ(ui::FormatGeneral(0.0f), "0");
-}
 
 TEST(FactionCount, ShowsTheCountdownOnlyWhileTheFactionsWavesRun) {
     ControlWorld w;
@@ -34,12 +24,16 @@ TEST(FactionCount, ShowsTheCountdownOnlyWhileTheFactionsWavesRun) {
     EXPECT_EQ(ui::FactionCountText(*w.data, w.waves, 1), "当前 APR 兵力 7\n\n下一波次 9.87");
     w.waves->TheFloats[Slot::WaveCountdown + 1] = 10.0f;
     EXPECT_EQ(ui::FactionCountText(*w.data, w.waves, 1), "当前 APR 兵力 7\n\n下一波次 10");
+    w.waves->TheFloats[Slot::WaveCountdown + 1] = 0.125f;  // 12.5 hundredths: to the even 12
+    EXPECT_EQ(ui::FactionCountText(*w.data, w.waves, 1), "当前 APR 兵力 7\n\n下一波次 0.12");
     w.waves->TheBoolean[Slot::FactionAllowed + 1] = false;
     EXPECT_EQ(ui::FactionCountText(*w.data, w.waves, 1), "当前 APR 兵力 7");
+    w.waves->TheBoolean[Slot::FactionAllowed + 3] = false;
     EXPECT_EQ(ui::FactionCountText(*w.data, w.waves, 3), "当前 ZOMBIE 数量 0");
     EXPECT_EQ(ui::FactionCountText(*w.data, w.waves, 4), std::nullopt);
 
     // The label on the panel follows in the next frame.
+    w.waves->TheBoolean[Slot::AutoSpawnOn] = false;
     w.data->TheInts[DataInt::AliveCount + 0] = 3;
     w.Frames(1);
     EXPECT_EQ(w.scene.FindByName("Faction Count 0")->Children()[0]->GetComponent<engine::ui::Text>()->text,

@@ -12,11 +12,10 @@
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
 #include "scene/scenes.h"
-#include "support/repo_file.h"
 
 namespace {
 
-const std::filesystem::path kScript = test_support::RepoFile("docs/battle-placement.json");
+const std::filesystem::path kScript = std::filesystem::path(SANDBOX_DOCS_DIR) / "battle-placement.json";
 
 }  // namespace
 

@@ -14,7 +14,6 @@
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
 #include "scene/scenes.h"
-#include "support/repo_file.h"
 
 namespace {
 
@@ -66,7 +65,7 @@ TEST(ReadoutsRun, ClockPauseAndStatisticsInTheDump) {
     fs::create_directories(out);
     engine::HeadlessOptions run;
     run.seconds = 20.0;
-    run.scriptPath = test_support::RepoFile("docs/readouts.json").string();
+    run.scriptPath = (std::filesystem::path(SANDBOX_DOCS_DIR) / "readouts.json").string();
     run.dumpPath = (out / "end.json").string();
     run.dumpTimes = {1.9, 2.1, 4.0, 11.9, 15.0};  // the pause runs from 2 s to 12 s
     ASSERT_EQ(engine::RunHeadless(scene, run), 0);
