@@ -83,8 +83,8 @@ struct WeaponDef {
     Range changeMelee, changeRange;
     Range settle[static_cast<int>(Operation::Count)];  // bolt actions a fixed 0.9
     float fixFirstWait;
-    bool fixLocksBack;  // extra lock-back steps, then Reload(0, 0.2)
-    bool rechargeHand;  // the empty reload draws HandChoice for Recharge
+    bool fixLocksBack;  // the stand-in jam clearing locks the bolt back, then Reload(0, 0.2)
+    bool rechargeHand;  // takes a HandChoice: a fresh one is drawn at hand-overs (else 0)
     const FireCadence* cadence;
     const SemiAutoPacing* pacing;
     float launcherMinDistance;  // under-barrel twins; 0 none

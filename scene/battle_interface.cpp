@@ -16,6 +16,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scene/assets/faction_colours.h"
 #include "scene/assets/sprite_library.h"
 #include "ui/page_switch_button.h"
 #include "ui/spawn_select_button.h"
@@ -39,6 +40,10 @@ constexpr float kTabHeight = 56.0f;
 constexpr int kColumns = 2;
 
 constexpr Color kPanelColor{0.08f, 0.1f, 0.12f, 0.82f};
+constexpr float kButtonFont = 26.0f;
+// A caption longer than this breaks after its faction word, in a smaller font.
+constexpr size_t kOneLineCaption = 16;
+constexpr float kTwoLineFont = 21.0f;
 constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -62,13 +67,9 @@ const std::vector<std::pair<int, const char*>>& LaterPanels() {
     return panels;
 }
 
-// The button colour of a faction, from the first word of a unit button's name.
+// A unit button wears the colour of the faction its name starts with.
 Color FactionColor(const std::string& buttonName) {
-    const std::string word = buttonName.substr(0, buttonName.find(' '));
-    if (word == "GUR") return {0.2f, 0.36f, 0.72f, 1.0f};
-    if (word == "APR") return {0.7f, 0.22f, 0.18f, 1.0f};
-    if (word == "PSA") return {0.62f, 0.5f, 0.08f, 1.0f};
-    return {0.24f, 0.48f, 0.2f, 1.0f};
+    return assets::FactionButtonColour(assets::FactionOfName(buttonName));
 }
 
 GameObject& AddElement(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 anchor,
@@ -95,11 +96,26 @@ void AddLabel(engine::Scene& s, GameObject& element, std::string text, float siz
 }
 
 GameObject& AddButton(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 anchor,
-                      glm::vec2 position, glm::vec2 size, Color color, std::string caption) {
+                      glm::vec2 position, glm::vec2 size, Color color, std::string caption,
+                      float fontSize = kButtonFont) {
     GameObject& o = AddElement(s, name, parent, anchor, position, size);
     AddImage(o, color, true);
-    AddLabel(s, o, std::move(caption), 26.0f);
+    AddLabel(s, o, std::move(caption), fontSize);
     return o;
+}
+
+struct Caption {
+    std::string text;
+    float fontSize;
+};
+
+// "Zombie Boomer Shield" does not fit a unit button on one line.
+Caption UnitCaption(const std::string& name) {
+    const size_t space = name.find(' ');
+    if (name.size() <= kOneLineCaption || space == std::string::npos) return {name, kButtonFont};
+    std::string text = name;
+    text[space] = '\n';
+    return {text, kTwoLineFont};
 }
 
 GameObject& AddInputLayer(engine::Scene& s, GameObject& canvas) {
@@ -144,9 +160,10 @@ void AddUnitPanel(engine::Scene& s, GameObject& canvas) {
     const auto& operations = control::ArmingOperations();
     for (int k = 0; k < count; ++k) {
         const std::string name = operations[k].name;
+        const Caption caption = UnitCaption(name);
         GameObject& button = AddButton(s, name, *pages[k / kUnitButtonsPerPage], kTopLeft,
                                        UnitButtonPosition(k % kUnitButtonsPerPage), kUnitButtonSize,
-                                       FactionColor(name), name);
+                                       FactionColor(name), caption.text, caption.fontSize);
         button.AddComponent<ui::SpawnSelectButton>();
     }
 }

@@ -40,6 +40,7 @@ std::vector<Entry> EntriesOf(const WeaponDef& def) {
                 add("Reload action-first", Slot::EmptyLoad, {.type = 0}, {0, false, hand});
                 add("Reload tube-first", Slot::EmptyLoad, {.type = 1}, {0, false, hand});
                 add("StartLoad", Slot::StartLoad, {}, {def.reloadThreshold, true, hand});
+                add("LoadAmmoLoop", Slot::LoadAmmoLoop, {}, {1, true, hand});
                 break;
             case Variant::BoltAction:
                 add("BoltCycle", Slot::Recharge, {.type = 0, .delay = 0.5f}, idle);
@@ -55,6 +56,8 @@ std::vector<Entry> EntriesOf(const WeaponDef& def) {
                 add("TacticalReload watcher", Slot::Reload, {.type = 1, .delay = 0.5f}, some);
                 add("TacticalReload ordered", Slot::Reload, {.type = 1, .delay = 0.1f}, some);
                 add("EmptyReload", Slot::Reload, {.type = 0, .delay = 0.5f}, empty);
+                add("Recharge", Slot::Recharge, {}, some);
+                add("RechargeType2", Slot::RechargeType2, {}, some);
                 add("FixMalfunction rounds left", Slot::FixMalfunction, {}, some);
                 add("FixMalfunction empty", Slot::FixMalfunction, {}, empty);
                 if (def.launcherMinDistance > 0) add("LauncherReload", Slot::LauncherReload, {}, idle);
