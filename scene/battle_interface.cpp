@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "scene/assets/faction_colours.h"
 #include "scene/assets/sprite_library.h"
+#include "scene/interface_parts.h"
 #include "ui/page_switch_button.h"
 #include "ui/spawn_select_button.h"
 #include "units/data_system.h"
@@ -29,23 +30,16 @@ using engine::Color;
 using engine::GameObject;
 namespace DataUI = units::DataUI;
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-
 constexpr glm::vec2 kUnitButtonSize{210.0f, 60.0f};
 constexpr float kGap = 8.0f;
 constexpr float kPad = 12.0f;
 constexpr float kTabHeight = 56.0f;
 constexpr int kColumns = 2;
 
-constexpr Color kPanelColor{0.08f, 0.1f, 0.12f, 0.82f};
-constexpr float kButtonFont = 26.0f;
 // A caption longer than this breaks after its faction word, in a smaller font.
 constexpr size_t kOneLineCaption = 16;
 constexpr float kTwoLineFont = 21.0f;
 constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The interface objects that later panels fill: hidden and empty until then.
 const std::vector<std::pair<int, const char*>>& LaterPanels() {
@@ -70,38 +64,6 @@ const std::vector<std::pair<int, const char*>>& LaterPanels() {
 // A unit button wears the colour of the faction its name starts with.
 Color FactionColor(const std::string& buttonName) {
     return assets::FactionButtonColour(assets::FactionOfName(buttonName));
-}
-
-GameObject& AddElement(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 anchor,
-                       glm::vec2 position, glm::vec2 size) {
-    GameObject& o = s.CreateObject(name, &parent);
-    o.AddComponent<engine::ui::RectTransform>().Place(anchor, position, size);
-    return o;
-}
-
-engine::ui::Image& AddImage(GameObject& o, Color color, bool catchesTaps) {
-    auto& image = o.AddComponent<engine::ui::Image>();
-    image.color = color;
-    image.raycastTarget = catchesTaps;
-    return image;
-}
-
-void AddLabel(engine::Scene& s, GameObject& element, std::string text, float size) {
-    GameObject& label = s.CreateObject("Label", &element);
-    label.AddComponent<engine::ui::RectTransform>().Stretch(4.0f);
-    auto& t = label.AddComponent<engine::ui::Text>();
-    t.text = std::move(text);
-    t.fontSize = size;
-    t.color = kWhite;
-}
-
-GameObject& AddButton(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 anchor,
-                      glm::vec2 position, glm::vec2 size, Color color, std::string caption,
-                      float fontSize = kButtonFont) {
-    GameObject& o = AddElement(s, name, parent, anchor, position, size);
-    AddImage(o, color, true);
-    AddLabel(s, o, std::move(caption), fontSize);
-    return o;
 }
 
 struct Caption {
