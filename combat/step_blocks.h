@@ -3,7 +3,7 @@
 // run of rows that differ only in their points and waits, the run is written
 // once as a constexpr function of those values and the lists join it:
 //
-//   constexpr auto kLoop = Join(Rows(Wait(0.1f)), OneShell(kSpots, 0.2f), CloseOrGoOn(kSpots));
+//   constexpr auto kLoop = Join(Rows(Wait(0.1f)), PushShell(kSpots, 0.2f), NextShellOrClose(kSpots));
 //
 // The result is a plain array of acts, registered like any other list.
 #include <array>

@@ -52,12 +52,13 @@ constexpr auto Release(const Rack& r, float releasedWait, float readyWait) {
 
 // RechargeType1 (kRackWithB) and RechargeType2 (kRackWithA).
 constexpr auto Recharge(const Rack& r) {
-    return Join(Rows(
-        Pose(r.pose), Wait(0.1f),                                                     // 1
-        Hide(r.hand), HandTo(r.hand, r.hold), Wait(0.1f),                             // 2
-        Show(r.hand), Wait(0.1f),                                                     // 3
-        Sound(S::BoltBack), Wait(0.1f),                                               // 4
-        HandTo(r.hand, r.back), Sprite(R::BoltBack), Wait(0.1f)),                     // 5
+    return Join(
+        Rows(
+            Pose(r.pose), Wait(0.1f),                                                 // 1
+            Hide(r.hand), HandTo(r.hand, r.hold), Wait(0.1f),                         // 2
+            Show(r.hand), Wait(0.1f),                                                 // 3
+            Sound(S::BoltBack), Wait(0.1f),                                           // 4
+            HandTo(r.hand, r.back), Sprite(R::BoltBack), Wait(0.1f)),                 // 5
         Release(r, 0.2f, 0.1f),                                                       // 6-10
         Rows(Settle()));                                                              // 11
 }
@@ -76,22 +77,24 @@ constexpr auto kReadyType1 = Rows(
     Pose(P::Ready), Wait(0.2f),                                                       // 9
     FinishReady());                                                                   // 10
 
-constexpr auto kReadyType2 = Join(Rows(
-    Wait(0.1f),                                                                       // 1
-    Pose(kRackWithA.pose), Wait(0.1f),                                                // 2
-    Hide(Hand::A), HandTo(Hand::A, kRackWithA.hold), Wait(0.1f),                      // 3
-    Show(Hand::A), Sound(S::BoltBack), Wait(0.1f),                                    // 4
-    HandTo(Hand::A, kRackWithA.back), Sprite(R::BoltBack), Wait(0.1f)),               // 5
+constexpr auto kReadyType2 = Join(
+    Rows(
+        Wait(0.1f),                                                                   // 1
+        Pose(kRackWithA.pose), Wait(0.1f),                                            // 2
+        Hide(Hand::A), HandTo(Hand::A, kRackWithA.hold), Wait(0.1f),                  // 3
+        Show(Hand::A), Sound(S::BoltBack), Wait(0.1f),                                // 4
+        HandTo(Hand::A, kRackWithA.back), Sprite(R::BoltBack), Wait(0.1f)),           // 5
     Release(kRackWithA, 0.1f, 0.2f),                                                  // 6-10
     Rows(FinishReady()));                                                             // 11
 
-constexpr auto kFixMalfunction = Join(Rows(
-    Wait(1.0f),                                                                       // 1
-    Pose(kRackWithA.pose), Wait(0.1f),                                                // 2
-    Hide(Hand::A), HandTo(Hand::A, kRackWithA.hold), Wait(0.1f),                      // 3
-    Show(Hand::A), Wait(0.4f),                                                        // 4
-    Sound(S::BoltBack), Wait(0.1f),                                                   // 5
-    HandTo(Hand::A, kRackWithA.back), Sprite(R::BoltBack), ClearJam(), Casing(), Wait(0.1f)),  // 6
+constexpr auto kFixMalfunction = Join(
+    Rows(
+        Wait(1.0f),                                                                   // 1
+        Pose(kRackWithA.pose), Wait(0.1f),                                            // 2
+        Hide(Hand::A), HandTo(Hand::A, kRackWithA.hold), Wait(0.1f),                  // 3
+        Show(Hand::A), Wait(0.4f),                                                    // 4
+        Sound(S::BoltBack), Wait(0.1f),                                               // 5
+        HandTo(Hand::A, kRackWithA.back), Sprite(R::BoltBack), ClearJam(), Casing(), Wait(0.1f)),  // 6
     Release(kRackWithA, 0.2f, 0.1f),                                                  // 7-11
     Rows(Start(Slot::Reload, 0, 0.5f).When(RoundsZero()), Settle()));                 // 12
 

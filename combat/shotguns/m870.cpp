@@ -37,20 +37,23 @@ constexpr PumpKind kM870{
 enum Place { kTubeFirst = 1, kClosing };
 
 // clang-format off
-constexpr auto kReload = Join(Rows(
-    SetBusy(), Wait(kM870.wait.first),                                                      // 1
-    Pose(P::Reload, kPoseWeapon | kPoseHandA), Pose(P::Reload, kPoseHandB).When(TypeIs(0)),
-        Hide(Hand::B).When(TypeIsNot(0)), HandTo(Hand::B, kM870.at.pouch).When(TypeIsNot(0)), Wait(0.1f),  // 2
-    Jump(kTubeFirst).When(TypeIsNot(0))),
+constexpr auto kReload = Join(
+    Rows(
+        SetBusy(), Wait(kM870.wait.first),                                                  // 1
+        Pose(P::Reload, kPoseWeapon | kPoseHandA), Pose(P::Reload, kPoseHandB).When(TypeIs(0)),
+            Hide(Hand::B).When(TypeIsNot(0)), HandTo(Hand::B, kM870.at.pouch).When(TypeIsNot(0)),
+            Wait(0.1f),                                                                     // 2
+        Jump(kTubeFirst).When(TypeIsNot(0))),
     ActionFirstShell(kM870),                                                                // A3-A10
-    Rows(Jump(kClosing),
-    Label(kTubeFirst)),
+    Rows(
+        Jump(kClosing),
+        Label(kTubeFirst)),
     TubeFirstShell(kM870.at),                                                               // T3-T9
     Rows(
-    Sprite(R::PumpBack), HandTo(Hand::B, kM870.at.reloadBack), Casing(), Wait(0.1f),       // T10
-    Sound(S::BoltForward), Wait(0.1f),                                                      // T11
-    Sprite(R::Normal), HandTo(Hand::B, kM870.at.home), Wait(0.2f),                          // T12
-    Label(kClosing)),
+        Sprite(R::PumpBack), HandTo(Hand::B, kM870.at.reloadBack), Casing(), Wait(0.1f),   // T10
+        Sound(S::BoltForward), Wait(0.1f),                                                  // T11
+        Sprite(R::Normal), HandTo(Hand::B, kM870.at.home), Wait(0.2f),                      // T12
+        Label(kClosing)),
     CloseReload());                                                                         // closing 1-2
 // clang-format on
 

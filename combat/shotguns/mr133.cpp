@@ -52,14 +52,16 @@ constexpr auto kPump = Rows(
     Pose(P::Ready), Wait(0.1f),                                                             // 6
     Settle());                                                                              // 7
 
-constexpr auto kReload = Join(Rows(
-    SetBusy(), Wait(kMR133.wait.first),                                                     // 1
-    Pose(P::Reload), Wait(kMR133.wait.reloadPose),                                          // 2
-    Hide(Hand::B), HandTo(Hand::B, kSpots.pouch), Wait(0.1f)),                                  // 3
-    TubeFirstShell(kSpots),                                                                     // 4-10
+constexpr auto kReload = Join(
     Rows(
-    Sprite(R::PumpBack), HandTo(Hand::B, kSpots.reloadBack), Casing(), Sound(S::BoltForward), Wait(0.2f),  // 11
-    Sprite(R::Normal), HandTo(Hand::B, kSpots.home), Wait(0.2f)),                               // 12
+        SetBusy(), Wait(kMR133.wait.first),                                                 // 1
+        Pose(P::Reload), Wait(kMR133.wait.reloadPose),                                      // 2
+        Hide(Hand::B), HandTo(Hand::B, kSpots.pouch), Wait(0.1f)),                          // 3
+    TubeFirstShell(kSpots),                                                                 // 4-10
+    Rows(
+        Sprite(R::PumpBack), HandTo(Hand::B, kSpots.reloadBack), Casing(), Sound(S::BoltForward),
+            Wait(0.2f),                                                                     // 11
+        Sprite(R::Normal), HandTo(Hand::B, kSpots.home), Wait(0.2f)),                       // 12
     CloseReload());                                                                         // 13-14
 // clang-format on
 

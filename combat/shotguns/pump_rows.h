@@ -90,10 +90,12 @@ constexpr auto PushShell(const PumpSpots& at, float shownWait) {
 // Tube-first reload from empty, HandB hidden at the pouch: one shell into the
 // tube, HandB back at the fore-end, the pump pulled back (to chamber it).
 constexpr auto TubeFirstShell(const PumpSpots& at) {
-    return Join(PushShell(at, 0.2f), Rows(
-        Hide(Hand::B), HandTo(Hand::B, at.home), Wait(0.1f),
-        Show(Hand::B), Wait(0.1f),
-        Sound(S::BoltBack), Wait(0.1f)));
+    return Join(
+        PushShell(at, 0.2f),
+        Rows(
+            Hide(Hand::B), HandTo(Hand::B, at.home), Wait(0.1f),
+            Show(Hand::B), Wait(0.1f),
+            Sound(S::BoltBack), Wait(0.1f)));
 }
 
 // The end of a reload from empty: load on while KeepLoading holds, else close.
@@ -115,28 +117,31 @@ constexpr auto NextShellOrClose(const PumpSpots& at) {
 
 // Reload of an action-first kind (M590, M590PSA).
 constexpr auto ActionFirstReload(const PumpKind& k) {
-    return Join(Rows(
-        SetBusy(), Wait(k.wait.first),                                           // 1
-        Pose(P::Reload), Wait(k.wait.reloadPose)),                               // 2
+    return Join(
+        Rows(
+            SetBusy(), Wait(k.wait.first),                                       // 1
+            Pose(P::Reload), Wait(k.wait.reloadPose)),                           // 2
         ActionFirstShell(k),                                                     // 3-10
         CloseReload());                                                          // 11-12
 }
 
 // StartLoad: the top-up, one shell at a time.
 constexpr auto StartLoad(const PumpKind& k) {
-    return Join(Rows(
-        SetBusy(), Wait(0.1f),                                                   // 1
-        Pose(P::Reload), Wait(0.2f),                                             // 2
-        HandTo(Hand::B, k.at.pouch), Hide(Hand::B), Wait(0.1f)),                 // 3
+    return Join(
+        Rows(
+            SetBusy(), Wait(0.1f),                                               // 1
+            Pose(P::Reload), Wait(0.2f),                                         // 2
+            HandTo(Hand::B, k.at.pouch), Hide(Hand::B), Wait(0.1f)),             // 3
         PushShell(k.at, k.wait.startLoadShown),                                  // 4-7
         NextShellOrClose(k.at));                                                 // 8-11
 }
 
 // LoadAmmoLoop: one more shell, started with the weapon already locked.
 constexpr auto LoadAmmoLoop(const PumpKind& k) {
-    return Join(Rows(
-        Wait(0.1f),                                                              // 1
-        HandTo(Hand::B, k.at.pouch), Hide(Hand::B), Wait(0.1f)),                 // 2
+    return Join(
+        Rows(
+            Wait(0.1f),                                                          // 1
+            HandTo(Hand::B, k.at.pouch), Hide(Hand::B), Wait(0.1f)),             // 2
         PushShell(k.at, k.wait.loopShown),                                       // 3-6
         NextShellOrClose(k.at));                                                 // 7-10
 }
