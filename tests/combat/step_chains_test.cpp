@@ -88,11 +88,6 @@ const Expected kExpected[] = {
     {BotType::MP5,  "FixMalfunction empty hand 0",        4.6f,  30},
     {BotType::MP7A1, "FixMalfunction rounds left hand 0", 1.6f,  20},
     {BotType::M16,  "FixMalfunction empty hand 1",        4.5f,  30},
-    {BotType::M24,  "Ready hand 0",                       0.7f,   2},
-    {BotType::M24,  "BoltCycle hand 0",                   1.3f,   2},
-    {BotType::M24,  "OpenBoltReload hand 0",              3.0f,   5},
-    {BotType::M24,  "ClosedBoltReload hand 0",            3.1f,   5},
-    {BotType::M24,  "TacticalReload watcher hand 0",      2.4f,   6},
     // the pump shotguns: a reload from empty with nothing in sight loads the tube full
     {BotType::M590,    "Ready hand 0",                    0.8f,   4},
     {BotType::M590,    "Pump hand 0",                     1.2f,   4},
@@ -129,6 +124,25 @@ const Expected kExpected[] = {
     {BotType::M12K,    "FixMalfunction empty hand 1",     6.4f,   5},
     {BotType::GL40, "GL40Reload hand 0",                  1.8f,   1},
     {BotType::M4GL, "LauncherReload hand 0",              2.2f,  15},
+    // the bolt actions: M24, M24PSA and SV98 take the same seconds on their own rows
+    {BotType::M24,    "Ready hand 0",                          1.0f,   2},
+    {BotType::M24,    "BoltCycle hand 0",                      1.4f,   2},
+    {BotType::M24,    "OpenBoltReload hand 0",                4.45f,   5},
+    {BotType::M24,    "ClosedBoltReload hand 0",               4.1f,   5},
+    {BotType::M24,    "TacticalReload watcher hand 0",         3.2f,   6},
+    {BotType::M24,    "TacticalReload ordered hand 0",         2.8f,   6},
+    {BotType::M24PSA, "Ready hand 0",                          1.0f,   5},
+    {BotType::M24PSA, "BoltCycle hand 0",                      1.4f,   5},
+    {BotType::M24PSA, "OpenBoltReload hand 0",                4.45f,  10},
+    {BotType::M24PSA, "ClosedBoltReload hand 0",               4.1f,  10},
+    {BotType::M24PSA, "TacticalReload watcher hand 0",         3.2f,  11},
+    {BotType::M24PSA, "TacticalReload ordered hand 0",         2.8f,  11},
+    {BotType::SV98,   "Ready hand 0",                          1.0f,   5},
+    {BotType::SV98,   "BoltCycle hand 0",                      1.4f,   5},
+    {BotType::SV98,   "OpenBoltReload hand 0",                4.45f,  10},
+    {BotType::SV98,   "ClosedBoltReload hand 0",               4.1f,  10},
+    {BotType::SV98,   "TacticalReload watcher hand 0",         3.2f,  11},
+    {BotType::SV98,   "TacticalReload ordered hand 0",         2.8f,  11},
 };
 // clang-format on
 
