@@ -1,7 +1,6 @@
 #include "scene/battle_interface.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -20,6 +19,7 @@
 #include "scene/interface_orders.h"
 #include "scene/interface_parts.h"
 #include "scene/interface_settings.h"
+#include "scene/interface_stats.h"
 #include "ui/page_switch_button.h"
 #include "ui/spawn_select_button.h"
 #include "units/data_system.h"
@@ -41,14 +41,6 @@ constexpr int kColumns = 2;
 constexpr size_t kOneLineCaption = 16;
 constexpr float kTwoLineFont = 21.0f;
 constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
-
-// The interface objects that later panels fill: hidden and empty until then.
-const std::vector<std::pair<int, const char*>>& LaterPanels() {
-    static const std::vector<std::pair<int, const char*>> panels = {
-        {DataUI::SelectedUnitPanels + 2, "Selected Unit Panel 3"},
-    };
-    return panels;
-}
 
 struct Caption {
     std::string text;
@@ -140,12 +132,9 @@ void BuildBattleInterface(engine::Scene& s, units::DataSystem& data) {
 
     BuildOrderPanels(s, data, canvas);
 
-    for (const auto& [slot, name] : LaterPanels()) {
-        GameObject& o = AddElement(s, name, canvas, kTopCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
-        o.SetActive(false);
-        Enter(data, slot, o);
-    }
+    BuildBattleReadouts(s, canvas, data);  // under every page
     BuildSettingsPages(s, canvas, data);
+    BuildBattlePages(s, canvas, data);
 }
 
 }  // namespace scene

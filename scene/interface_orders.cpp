@@ -119,12 +119,12 @@ void AddGunPanel(engine::Scene& s, units::DataSystem& data, GameObject& canvas) 
     PanelButton(s, panel, 2, "Grenade Mode Button", kOrderColor, "榴弹 (G)").AddComponent<ui::GrenadeModeSetButton>();
 }
 
-// The camera controls keep to the right edge above the page bar, clear of the
-// map where the screenshots' scripts place units. The knob is anchored at the
-// centre of its base, where the base's pivot is, and travels 120 units beyond it.
+// The camera controls keep to a narrow column at the left edge under the unit
+// panel: the right side holds the readouts, and the screenshots' scripts place
+// units on the map right of this column. The knob is anchored at the centre of
+// its base, where the base's pivot is, and travels 120 units beyond it.
 void AddJoystick(engine::Scene& s, units::DataSystem& data, GameObject& canvas) {
-    GameObject& base =
-        AddElement(s, "Move Joystick Base", canvas, kBottomRight, {-12.0f, kAbovePageBar}, {150.0f, 150.0f});
+    GameObject& base = AddElement(s, "Move Joystick Base", canvas, kBottomLeft, {12.0f, 12.0f}, {150.0f, 150.0f});
     AddImage(base, {0.1f, 0.12f, 0.14f, 0.45f}, false);
     GameObject& centre = AddElement(s, "Move Joystick Area", base, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     GameObject& knob = AddElement(s, "Move Joystick", centre, {0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 64.0f});
@@ -145,9 +145,9 @@ void AddCameraButtons(engine::Scene& s, GameObject& canvas) {
         {"Zoom In Button", "放大 (Q)", &M::OpenDown, &M::CloseDown},
         {"Fast Move Button", "快速 (Shift)", &M::SetFastMove, nullptr},
     };
-    float y = kAbovePageBar + 162.0f;
+    float y = 174.0f;
     for (const Pad& p : pads) {
-        GameObject& b = AddButton(s, p.name, canvas, kBottomRight, {-12.0f, y}, {150.0f, 56.0f}, kOrderColor,
+        GameObject& b = AddButton(s, p.name, canvas, kBottomLeft, {12.0f, y}, {150.0f, 56.0f}, kOrderColor,
                                   p.caption, 22.0f);
         auto& pad = b.AddComponent<ui::MovePadButton>();
         pad.OnPress = p.press;
