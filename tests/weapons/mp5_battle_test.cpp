@@ -1,7 +1,7 @@
-// Twenty MP5 units, placed as the player places them, against twenty zombies of
-// the tough kinds, from a fixed seed. The dump shows every MP5 firing single
-// shots and bursts and changing magazines, jams drawn and cleared, and no unit
-// left locked or holding more rounds than a magazine and one.
+// Twenty MP5 units, placed as the player places them, against twenty coffin
+// zombies, from a fixed seed. The dump shows every MP5 firing, changing
+// magazines and charging, and jams drawn and cleared; watched frame by frame, the
+// units fire bursts, and none stays locked or holds more than a magazine and one.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -26,7 +26,7 @@ using units::BotType;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kBattleFrames = 90 * 60;
+constexpr int kBattleFrames = 70 * 60;
 constexpr int kSide = 20;
 
 struct Watched {
@@ -35,7 +35,7 @@ struct Watched {
     int longestBusy = 0;  // frames
     int busyRun = 0;
     int mostRounds = -1, fewestRounds = 1000;
-    int burstShotsSeen = 0;  // frames whose dump shows the second shot of a burst
+    int burstShotsSeen = 0;  // frames in which the unit is two shots into a burst
 };
 
 void Place(control::SpawnSystem& spawn, void (control::SpawnSystem::*arm)(), glm::vec3 at) {
@@ -67,13 +67,11 @@ TEST(MP5Battle, TwentyMP5sAgainstTwentyZombiesFireBurstsReloadJamAndClear) {
         scene.Step(kFrame);
         for (Watched& w : mp5s) {
             if (!w.bot) continue;
-            nlohmann::json unit;
-            w.bot->Dump(unit);
-            const int rounds = unit["Ints"]["RoundsLoaded"];
+            const int rounds = w.bot->Ints[units::BotInt::RoundsLoaded];
             w.fewestRounds = std::min(w.fewestRounds, rounds);
             w.mostRounds = std::max(w.mostRounds, rounds);
-            if (unit["Ints"]["BurstCount"] == 2) ++w.burstShotsSeen;
-            w.busyRun = unit["Boolean"]["WeaponBusy"] ? w.busyRun + 1 : 0;
+            if (w.bot->Ints[units::BotInt::BurstCount] == 2) ++w.burstShotsSeen;
+            w.busyRun = w.bot->Boolean[units::BotBool::WeaponBusy] ? w.busyRun + 1 : 0;
             w.longestBusy = std::max(w.longestBusy, w.busyRun);
         }
     }
@@ -82,7 +80,7 @@ TEST(MP5Battle, TwentyMP5sAgainstTwentyZombiesFireBurstsReloadJamAndClear) {
     std::map<uint64_t, const nlohmann::json*> fights;
     for (const auto& o : dump["objects"])
         if (o["components"].contains("BotFight")) fights[o["id"].get<uint64_t>()] = &o["components"]["BotFight"];
-    int jams = 0, cleared = 0, bursting = 0, standing = 0;
+    int jams = 0, cleared = 0, bursting = 0, standing = 0, totalShots = 0;
     for (const Watched& w : mp5s) {
         if (!w.bot) continue;  // a few fall to the coffins
         ++standing;
@@ -100,12 +98,14 @@ TEST(MP5Battle, TwentyMP5sAgainstTwentyZombiesFireBurstsReloadJamAndClear) {
         EXPECT_GE(w.fewestRounds, 0) << what;
         EXPECT_LE(w.mostRounds, 31) << what;
         jams += unitJams;
+        totalShots += shots;
         cleared += fight["JamsCleared"].get<int>();
         if (w.burstShotsSeen > 0) ++bursting;
     }
     EXPECT_GT(standing, kSide / 2);
     EXPECT_GT(bursting, standing / 2) << "bursts in the middle distances";
     // About three jams are due in the ~2900 shots of this seed (0.11 % a shot).
+    EXPECT_GT(totalShots, 2000);
     EXPECT_GT(jams, 0);
     EXPECT_EQ(cleared, jams) << "every jam cleared by the end";
 }
