@@ -13,18 +13,18 @@
 namespace combat {
 
 struct StepLists {
-    StepList ready{};          // Ready; M12K and PP1901: ReadyType1
-    StepList readyType2{};     // M12K and PP1901: ReadyType2
-    StepList autoRecharge{};   // the action cycle of one shot (TheTime)
-    StepList reload{};         // magazine change (Type, DelayTime[, BoltOpen]); GL40: GL40Reload
-    StepList recharge{};       // charging after an empty reload; bolt actions: the bolt cycle (TheType, DelayTime)
-    StepList rechargeType2{};  // M12K and PP1901: RechargeType2
-    StepList fixMalfunction{};
-    StepList pump{};
-    StepList emptyLoad{};      // a pump's reload from empty (M870: Type is the load order)
-    StepList startLoad{};      // a pump's top-up
-    StepList loadAmmoLoop{};
-    StepList launcherReload{};  // under-barrel launcher
+    StepList ready;          // Ready; M12K and PP1901: ReadyType1
+    StepList readyType2;     // M12K and PP1901: ReadyType2
+    StepList autoRecharge;   // the action cycle of one shot (TheTime)
+    StepList reload;         // magazine change (Type, DelayTime[, BoltOpen]); GL40: GL40Reload
+    StepList recharge;       // charging after an empty reload; bolt actions: the bolt cycle (TheType, DelayTime)
+    StepList rechargeType2;  // M12K and PP1901: RechargeType2
+    StepList fixMalfunction;
+    StepList pump;
+    StepList emptyLoad;      // a pump's reload from empty (M870: Type is the load order)
+    StepList startLoad;      // a pump's top-up
+    StepList loadAmmoLoop;
+    StepList launcherReload;  // under-barrel launcher
 
     StepList Of(Slot s) const;
 };

@@ -2,22 +2,17 @@
 // a wall of coffin zombies, from a fixed seed. The dump shows every kind firing,
 // changing magazines and charging after an empty one, jams drawn and cleared, and
 // no unit left locked longer than its longest chain or holding more than 31 rounds.
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "control/service_tags.h"
-#include "control/spawn_system.h"
 #include "engine/dump.h"
-#include "engine/ref.h"
 #include "engine/scene.h"
 #include "scene/scenes.h"
-#include "units/bot_base.h"
-#include "units/bot_slots.h"
+#include "support/weapon_battle.h"
 
 using units::BotBase;
 using units::BotType;
@@ -31,12 +26,10 @@ constexpr int kZombies = 36;
 // The longest chain: a jam on the last round of an M16 (6.65 s), or a launcher reload.
 constexpr float kLongestChain = 6.65f;
 
-struct Watched {
-    engine::Ref<BotBase> bot;
-    uint64_t id;
+using weapon_battle::Place;
+
+struct Watched : weapon_battle::ArmedWatch {
     BotType kind;
-    int longestBusy = 0, busyRun = 0;  // frames
-    int mostRounds = -1;
 };
 
 }  // namespace
@@ -52,37 +45,24 @@ TEST(M16FamilyBattle, EveryKindFiresReloadsChargesAndClearsItsJams) {
                                               &S::ReadyPSAMK18, &S::ReadyPSAMK16, &S::ReadyPSAMK16GL};
     int placed = 0;
     for (auto arm : kinds)
-        for (int i = 0; i < kEach; ++i, ++placed) {
-            (spawn.*arm)();
-            spawn.SpawnNewBot({1850.0f + (placed % 3) * 4.0f, 0, 965.0f + (placed / 3) * 4.0f});
-            spawn.CloseSpawn();
-        }
+        for (int i = 0; i < kEach; ++i, ++placed)
+            Place(spawn, arm, {1850.0f + (placed % 3) * 4.0f, 0, 965.0f + (placed / 3) * 4.0f});
     std::vector<Watched> rifles;
     scene.ForEachObject([&](engine::GameObject& o) {
-        if (BotBase* bot = o.GetComponent<BotBase>()) rifles.push_back({bot, o.Order(), bot->Type});
+        if (BotBase* bot = o.GetComponent<BotBase>()) rifles.push_back({{bot, o.Order()}, bot->Type});
     });
     ASSERT_EQ(rifles.size(), kinds.size() * kEach);
     // Near enough that the launcher twins fire their rifles too.
-    for (int i = 0; i < kZombies; ++i) {
-        spawn.ReadyZombieCoffin();
-        spawn.SpawnNewBot({1885.0f + (i % 3) * 4, 0, 955.0f + (i / 3) * 3.0f});
-        spawn.CloseSpawn();
-    }
+    for (int i = 0; i < kZombies; ++i)
+        Place(spawn, &S::ReadyZombieCoffin, {1885.0f + (i % 3) * 4, 0, 955.0f + (i / 3) * 3.0f});
 
     for (int frame = 0; frame < kBattleFrames; ++frame) {
         scene.Step(kFrame);
-        for (Watched& w : rifles) {
-            if (!w.bot) continue;
-            w.mostRounds = std::max(w.mostRounds, w.bot->Ints[units::BotInt::RoundsLoaded]);
-            w.busyRun = w.bot->Boolean[units::BotBool::WeaponBusy] ? w.busyRun + 1 : 0;
-            w.longestBusy = std::max(w.longestBusy, w.busyRun);
-        }
+        for (Watched& w : rifles) w.Frame();
     }
 
     const nlohmann::json dump = engine::DumpScene(scene);
-    std::map<uint64_t, const nlohmann::json*> fights;
-    for (const auto& o : dump["objects"])
-        if (o["components"].contains("BotFight")) fights[o["id"].get<uint64_t>()] = &o["components"]["BotFight"];
+    const auto fights = weapon_battle::FightDumps(dump);
     std::map<BotType, int> reloads, charges, shots;
     int jams = 0, cleared = 0, clearing = 0;
     for (const Watched& w : rifles) {
@@ -94,6 +74,7 @@ TEST(M16FamilyBattle, EveryKindFiresReloadsChargesAndClearsItsJams) {
         EXPECT_EQ(lists.value("AutoRecharge", 0), unitShots - unitJams) << what << ": no action cycle for a jammed shot";
         EXPECT_EQ(lists.value("FixMalfunction", 0), unitJams) << what;
         EXPECT_LE(w.longestBusy, static_cast<int>((kLongestChain + 0.5f) * 60)) << what << " " << fight.dump();
+        EXPECT_GE(w.fewestRounds, 0) << what;
         EXPECT_LE(w.mostRounds, 31) << what;
         shots[w.kind] += unitShots;
         reloads[w.kind] += lists.value("Reload", 0);

@@ -1,9 +1,7 @@
-// Twenty MP5 units, placed as the player places them, against twenty zombies of
-// the tough kinds, from a fixed seed. The dump shows every MP5 firing single
-// shots and bursts and changing magazines, jams drawn and cleared, and no unit
-// left locked or holding more rounds than a magazine and one.
-#include <algorithm>
-#include <map>
+// Twenty MP5 units, placed as the player places them, against twenty coffin
+// zombies, from a fixed seed. The dump shows every MP5 firing, changing
+// magazines and charging, and jams drawn and cleared; watched frame by frame, the
+// units fire bursts, and none stays locked or holds more than a magazine and one.
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "units/bot_base.h"
 #include "units/bot_slots.h"
 #include "units/data_system.h"
+#include "support/weapon_battle.h"
 
 using units::BotBase;
 using units::BotType;
@@ -26,23 +25,14 @@ using units::BotType;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kBattleFrames = 90 * 60;
+constexpr int kBattleFrames = 70 * 60;
 constexpr int kSide = 20;
 
-struct Watched {
-    engine::Ref<BotBase> bot;
-    uint64_t id;
-    int longestBusy = 0;  // frames
-    int busyRun = 0;
-    int mostRounds = -1, fewestRounds = 1000;
-    int burstShotsSeen = 0;  // frames whose dump shows the second shot of a burst
-};
+using weapon_battle::Place;
 
-void Place(control::SpawnSystem& spawn, void (control::SpawnSystem::*arm)(), glm::vec3 at) {
-    (spawn.*arm)();
-    spawn.SpawnNewBot(at);
-    spawn.CloseSpawn();
-}
+struct Watched : weapon_battle::ArmedWatch {
+    int burstShotsSeen = 0;  // frames in which the unit is two shots into a burst
+};
 
 }  // namespace
 
@@ -57,7 +47,7 @@ TEST(MP5Battle, TwentyMP5sAgainstTwentyZombiesFireBurstsReloadJamAndClear) {
     for (int i = 0; i < kSide; ++i) Place(spawn, &S::ReadyGURMP5, {1860.0f + (i % 4) * 4.0f, 0, 975.0f + (i / 4) * 6.0f});
     scene.ForEachObject([&](engine::GameObject& o) {
         BotBase* bot = o.GetComponent<BotBase>();
-        if (bot && bot->Type == BotType::MP5) mp5s.push_back({bot, o.Order()});
+        if (bot && bot->Type == BotType::MP5) mp5s.push_back({{bot, o.Order()}});
     });
     ASSERT_EQ(mp5s.size(), static_cast<size_t>(kSide));
     for (int i = 0; i < kSide; ++i)
@@ -67,22 +57,14 @@ TEST(MP5Battle, TwentyMP5sAgainstTwentyZombiesFireBurstsReloadJamAndClear) {
         scene.Step(kFrame);
         for (Watched& w : mp5s) {
             if (!w.bot) continue;
-            nlohmann::json unit;
-            w.bot->Dump(unit);
-            const int rounds = unit["Ints"]["RoundsLoaded"];
-            w.fewestRounds = std::min(w.fewestRounds, rounds);
-            w.mostRounds = std::max(w.mostRounds, rounds);
-            if (unit["Ints"]["BurstCount"] == 2) ++w.burstShotsSeen;
-            w.busyRun = unit["Boolean"]["WeaponBusy"] ? w.busyRun + 1 : 0;
-            w.longestBusy = std::max(w.longestBusy, w.busyRun);
+            w.Frame();
+            if (w.bot->Ints[units::BotInt::BurstCount] == 2) ++w.burstShotsSeen;
         }
     }
 
     const nlohmann::json dump = engine::DumpScene(scene);
-    std::map<uint64_t, const nlohmann::json*> fights;
-    for (const auto& o : dump["objects"])
-        if (o["components"].contains("BotFight")) fights[o["id"].get<uint64_t>()] = &o["components"]["BotFight"];
-    int jams = 0, cleared = 0, bursting = 0, standing = 0;
+    const auto fights = weapon_battle::FightDumps(dump);
+    int jams = 0, cleared = 0, bursting = 0, standing = 0, totalShots = 0;
     for (const Watched& w : mp5s) {
         if (!w.bot) continue;  // a few fall to the coffins
         ++standing;
@@ -100,12 +82,14 @@ TEST(MP5Battle, TwentyMP5sAgainstTwentyZombiesFireBurstsReloadJamAndClear) {
         EXPECT_GE(w.fewestRounds, 0) << what;
         EXPECT_LE(w.mostRounds, 31) << what;
         jams += unitJams;
+        totalShots += shots;
         cleared += fight["JamsCleared"].get<int>();
         if (w.burstShotsSeen > 0) ++bursting;
     }
     EXPECT_GT(standing, kSide / 2);
     EXPECT_GT(bursting, standing / 2) << "bursts in the middle distances";
     // About three jams are due in the ~2900 shots of this seed (0.11 % a shot).
+    EXPECT_GT(totalShots, 2000);
     EXPECT_GT(jams, 0);
     EXPECT_EQ(cleared, jams) << "every jam cleared by the end";
 }

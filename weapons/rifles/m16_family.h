@@ -5,15 +5,12 @@
 // rifle's own for its own kind, the twin's for any other kind that plays the list.
 #include <array>
 
+#include "combat/step_blocks.h"
 #include "combat/step_lists.h"
 
 namespace m16_family {
 
 using namespace combat;
-
-struct Spot {
-    float x, z;
-};
 
 // A point of the rifle and the point of its launcher twin.
 struct Pair {
@@ -29,8 +26,8 @@ struct Twin {
 };
 inline constexpr Cond kNever = !Cond{};
 
-constexpr Act MoveA(Spot s) { return HandTo(Hand::A, s.x, s.z); }
-constexpr Act MoveB(Spot s) { return HandTo(Hand::B, s.x, s.z); }
+constexpr Act MoveA(Spot s) { return HandTo(Hand::A, s); }
+constexpr Act MoveB(Spot s) { return HandTo(Hand::B, s); }
 
 // The knife stance keeps HandB at its ready point (its picture is switched off).
 constexpr PoseSet RiflePoses(WeaponPose ready, WeaponPose charging, WeaponPose reload, WeaponPose fetch,
