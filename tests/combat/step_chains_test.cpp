@@ -96,8 +96,14 @@ const Expected kExpected[] = {
     {BotType::M870, "Pump hand 0",                        0.4f,   2},
     {BotType::M870, "Reload action-first hand 0",         4.0f,   5},
     {BotType::M870, "StartLoad hand 0",                   0.8f,   5},
-    {BotType::GL40, "GL40Reload hand 0",                  1.8f,   1},
-    {BotType::M4GL, "LauncherReload hand 0",              2.2f,  15},
+    // the launchers
+    {BotType::GL40,    "Ready hand 0",                    0.2f,   0},
+    {BotType::GL40,    "GL40Reload hand 0",               2.8f,   1},
+    {BotType::GL40PSA, "GL40Reload hand 1",               2.8f,   1},
+    {BotType::M4GL,    "LauncherReload hand 0",           2.8f,  15},
+    {BotType::MK16GL,  "LauncherReload hand 0",           2.8f,  15},
+    {BotType::AKMGL,   "LauncherReload hand 0",           1.5f,  15},
+    {BotType::AK12GL,  "LauncherReload hand 1",           1.5f,  15},
 };
 // clang-format on
 
