@@ -32,9 +32,12 @@ struct StartedBullet {
 struct StartedGrenade {
     units::BotFaction faction;
     glm::vec3 targetPoint;
+    float heading;
     std::vector<float> floats;
     std::vector<int> ints;
-    static StartedGrenade Of(const units::Grenade& g) { return {g.Faction, g.TheTargetPoint, g.Floats, g.Ints}; }
+    static StartedGrenade Of(const units::Grenade& g) {
+        return {g.Faction, g.TheTargetPoint, g.GetTransform().EulerAngles().y, g.Floats, g.Ints};
+    }
 };
 
 // Attached before the projectile, so its start step sees it as the shooter left it.
