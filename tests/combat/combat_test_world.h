@@ -72,6 +72,16 @@ struct CombatWorld : UnitTestWorld {
     }
 
     static combat::BotFight& Fight(BotBase& bot) { return *bot.GetComponent<combat::BotFight>(); }
+    // The FireControl of a rifle with an under-barrel launcher.
+    static void TwinFireControl(BotBase& bot) {
+        combat::BotFight& fight = Fight(bot);
+        switch (bot.Type) {
+            case BotType::M4GL: fight.M4GLFireControl(); break;
+            case BotType::AKMGL: fight.AKMGLFireControl(); break;
+            case BotType::AK12GL: fight.AK12GLFireControl(); break;
+            default: fight.MK16GLFireControl(); break;
+        }
+    }
 
     // A unit whose weapon is readied and idle.
     BotBase& Ready(BotFaction f, BotType t, glm::vec3 at = glm::vec3(0.0f)) {

@@ -45,13 +45,7 @@ TEST(LauncherChoice, GrenadeOrRifleByDistanceFriendsAndWalls) {
         world.Aim(shooter, target);
         shooter.Floats[BotFloat::ThinkDelay] = 0;
         shooter.Boolean[BotBool::FireAtWill] = true;
-        combat::BotFight& fight = CombatWorld::Fight(shooter);
-        switch (c.kind) {
-            case BotType::M4GL: fight.M4GLFireControl(); break;
-            case BotType::AKMGL: fight.AKMGLFireControl(); break;
-            case BotType::AK12GL: fight.AK12GLFireControl(); break;
-            default: fight.MK16GLFireControl(); break;
-        }
+        CombatWorld::TwinFireControl(shooter);
         world.Frames(1);
         EXPECT_EQ(world.grenades.size(), c.grenade ? 1u : 0u) << c.what;
         EXPECT_EQ(world.bullets.size(), c.bullet ? 1u : 0u) << c.what;

@@ -7,14 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle_field.h"
 #include "engine/dump.h"
-#include "engine/nav/nav_mesh.h"
-#include "engine/scene.h"
-#include "scene/battle_objects.h"
-#include "scene/unit_physics.h"
-#include "scene/unit_templates.h"
-#include "units/bot_base.h"
-#include "units/bot_slots.h"
 #include "units/data_slots.h"
 #include "units/data_system.h"
 
@@ -22,29 +16,10 @@ using namespace units;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct Field {
-    engine::Scene scene{23};
-    DataSystem* data = &scene::CreateBattleServices(scene, scene::RegistryData{});
-
-    Field() {
-        engine::NavBuildSettings nav;
-        nav.min = {-100, -100};
-        nav.max = {100, 100};
-        EXPECT_TRUE(engine::Navigation(scene).Build(nav, {}));
-        for (int b = DataBool::GURHostileToAPR; b <= DataBool::PSAHostileToAPR; ++b) data->TheBoolean[b] = false;
-    }
-    BotBase& Place(BotFaction f, BotType t, glm::vec3 at) {
-        scene::UnitTemplateParts parts;
-        parts.physics = scene::AddUnitPhysics;
-        const engine::TemplateRef tmpl = scene::MakeUnitTemplate({"Field Unit", f, t}, parts);
-        BotBase& b = *scene.Instantiate(*tmpl, at).GetComponent<BotBase>();
-        b.Boolean[BotBool::FireAtWill] = true;  // as placement does
-        b.Boolean[BotBool::MoveAllowed] = true;
-        return b;
-    }
-};
+// Only the zombies are anyone's enemy here.
+void MakePeaceAmongTheArmies(DataSystem& data) {
+    for (int b = DataBool::GURHostileToAPR; b <= DataBool::PSAHostileToAPR; ++b) data.TheBoolean[b] = false;
+}
 
 // What the dumps showed, by object id.
 struct Seen {
@@ -69,21 +44,25 @@ struct Seen {
 }  // namespace
 
 TEST(LauncherBattle, LaunchesBlastsAndReloadsShowInTheDump) {
-    Field f;
-    f.Place(BotFaction::GUR, BotType::GL40, {-30, 0, -8});
-    f.Place(BotFaction::GUR, BotType::GL40, {-30, 0, 8});
-    f.Place(BotFaction::PSA, BotType::GL40PSA, {-30, 0, 0});
-    f.Place(BotFaction::GUR, BotType::M4GL, {-32, 0, -12});
-    f.Place(BotFaction::APR, BotType::AKMGL, {-32, 0, -4});
-    f.Place(BotFaction::APR, BotType::AK12GL, {-32, 0, 4});
-    f.Place(BotFaction::PSA, BotType::MK16GL, {-32, 0, 12});
+    scene_tests::Field f(23);
+    MakePeaceAmongTheArmies(*f.data);
+    auto place = [&f](BotFaction side, BotType kind, glm::vec3 at) {
+        f.Place(side, kind, at).Boolean[BotBool::FireAtWill] = true;  // as placement does
+    };
+    place(BotFaction::GUR, BotType::GL40, {-30, 0, -8});
+    place(BotFaction::GUR, BotType::GL40, {-30, 0, 8});
+    place(BotFaction::PSA, BotType::GL40PSA, {-30, 0, 0});
+    place(BotFaction::GUR, BotType::M4GL, {-32, 0, -12});
+    place(BotFaction::APR, BotType::AKMGL, {-32, 0, -4});
+    place(BotFaction::APR, BotType::AK12GL, {-32, 0, 4});
+    place(BotFaction::PSA, BotType::MK16GL, {-32, 0, 12});
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 4; ++j)
-            f.Place(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {25.0f + 3 * i, 0, -12.0f + 8 * j});
+            place(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {25.0f + 3 * i, 0, -12.0f + 8 * j});
 
     Seen seen;
     for (int frame = 1; frame <= 8 * 60; ++frame) {
-        f.scene.Step(kFrame);
+        f.scene.Step(scene_tests::kFrame);
         if (frame % 6 == 0) seen.Look(engine::DumpScene(f.scene));
     }
 

@@ -13,16 +13,6 @@ using namespace combat_tests;
 
 namespace {
 
-void FireControlOf(BotBase& bot) {
-    combat::BotFight& fight = CombatWorld::Fight(bot);
-    switch (bot.Type) {
-        case BotType::M4GL: fight.M4GLFireControl(); break;
-        case BotType::AKMGL: fight.AKMGLFireControl(); break;
-        case BotType::AK12GL: fight.AK12GLFireControl(); break;
-        default: fight.MK16GLFireControl(); break;
-    }
-}
-
 // A held fire order at a point `distance` ahead.
 void HoldFireOrder(BotBase& bot, bool grenadeMode, float distance) {
     bot.ForcePosition[units::BotPoint::ForceAttackPoint] = {0, 0, distance};
@@ -40,7 +30,7 @@ TEST(UnderBarrelLauncher, AHeldOrderLaunchesOnlyInGrenadeMode) {
         CombatWorld world;
         BotBase& bot = world.Ready(BotFaction::GUR, BotType::M4GL);
         HoldFireOrder(bot, grenadeMode, 3);  // next to the shooter: no test holds it back
-        FireControlOf(bot);
+        CombatWorld::TwinFireControl(bot);
         world.Frames(1);
         EXPECT_EQ(world.grenades.size(), grenadeMode ? 1u : 0u) << grenadeMode;
         EXPECT_EQ(world.bullets.size(), grenadeMode ? 0u : 1u) << grenadeMode;
@@ -67,7 +57,7 @@ TEST(UnderBarrelLauncher, ALaunchLeavesTheRifleAloneAndEachReloadRunsItsLength) 
         bot.Ints[BotInt::RoundsLoaded] = 17;
         bot.Ints[BotInt::BurstCount] = 2;
         HoldFireOrder(bot, true, 60);
-        FireControlOf(bot);
+        CombatWorld::TwinFireControl(bot);
         bot.Boolean[BotBool::ForceAttackOrder] = false;  // one launch only
 
         EXPECT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << what << ": the reload locks at once";
