@@ -131,3 +131,50 @@ TEST(GL40Reload, OpensTheBreechOfItsKindLoadsAtTheInsertAndUnlocksAfter2Point8Se
         EXPECT_GE(shooter.Floats[BotFloat::ThinkDelay], 0.4f) << what << ": the settle delay";
     }
 }
+
+TEST(GL40Reload, AFreezeHoldsItAndTheLockLastsUntilItEnds) {
+    CombatWorld world;
+    BotBase& shooter = world.Ready(BotFaction::GUR, BotType::GL40);
+    shooter.ForcePosition[units::BotPoint::ForceAttackPoint] = {0, 0, 40};
+    CombatWorld::Fight(shooter).GL40ForceAttack();
+    world.Seconds(1);
+    shooter.EnterFrozen();
+    world.Seconds(5);
+    EXPECT_TRUE(shooter.Boolean[BotBool::WeaponBusy]);
+    EXPECT_EQ(shooter.Ints[BotInt::RoundsLoaded], 0) << "held before the insert";
+    shooter.Boolean[BotBool::UnitFrozen] = false;
+    world.Seconds(1.6f);
+    EXPECT_TRUE(shooter.Boolean[BotBool::WeaponBusy]);
+    EXPECT_EQ(shooter.Ints[BotInt::RoundsLoaded], 1);
+    world.Seconds(0.5f);
+    EXPECT_FALSE(shooter.Boolean[BotBool::WeaponBusy]);
+}
+
+TEST(GL40Switches, TheKnifeAndTheLauncherTakeTheirOwnDelays) {
+    CombatWorld world;
+    world.data->TheBoolean[units::DataBool::AllowGuns] = false;
+    BotBase& bot = world.Spawn(BotFaction::GUR, BotType::GL40);
+    world.Seconds(0.25f);  // readying ends after 0.2 s and takes the knife at once
+    EXPECT_TRUE(bot.Boolean[BotBool::KnifeInHand]);
+    EXPECT_FALSE(bot.Boolean[BotBool::GunMode]);
+    const auto visible = [&bot](int slot) {
+        return bot.Objects[slot]->GetComponent<engine::SpriteRenderer>()->visible;
+    };
+    EXPECT_TRUE(visible(BotObject::KnifeSprite));
+    EXPECT_FALSE(visible(BotObject::HandB));
+    const float afterMelee = bot.Floats[BotFloat::ThinkDelay];
+    EXPECT_GE(afterMelee, 0.3f - 0.05f);
+    EXPECT_LE(afterMelee, 0.5f);
+
+    bot.Boolean[BotBool::GunMode] = true;
+    bot.Floats[BotFloat::ThinkDelay] = 0;
+    CombatWorld::Fight(bot).GL40ChangeRange();
+    EXPECT_FALSE(bot.Boolean[BotBool::KnifeInHand]);
+    EXPECT_GE(bot.Floats[BotFloat::ThinkDelay], 0.5f);
+    EXPECT_LE(bot.Floats[BotFloat::ThinkDelay], 1.0f);
+    EXPECT_FALSE(visible(BotObject::KnifeSprite));
+    EXPECT_TRUE(visible(BotObject::HandB));
+    const glm::vec3 weapon = bot.Objects[BotObject::WeaponSprite]->GetTransform().LocalPosition();
+    EXPECT_NEAR(weapon.x, 0.09f, 1e-5);
+    EXPECT_NEAR(weapon.z, -0.21f, 1e-5);
+}
