@@ -6,8 +6,8 @@
 //   const bool kMP5Registered = combat::RegisterSteps(BotType::MP5, {.lists = {.reload = kMP5Reload}, .poses = &kMP5Poses});
 //
 // A slot left empty plays the shared stand-in list of the weapon's variant.
-// A launcher twin (M4GL of M4, ...) plays the lists of its partner's kind; the
-// partner may give the twin's poses (`twinPoses`), or the twin registers its own.
+// A launcher twin (M4GL of M4, ...) plays the lists of its partner's kind; it
+// registers only its own poses where they differ.
 #include "combat/timed_steps.h"
 
 namespace combat {
@@ -38,8 +38,7 @@ struct PoseSet {
 
 struct KindSteps {
     StepLists lists{};
-    const PoseSet* poses = nullptr;      // nullptr: the stand-in poses
-    const PoseSet* twinPoses = nullptr;  // the launcher twin's, where its hands sit apart
+    const PoseSet* poses = nullptr;  // nullptr: the stand-in poses
 };
 
 // Registers the lists and poses of `kind`; a second registration of a kind fails

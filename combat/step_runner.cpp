@@ -151,10 +151,8 @@ void BotFight::Settle(const WeaponDef&, Range range) {
 }
 
 const PoseSet& BotFight::PosesOf(const WeaponDef& def) const {
-    if (const KindSteps* own = RegisteredSteps(def.type); own && own->poses) return *own->poses;
-    const KindSteps* partner = RegisteredSteps(SequenceKind(def));
-    if (partner && SequenceKind(def) != def.type && partner->twinPoses) return *partner->twinPoses;
-    if (partner && partner->poses) return *partner->poses;
+    for (units::BotType kind : {def.type, SequenceKind(def)})
+        if (const KindSteps* own = RegisteredSteps(kind); own && own->poses) return *own->poses;
     return def.poses;
 }
 

@@ -132,8 +132,14 @@ const Expected kExpected[] = {
     {BotType::M12K,    "RechargeType2 hand 1",            1.2f,   2},
     {BotType::M12K,    "FixMalfunction rounds left hand 0", 2.5f, 2},
     {BotType::M12K,    "FixMalfunction empty hand 1",     6.4f,   5},
-    {BotType::GL40, "GL40Reload hand 0",                  1.8f,   1},
-    {BotType::M4GL, "LauncherReload hand 0",              2.2f,  15},
+    // the launchers
+    {BotType::GL40,    "Ready hand 0",                    0.2f,   0},
+    {BotType::GL40,    "GL40Reload hand 0",               2.8f,   1},
+    {BotType::GL40PSA, "GL40Reload hand 1",               2.8f,   1},
+    {BotType::M4GL,    "LauncherReload hand 0",           2.8f,  15},
+    {BotType::MK16GL,  "LauncherReload hand 0",           2.8f,  15},
+    {BotType::AKMGL,   "LauncherReload hand 0",           1.5f,  15},
+    {BotType::AK12GL,  "LauncherReload hand 1",           1.5f,  15},
     // the M16 family: ready 1.3 s (MK16 1.15 s); tactical reload DelayTime + 2.35 s
     // (M4, M4GL, MK18, MK16 2.25 s); empty reload DelayTime + 2.0 s (1.9 s), then 0.65 s
     // charging; jam clearing 2.5 s (2.45 s), on an empty rifle 3.8 s (M16PSA 3.6 s, M4,

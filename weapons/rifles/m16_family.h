@@ -43,6 +43,10 @@ constexpr PoseSet RiflePoses(WeaponPose ready, WeaponPose charging, WeaponPose r
     return set;
 }
 
+// The launcher twins' poses, registered with their launcher reloads.
+extern const PoseSet kM4GLPoses;
+extern const PoseSet kMK16GLPoses;
+
 // A launcher twin's poses: the rifle's, with HandB where the launcher puts it.
 constexpr PoseSet TwinPoses(PoseSet set, Spot readyB, Spot chargingB, Spot reloadB) {
     auto b = [&set](PoseId id) -> HandPlace& { return set.poses[static_cast<int>(id)].handB; };

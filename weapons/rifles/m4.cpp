@@ -47,8 +47,6 @@ constexpr PoseSet kM4Poses = RiflePoses({0.14f, -0.2f,     0, {-0.24f, -0.3f},  
                                         {0.24f, -0.04f,  -15, {-0.11f, -0.23f}, {0.52f, 0.03f}},         // reload
                                         {0.21f, -0.25f,    5, {-0.18f, -0.31f}, {0.32f, -0.44f, false}}, // fetch: B hidden where it is
                                         {-0.26f, 0.2f,   270, {-0.5f, -0.4f},   {}});                    // slung
-//                                                  ready B          charging B        reload B
-constexpr PoseSet kM4GLPoses = TwinPoses(kM4Poses, {0.48f, -0.25f}, {0.61f, -0.39f}, {0.59f, 0});
 
 constexpr RackPoints kM4Rack{.reach = {-0.21f, -0.02f}, .pulled = {-0.42f, 0.02f}, .released = {-0.44f, 0.02f},
                              .back = {{0.57f, -0.33f}, {0.61f, -0.39f}}};
@@ -76,7 +74,7 @@ constexpr auto kMK18Recharge = ChargeRecharge(kM4Charge, kMK18Only, !HandIs(0));
 [[maybe_unused]] const bool kM4Registered = RegisterSteps(BotType::M4, {
     .lists = {.ready = kM4Ready, .autoRecharge = kAutoRecharge, .reload = kM4Reload,
               .recharge = kM4Recharge, .fixMalfunction = kM4FixMalfunction},
-    .poses = &kM4Poses, .twinPoses = &kM4GLPoses});
+    .poses = &kM4Poses});
 
 [[maybe_unused]] const bool kMK18Registered = RegisterSteps(BotType::MK18, {
     .lists = {.ready = kMK18Ready, .autoRecharge = kAutoRecharge, .reload = kMK18Reload,
@@ -84,4 +82,9 @@ constexpr auto kMK18Recharge = ChargeRecharge(kM4Charge, kMK18Only, !HandIs(0));
     .poses = &kM4Poses});
 
 }  // namespace
+
+// The launcher twin's: its launcher registration holds them.
+//                                                       ready B          charging B        reload B
+constinit const PoseSet kM4GLPoses = TwinPoses(kM4Poses, {0.48f, -0.25f}, {0.61f, -0.39f}, {0.59f, 0});
+
 }  // namespace m16_family

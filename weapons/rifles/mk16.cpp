@@ -16,8 +16,6 @@ constexpr PoseSet kMK16Poses = RiflePoses({0.14f, -0.22f,    0, {-0.24f, -0.32f}
                                           {0.24f, -0.08f,  -10, {-0.12f, -0.25f}, {0.54f, -0.03f}},        // reload
                                           {0.14f, -0.33f,    5, {-0.24f, -0.4f},  {0.33f, -0.48f, false}}, // fetch
                                           {-0.32f, 0.16f,   90, {-0.5f, -0.4f},   {}});                    // slung, mirrored
-//                                                      ready B          charging B        reload B
-constexpr PoseSet kMK16GLPoses = TwinPoses(kMK16Poses, {0.48f, -0.29f}, {0.56f, -0.38f}, {0.59f, -0.09f});
 
 constexpr Twin kMK16OrTwin{KindIs(BotType::MK16), KindIs(BotType::MK16GL)};
 constexpr Spot kReach{0.51f, -0.15f}, kPulled{-0.02f, -0.1f}, kReleased{-0.04f, -0.1f};
@@ -68,7 +66,12 @@ constexpr auto kMK16Recharge = ChargeRecharge(kMK16Charge, kMK16OrTwin, KindIs(B
 [[maybe_unused]] const bool kMK16Registered = RegisterSteps(BotType::MK16, {
     .lists = {.ready = kMK16Ready, .autoRecharge = kAutoRecharge, .reload = kMK16Reload,
               .recharge = kMK16Recharge, .fixMalfunction = kMK16FixMalfunction},
-    .poses = &kMK16Poses, .twinPoses = &kMK16GLPoses});
+    .poses = &kMK16Poses});
 
 }  // namespace
+
+// The launcher twin's: its launcher registration holds them.
+//                                                           ready B          charging B        reload B
+constinit const PoseSet kMK16GLPoses = TwinPoses(kMK16Poses, {0.48f, -0.29f}, {0.56f, -0.38f}, {0.59f, -0.09f});
+
 }  // namespace m16_family
