@@ -59,11 +59,7 @@ TEST(MagazineRifleBattle, EveryKindFightsReloadsJamsAndClearsInTheDump) {
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     scene.Step(kFrame);
     auto& data = *scene.FindComponentWithTag<units::DataSystem>("Data System");
-    // The three human factions fight only the zombies here.
-    data.SetGURHostileToAPR();
-    data.SetAPRHostileToGUR();
-    data.SetAPRHostileToPSA();
-    data.SetPSAHostileToAPR();
+    weapon_battle::OnlyZombiesAreFoes(data);
     for (const Kind& k : kKinds)
         data.TheFloats[units::FindWeaponRun(k.run)->floatFirst + units::RunFloat::JamChance] = kJamChance;
 

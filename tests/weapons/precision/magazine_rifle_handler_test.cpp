@@ -2,24 +2,21 @@
 // distance class (the battle rifles add a pause to the action cycle, the SVD and
 // M17 set the delay, the VSS adds to its cycle), bursts of one or two, a jam that
 // alone starts the clearing even on the last round, and the knife stances.
-#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "combat/combat_test_world.h"
+#include "support/pose_checks.h"
 #include "engine/render/sprite_renderer.h"
 #include "units/weapon_runs.h"
 
 using namespace combat_tests;
 using combat::BotFight;
+using namespace pose_checks;
 
 namespace {
-
-struct Place {
-    float x, z;
-};
 
 struct Rifle {
     BotType kind;
@@ -91,19 +88,6 @@ struct Duel {
         return out;
     }
 };
-
-engine::GameObject& Part(BotBase& bot, int slot) { return *bot.Objects[slot]; }
-
-void ExpectAt(engine::GameObject& o, Place p, const std::string& what) {
-    const glm::vec3 at = o.GetTransform().LocalPosition();
-    EXPECT_NEAR(at.x, p.x, 1e-5) << what;
-    EXPECT_NEAR(at.z, p.z, 1e-5) << what;
-}
-
-bool Turned(engine::GameObject& weapon, float angle) {
-    const glm::quat want = engine::EulerToQuat({90.0f, angle, 0.0f});
-    return std::abs(glm::dot(weapon.GetTransform().Rotation(), want)) > 0.9999f;
-}
 
 engine::SpriteRenderer& Renderer(engine::GameObject& o) { return *o.GetComponent<engine::SpriteRenderer>(); }
 
