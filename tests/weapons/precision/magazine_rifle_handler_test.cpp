@@ -236,3 +236,32 @@ TEST(MagazineRifleHandler, KnifeAndReadyStancesUseTheRiflesOwnPoints) {
         EXPECT_TRUE(Renderer(Part(d.shooter, BotObject::HandB)).visible) << what;
     }
 }
+
+// After an empty reload HandB lets the bolt go from the release point; HandChoice 0
+// brings it there from further off in the first step.
+TEST(MagazineRifleHandler, TheHandChoiceOnlyPlacesHandBForTheFirstStep) {
+    struct Case {
+        BotType kind;
+        engine::Sequence (BotFight::*recharge)(int);
+        Place start, release;
+    };
+    const Case cases[] = {
+        {BotType::MK17, &BotFight::MK17Recharge, {0.21f, 0.28f}, {0.22f, -0.35f}},
+        {BotType::M17, &BotFight::M17Recharge, {0.16f, 0.29f}, {0.14f, -0.34f}},
+    };
+    for (const Case& c : cases) {
+        for (int hand : {0, 1}) {
+            const std::string what = std::string(units::KindName(c.kind)) + " HandChoice " + std::to_string(hand);
+            Duel d(c.kind, 20);
+            BotFight& fight = CombatWorld::Fight(d.shooter);
+            d.shooter.Boolean[BotBool::WeaponBusy] = true;
+            fight.StartSequence((fight.*c.recharge)(hand));
+            engine::GameObject& handB = Part(d.shooter, BotObject::HandB);
+            ExpectAt(handB, hand == 0 ? c.start : c.release, what + ": the first step");
+            d.world.Seconds(0.11f);
+            ExpectAt(handB, c.release, what + ": letting the bolt go");
+            d.world.Seconds(1);
+            EXPECT_FALSE(d.shooter.Boolean[BotBool::WeaponBusy]) << what;
+        }
+    }
+}
