@@ -55,6 +55,17 @@ bool Near(const glm::vec3& p, float x, float z) {
     return std::abs(p.x - x) < 1e-4f && std::abs(p.y - 4) < 1e-4f && std::abs(p.z - z) < 1e-4f;
 }
 
+// A readied shooter aiming at a shield zombie `distance` ahead, with no jams.
+BotBase& Duel(CombatWorld& world, BotType kind, float distance) {
+    BotBase& shooter = world.Ready(BotFaction::APR, kind);
+    BotBase& target = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESHIELD, {0, 0, distance});
+    world.Frames(1);
+    world.Aim(shooter, target);
+    const units::WeaponRun& run = *units::FindWeaponRun(combat::FindWeapon(kind)->run);
+    world.data->TheFloats[run.floatFirst + units::RunFloat::JamChance] = 0;
+    return shooter;
+}
+
 // Every place each hand stands on, frame by frame, until the weapon unlocks.
 struct Trace {
     std::vector<glm::vec3> a, b;
@@ -123,10 +134,7 @@ TEST(AKFamily, HandChoicePicksTheRackingHand) {
 TEST(AKFamily, OnlyTheASVALsShotsGiveNoShotCue) {
     for (const Kind& k : kKinds) {
         CombatWorld world;
-        BotBase& shooter = world.Ready(BotFaction::APR, k.type);
-        BotBase& target = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESHIELD, {0, 0, 12});
-        world.Frames(1);
-        world.Aim(shooter, target);
+        BotBase& shooter = Duel(world, k.type, 12);
         shooter.Boolean[BotBool::FiredRecently] = false;
         shooter.Floats[BotFloat::FiringStateTimer] = 0;
         (CombatWorld::Fight(shooter).*k.attack)();
@@ -166,13 +174,9 @@ TEST(AKFamily, BurstLengthsAndDistanceClasses) {
     for (const Case& c : cases) {
         const std::string what = Name(c.kind) + " at " + std::to_string(c.distance);
         CombatWorld world;
-        BotBase& shooter = world.Ready(BotFaction::APR, c.kind);
-        BotBase& target = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESHIELD, {0, 0, c.distance});
-        world.Frames(1);
-        world.Aim(shooter, target);
+        BotBase& shooter = Duel(world, c.kind, c.distance);
         const combat::WeaponDef& def = *combat::FindWeapon(c.kind);
         const units::WeaponRun& run = *units::FindWeaponRun(def.run);
-        world.data->TheFloats[run.floatFirst + units::RunFloat::JamChance] = 0;
         const float cycle = world.data->TheFloats[run.floatFirst + units::RunFloat::ActionCycleTime];
         const combat::Range pause = c.cls == Class::Single ? def.cadence->singleShotPause : def.cadence->burstPause;
         shooter.Ints[BotInt::BurstCount] = 0;
@@ -231,13 +235,8 @@ TEST(AKFamily, ReloadsLeaveAMagazineOrAMagazineAndTheChamberedRound) {
         }
         // The last round fired: the empty reload, then the charging, under one lock.
         CombatWorld world;
-        BotBase& shooter = world.Ready(BotFaction::APR, k.type);
-        BotBase& target = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESHIELD, {0, 0, 12});
-        world.Frames(1);
-        world.Aim(shooter, target);
+        BotBase& shooter = Duel(world, k.type, 12);
         shooter.Boolean[BotBool::FireAtWill] = false;
-        const units::WeaponRun& run = *units::FindWeaponRun(combat::FindWeapon(k.type)->run);
-        world.data->TheFloats[run.floatFirst + units::RunFloat::JamChance] = 0;
         shooter.Ints[BotInt::RoundsLoaded] = 1;
         (CombatWorld::Fight(shooter).*k.attack)();
         int busyFrames = 0;
