@@ -24,10 +24,13 @@ shots=(
   "weapons-battle-rifles  battle 2.2 docs/shots/weapons-battle-rifles.json"
   "weapons-sniper-rifles  battle 2.4 docs/shots/weapons-sniper-rifles.json"
   "weapons-launchers      battle 2.2 docs/shots/weapons-launchers.json"
+  "launcher-volley        battle 2.6 docs/shots/launcher-volley.json"
   "system-page      battle 1.2 docs/shell-tour.json"
   "menu             battle 2.4 docs/shell-tour.json"
   "waves            battle 1.2 docs/shots/waves-panel.json"
   "patrols          battle 1.2 docs/shots/patrols-panel.json"
+  "statistics       battle 19.5 docs/readouts.json"
+  "selected-unit    battle 1.5 docs/selected-unit.json"
 )
 
 take() {

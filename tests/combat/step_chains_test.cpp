@@ -133,8 +133,14 @@ const Expected kExpected[] = {
     {BotType::M12K,    "RechargeType2 hand 1",            1.2f,   2},
     {BotType::M12K,    "FixMalfunction rounds left hand 0", 2.5f, 2},
     {BotType::M12K,    "FixMalfunction empty hand 1",     6.4f,   5},
-    {BotType::GL40, "GL40Reload hand 0",                  1.8f,   1},
-    {BotType::M4GL, "LauncherReload hand 0",              2.2f,  15},
+    // the launchers
+    {BotType::GL40,    "Ready hand 0",                    0.2f,   0},
+    {BotType::GL40,    "GL40Reload hand 0",               2.8f,   1},
+    {BotType::GL40PSA, "GL40Reload hand 1",               2.8f,   1},
+    {BotType::M4GL,    "LauncherReload hand 0",           2.8f,  15},
+    {BotType::MK16GL,  "LauncherReload hand 0",           2.8f,  15},
+    {BotType::AKMGL,   "LauncherReload hand 0",           1.5f,  15},
+    {BotType::AK12GL,  "LauncherReload hand 1",           1.5f,  15},
     // the AK family: ready 1.4 s; tactical reload DelayTime + 2.3 s; empty reload
     // DelayTime + 2.2 s, then 1.3 s charging; jam clearing 2.6 s, then on an empty
     // magazine the empty reload (0.5 s) and the charging. The twins take the same seconds.

@@ -2,8 +2,6 @@
 // zombies, from a fixed seed. The dump shows every MP5 firing, changing
 // magazines and charging, and jams drawn and cleared; watched frame by frame, the
 // units fire bursts, and none stays locked or holds more than a magazine and one.
-#include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "units/bot_base.h"
 #include "units/bot_slots.h"
 #include "units/data_system.h"
+#include "support/weapon_battle.h"
 
 using units::BotBase;
 using units::BotType;
@@ -29,20 +28,11 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kBattleFrames = 70 * 60;
 constexpr int kSide = 20;
 
-struct Watched {
-    engine::Ref<BotBase> bot;
-    uint64_t id;
-    int longestBusy = 0;  // frames
-    int busyRun = 0;
-    int mostRounds = -1, fewestRounds = 1000;
+using weapon_battle::Place;
+
+struct Watched : weapon_battle::ArmedWatch {
     int burstShotsSeen = 0;  // frames in which the unit is two shots into a burst
 };
-
-void Place(control::SpawnSystem& spawn, void (control::SpawnSystem::*arm)(), glm::vec3 at) {
-    (spawn.*arm)();
-    spawn.SpawnNewBot(at);
-    spawn.CloseSpawn();
-}
 
 }  // namespace
 
@@ -57,7 +47,7 @@ TEST(MP5Battle, TwentyMP5sAgainstTwentyZombiesFireBurstsReloadJamAndClear) {
     for (int i = 0; i < kSide; ++i) Place(spawn, &S::ReadyGURMP5, {1860.0f + (i % 4) * 4.0f, 0, 975.0f + (i / 4) * 6.0f});
     scene.ForEachObject([&](engine::GameObject& o) {
         BotBase* bot = o.GetComponent<BotBase>();
-        if (bot && bot->Type == BotType::MP5) mp5s.push_back({bot, o.Order()});
+        if (bot && bot->Type == BotType::MP5) mp5s.push_back({{bot, o.Order()}});
     });
     ASSERT_EQ(mp5s.size(), static_cast<size_t>(kSide));
     for (int i = 0; i < kSide; ++i)
@@ -67,19 +57,13 @@ TEST(MP5Battle, TwentyMP5sAgainstTwentyZombiesFireBurstsReloadJamAndClear) {
         scene.Step(kFrame);
         for (Watched& w : mp5s) {
             if (!w.bot) continue;
-            const int rounds = w.bot->Ints[units::BotInt::RoundsLoaded];
-            w.fewestRounds = std::min(w.fewestRounds, rounds);
-            w.mostRounds = std::max(w.mostRounds, rounds);
+            w.Frame();
             if (w.bot->Ints[units::BotInt::BurstCount] == 2) ++w.burstShotsSeen;
-            w.busyRun = w.bot->Boolean[units::BotBool::WeaponBusy] ? w.busyRun + 1 : 0;
-            w.longestBusy = std::max(w.longestBusy, w.busyRun);
         }
     }
 
     const nlohmann::json dump = engine::DumpScene(scene);
-    std::map<uint64_t, const nlohmann::json*> fights;
-    for (const auto& o : dump["objects"])
-        if (o["components"].contains("BotFight")) fights[o["id"].get<uint64_t>()] = &o["components"]["BotFight"];
+    const auto fights = weapon_battle::FightDumps(dump);
     int jams = 0, cleared = 0, bursting = 0, standing = 0, totalShots = 0;
     for (const Watched& w : mp5s) {
         if (!w.bot) continue;  // a few fall to the coffins

@@ -33,64 +33,64 @@ constexpr Act HandB(const float (&at)[2]) { return HandTo(Hand::B, at[0], at[1])
 
 // clang-format off
 constexpr Act kMP5Ready[] = {
-    Wait(0.1f),                                                                // 1
-    Pose(P::Charging), Wait(0.1f),                                             // 2
-    Sound(S::BoltBack), Wait(0.1f),                                       // 3
-    HandB(kOnBolt), Sprite(R::BoltBack), Wait(0.1f),                           // 4
-    Sound(S::BoltForward), Wait(0.1f),                                       // 5
-    Sprite(R::Normal), Wait(0.1f),                                             // 6
-    Hide(Hand::B), HandB(kOffBolt), Wait(0.1f),                                // 7
-    Show(Hand::B), Wait(0.1f),                                                 // 8
-    Pose(P::Ready), Wait(0.2f),                                                // 9
-    FinishReady(),                                                             // 10
+    Wait(0.1f),                                                                 // 1
+    Pose(P::Charging), Wait(0.1f),                                              // 2
+    Sound(S::BoltBack), Wait(0.1f),                                             // 3
+    HandB(kOnBolt), Sprite(R::BoltBack), Wait(0.1f),                            // 4
+    Sound(S::BoltForward), Wait(0.1f),                                          // 5
+    Sprite(R::Normal), Wait(0.1f),                                              // 6
+    Hide(Hand::B), HandB(kOffBolt), Wait(0.1f),                                 // 7
+    Show(Hand::B), Wait(0.1f),                                                  // 8
+    Pose(P::Ready), Wait(0.2f),                                                 // 9
+    FinishReady(),                                                              // 10
 };
 
 constexpr Act kMP5AutoRecharge[] = {
-    WaitHalfTime(),                                                            // 1
-    Sprite(R::BoltBack), Casing(), WaitHalfTime(),             // 2
-    Sprite(R::Normal),                                                         // 3
+    WaitHalfTime(),                                                             // 1
+    Sprite(R::BoltBack), Casing(), WaitHalfTime(),                              // 2
+    Sprite(R::Normal),                                                          // 3
 };
 
 // The case thrown is the jammed one: the rounds stay as they are.
 constexpr Act kMP5FixMalfunction[] = {
-    Wait(1.0f),                                                                // 1
-    Pose(P::Charging), Wait(0.3f),                                             // 2
-    Sound(S::BoltBack), Wait(0.1f),                                       // 3
-    HandB(kOnBolt), Sprite(R::BoltBack), ClearJam(), Casing(), Wait(0.1f),  // 4
-    Sound(S::BoltForward), Wait(0.1f),                                       // 5
-    Sprite(R::Normal), Wait(0.1f),                                             // 6
-    Hide(Hand::B), HandB(kOffBolt), Wait(0.1f),                                // 7
-    Show(Hand::B), Wait(0.1f),                                                 // 8
-    Pose(P::Ready), Wait(0.1f),                                                // 9
-    Start(Slot::Reload, 0, 0.5f).When(RoundsZero()), Settle(),                 // 10
+    Wait(1.0f),                                                                 // 1
+    Pose(P::Charging), Wait(0.3f),                                              // 2
+    Sound(S::BoltBack), Wait(0.1f),                                             // 3
+    HandB(kOnBolt), Sprite(R::BoltBack), ClearJam(), Casing(), Wait(0.1f),      // 4
+    Sound(S::BoltForward), Wait(0.1f),                                          // 5
+    Sprite(R::Normal), Wait(0.1f),                                              // 6
+    Hide(Hand::B), HandB(kOffBolt), Wait(0.1f),                                 // 7
+    Show(Hand::B), Wait(0.1f),                                                  // 8
+    Pose(P::Ready), Wait(0.1f),                                                 // 9
+    Start(Slot::Reload, 0, 0.5f).When(RoundsZero()), Settle(),                  // 10
 };
 
 // Type 0 empty, 1 tactical (the chambered round stays): 30 or 31 rounds.
 constexpr Act kMP5Reload[] = {
-    WaitDelayTime(),                                                           // 1
-    Pose(P::Reload), Sound(S::MagazineHand), Wait(0.1f),                  // 2
+    WaitDelayTime(),                                                            // 1
+    Pose(P::Reload), Sound(S::MagazineHand), Wait(0.1f),                        // 2
     Sound(S::MagazineOut), HandB(kPulling), Sprite(R::MagazineOut), MagazineOut(), Wait(0.3f),  // 3
-    Pose(P::Fetch), Wait(0.8f),                                                // 4
+    Pose(P::Fetch), Wait(0.8f),                                                 // 4
     Pose(P::Reload, kPoseWeapon | kPoseHandA), Show(Hand::B), HandB(kBringing), Wait(0.2f),  // 5
-    Sound(S::MagazineIn), HandB(kAtWell), Wait(0.15f),                  // 6
-    HandB(kSeated), Sprite(R::Normal), MagazineIn(), Wait(0.4f),               // 7
-    Start(Slot::Recharge).When(TypeIs(0)),                                     // 8, Type 0
-    Pose(P::Ready), Hide(Hand::B), Wait(0.1f),                                 // 8, Type 1
-    Show(Hand::B), Wait(0.1f),                                                 // 9
-    Settle(),                                                                  // 10
+    Sound(S::MagazineIn), HandB(kAtWell), Wait(0.15f),                          // 6
+    HandB(kSeated), Sprite(R::Normal), MagazineIn(), Wait(0.4f),                // 7
+    Start(Slot::Recharge).When(TypeIs(0)),                                      // 8, Type 0
+    Pose(P::Ready), Hide(Hand::B), Wait(0.1f),                                  // 8, Type 1
+    Show(Hand::B), Wait(0.1f),                                                  // 9
+    Settle(),                                                                   // 10
 };
 
 // No leading wait: the first pose comes in the frame the empty reload ends.
 constexpr Act kMP5Recharge[] = {
-    Pose(P::Charging), Wait(0.1f),                                             // 1
-    Sound(S::BoltBack), Wait(0.1f),                                       // 2
-    HandB(kOnBolt), Sprite(R::BoltBack), Wait(0.1f),                           // 3
-    Sound(S::BoltForward), Wait(0.1f),                                       // 4
-    Sprite(R::Normal), Wait(0.1f),                                             // 5
-    Hide(Hand::B), HandB(kOffBolt), Wait(0.1f),                                // 6
-    Show(Hand::B), Wait(0.1f),                                                 // 7
-    Pose(P::Ready), Wait(0.1f),                                                // 8
-    Settle(),                                                                  // 9
+    Pose(P::Charging), Wait(0.1f),                                              // 1
+    Sound(S::BoltBack), Wait(0.1f),                                             // 2
+    HandB(kOnBolt), Sprite(R::BoltBack), Wait(0.1f),                            // 3
+    Sound(S::BoltForward), Wait(0.1f),                                          // 4
+    Sprite(R::Normal), Wait(0.1f),                                              // 5
+    Hide(Hand::B), HandB(kOffBolt), Wait(0.1f),                                 // 6
+    Show(Hand::B), Wait(0.1f),                                                  // 7
+    Pose(P::Ready), Wait(0.1f),                                                 // 8
+    Settle(),                                                                   // 9
 };
 // clang-format on
 
