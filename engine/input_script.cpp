@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/pointer_dispatch.h"
 #include "engine/pointer_router.h"
 #include "engine/scene.h"
 
@@ -32,15 +33,6 @@ Key ReadKey(const json& j) {
     const Key k = KeyFromName(name);
     if (k == Key::Count) throw std::runtime_error(fmt::format("unknown key \"{}\"", name));
     return k;
-}
-
-void SendClick(GameObject& o, const PointerEvent& ev) {
-    for (const auto& c : o.Components())
-        if (c->IsAlive()) c->OnPointerDown(ev);
-    for (const auto& c : o.Components())
-        if (c->IsAlive()) c->OnPointerUp(ev);
-    for (const auto& c : o.Components())
-        if (c->IsAlive()) c->OnPointerClick(ev);
 }
 
 }  // namespace
@@ -152,7 +144,7 @@ void InputScript::Apply(Scene& scene, const ScriptEvent& e) {
                 router->PointerDown(*centre);
                 router->PointerUp(*centre);
             } else {
-                SendClick(*o, PointerEvent{centre.value_or(glm::vec2(0.0f))});
+                SendTap(*o, PointerEvent{centre.value_or(glm::vec2(0.0f))});
             }
             break;
         }

@@ -130,3 +130,25 @@ TEST(Headless, RunsForTheGivenTimeAndDumpsObjectsWithTheirState) {
     std::filesystem::remove_all(dir);
     std::filesystem::remove(dir.string() + ".json");
 }
+
+TEST(InputScript, ClickOnAnObjectWhoseHandlersAddComponentsReachesEachOnce) {
+    // With no interface the click goes straight to the object; each stage's
+    // handler attaches components, enough to reallocate the list under the walk.
+    struct Growing : Component {
+        std::vector<std::string>* log = nullptr;
+        bool HandlesPointer() const override { return true; }
+        void Grow(const char* stage) {
+            log->push_back(stage);
+            for (int i = 0; i < 16; ++i) Object().AddComponent<Component>();
+        }
+        void OnPointerDown(const PointerEvent&) override { Grow("down"); }
+        void OnPointerUp(const PointerEvent&) override { Grow("up"); }
+        void OnPointerClick(const PointerEvent&) override { Grow("click"); }
+    };
+    Scene scene;
+    std::vector<std::string> log;
+    scene.CreateObject("Grower").AddComponent<Growing>().log = &log;
+    InputScript script = InputScript::FromJson(json::parse(R"([{"at": 0, "click": "Grower"}])"));
+    RunFrames(scene, script, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "click"}));
+}
