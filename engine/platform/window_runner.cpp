@@ -37,6 +37,7 @@ int RunWindow(Scene& scene, const WindowRunOptions& options) {
     InputScript script;
     try {
         if (!options.scriptPath.empty()) script = InputScript::FromFile(options.scriptPath);
+        if (options.seconds) script.CheckEndsBy(*options.seconds);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
@@ -52,6 +53,7 @@ int RunWindow(Scene& scene, const WindowRunOptions& options) {
     ui::UiSystem::Of(scene);
     const bool fixedSteps = !options.screenshotPath.empty();
     FramePacer pacer;
+    scene.StartPending();
     const Clock::time_point start = Clock::now();
     while (true) {
         display.screenSize = window->PixelSize();

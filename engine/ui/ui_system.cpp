@@ -186,6 +186,16 @@ std::optional<glm::vec2> UiSystem::WorldToScreen(const glm::vec3& world) const {
     return s;
 }
 
+std::optional<glm::vec2> UiSystem::BringIntoView(const glm::vec3& world) {
+    if (std::optional<glm::vec2> s = WorldToScreen(world)) return s;
+    Camera* camera = Camera::Main(scene_);
+    if (!camera) return std::nullopt;
+    Transform& view = camera->GetTransform();
+    const glm::vec3 at = view.Position();
+    view.SetPosition({world.x, at.y, world.z});
+    return camera->WorldToScreen(world);
+}
+
 std::optional<glm::vec2> UiSystem::ElementCentre(const GameObject& element) const {
     const std::optional<Rect> r = ScreenRect(element);
     if (!r) return std::nullopt;

@@ -15,8 +15,7 @@
 
 namespace {
 
-const std::filesystem::path kScript =
-    std::filesystem::path(__FILE__).parent_path() / "../../docs/battle-placement.json";
+const std::filesystem::path kScript = std::filesystem::path(SANDBOX_SOURCE_DIR) / "docs/battle-placement.json";
 
 }  // namespace
 
