@@ -13,7 +13,7 @@ rm -rf "$out" && mkdir -p "$out"
 "$build/tests/script_maker" soak "$seed" 30000 180 "$out/soak.json"
 run() {
   "$1/sandbox" --headless --scene battle --seed "$seed" --seconds 180 --script "$out/soak.json" \
-    --dump "$out/$2.json" --trace "$out/$2.jsonl" --trace-every 30 \
+    --dump "$out/$2.json" --trace "$out/$2.jsonl" --trace-every 60 \
     --trace-tag Bot --trace-tag "Bot Death" --trace-tag "Data System" \
     --trace-component BotBase --trace-component DataSystem
 }

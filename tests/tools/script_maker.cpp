@@ -114,8 +114,16 @@ json SoakScript(uint64_t seed, int count, double seconds) {
         return json{{"screen", {p.x, p.y}}};
     };
     json events = json::array();
-    // Clears at a steady beat keep the crowd at a few hundred units.
-    for (double t = 25.0; t < seconds; t += 25.0) events.push_back(Event(t, "click", kClear));
+    // Clears at a steady beat keep the crowd at a few hundred units; each comes in
+    // the frame of a placement, whose units go before they ever started.
+    for (double t = 25.0; t < seconds; t += 25.0) {
+        const int k = rng.Range(0, control::kUnitButtonCount);
+        events.push_back(Event(t, "click", PageTab(k)));
+        events.push_back(Event(t, "click", control::ArmingOperations()[k].name));
+        events.push_back(Event(t, "press", mapPoint()));
+        events.push_back(Event(t, "release", json::object()));
+        events.push_back(Event(t, "click", kClear));
+    }
     const double spacing = seconds / count;
     while (static_cast<int>(events.size()) < count) {
         // Spread evenly over the run whatever the number of events each choice makes.
