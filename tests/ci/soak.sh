@@ -5,14 +5,18 @@
 # clear-all every 25 s so that a few hundred units fight at a time. Any sanitizer
 # report stops the run; the trace's invariants are checked afterwards. Given a
 # second build (the release one), the same run there must end in the same dump.
+# SOAK_EVENTS, SOAK_SECONDS and SOAK_MIN_UNITS shrink it for the test suite.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 seed=11
-out=$build/ci-soak
+events=${SOAK_EVENTS:-30000}
+seconds=${SOAK_SECONDS:-180}
+min_units=${SOAK_MIN_UNITS:-200}
+out=$build/ci-soak-$events
 rm -rf "$out" && mkdir -p "$out"
-"$build/tests/script_maker" soak "$seed" 30000 180 "$out/soak.json"
+"$build/tests/script_maker" soak "$seed" "$events" "$seconds" "$out/soak.json"
 run() {
-  "$1/sandbox" --headless --scene battle --seed "$seed" --seconds 180 --script "$out/soak.json" \
+  "$1/sandbox" --headless --scene battle --seed "$seed" --seconds "$seconds" --script "$out/soak.json" \
     --dump "$out/$2.json" --trace "$out/$2.jsonl" --trace-every 60 \
     --trace-tag Bot --trace-tag "Bot Death" --trace-tag "Data System" \
     --trace-component BotBase --trace-component DataSystem
@@ -22,7 +26,7 @@ if [ $# -ge 2 ]; then
   run "$other" other & second=$!
 fi
 run "$build" end
-"$build/tests/trace_check" "$out/end.jsonl" 200
+"$build/tests/trace_check" "$out/end.jsonl" "$min_units"
 if [ $# -ge 2 ]; then
   wait "$second"
   if ! cmp -s "$out/end.json" "$out/other.json"; then
