@@ -88,7 +88,32 @@ const ActionKind& ActionOf(const json& item) {
     return *found;
 }
 
-// Reads one event; a key tap or hold adds its key-up.
+// A key tap, a timed hold or a key held down until its "keyup"; a tap or a hold
+// adds its own key-up.
+void ReadKeyTap(const json& item, ScriptEvent e, std::vector<ScriptEvent>& out) {
+    e.kind = ScriptEvent::Kind::KeyDown;
+    e.key = ReadKey(item.at("key"), "key");
+    bool down = false;
+    if (item.contains("down")) {
+        if (!item.at("down").is_boolean()) Fail("\"down\" must be true or false");
+        down = item.at("down").get<bool>();
+    }
+    double hold = 0.0;
+    if (item.contains("hold")) {
+        if (down) Fail("\"hold\" and \"down\" exclude each other: a held-down key ends at its \"keyup\"");
+        hold = FiniteNumber(item.at("hold"), "hold");
+        if (hold < 0.0) Fail("\"hold\" must not be negative");
+    }
+    out.push_back(e);
+    if (down) return;
+    e.kind = ScriptEvent::Kind::KeyUp;
+    e.derived = true;
+    // A tap is held for one frame at least: the key-up is applied next frame.
+    e.at += std::max(hold, 1e-9);
+    out.push_back(e);
+}
+
+// Reads one event.
 void ReadEvent(const json& item, int number, std::vector<ScriptEvent>& out) {
     if (!item.is_object()) Fail("an event must be an object");
     if (!item.contains("at")) Fail("no \"at\": the simulated second to apply it");
@@ -110,22 +135,7 @@ void ReadEvent(const json& item, int number, std::vector<ScriptEvent>& out) {
         e.kind = ScriptEvent::Kind::Click;
         e.target = NonEmptyString(spec, "click");
     } else if (action == "key") {
-        e.kind = ScriptEvent::Kind::KeyDown;
-        e.key = ReadKey(spec, "key");
-        const bool down = item.contains("down") && item.at("down").is_boolean() && item.at("down").get<bool>();
-        if (item.contains("down") && !item.at("down").is_boolean()) Fail("\"down\" must be true or false");
-        double hold = 0.0;
-        if (item.contains("hold")) {
-            if (down) Fail("\"hold\" and \"down\" exclude each other: a held-down key ends at its \"keyup\"");
-            hold = FiniteNumber(item.at("hold"), "hold");
-            if (hold < 0.0) Fail("\"hold\" must not be negative");
-        }
-        out.push_back(e);
-        if (down) return;  // stays held until a "keyup"
-        e.kind = ScriptEvent::Kind::KeyUp;
-        e.derived = true;
-        // A tap is held for one frame at least: the key-up is applied next frame.
-        e.at += std::max(hold, 1e-9);
+        return ReadKeyTap(item, e, out);
     } else if (action == "keyup") {
         e.kind = ScriptEvent::Kind::KeyUp;
         e.key = ReadKey(spec, "keyup");
