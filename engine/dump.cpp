@@ -64,7 +64,10 @@ nlohmann::json DumpScene(Scene& scene) {
         s->Dump(state);
         if (!state.empty()) systems.update(state);
     }
-    return {{"time", scene.Time()}, {"frame", scene.FrameCount()}, {"objects", Objects(scene, {})},
+    return {{"time", scene.Time()},
+            {"frame", scene.FrameCount()},
+            {"targetFrameRate", scene.App().TargetFrameRate()},
+            {"objects", Objects(scene, {})},
             {"systems", std::move(systems)}};
 }
 

@@ -121,15 +121,19 @@ int RunHeadless(Scene& scene, const HeadlessOptions& options) {
         });
         if (int rc = writeAll(dumps)) return rc;
         if (!trace.Write(scene)) return Fail(fmt::format("cannot write the trace {}", options.trace.path));
+        if (scene.App().QuitRequested()) break;
     }
-    if (const ScriptEvent* e = script.FirstUnapplied())
-        return Fail(fmt::format("input script {}: event {} at {:g} s was never reached", options.scriptPath,
-                                e->number, e->at));
-    // Times the last frame's rounding left short of (the run has reached them).
-    for (double t : pendingTimes)
-        if (int rc = writeAll({TimedDumpPath(options.dumpPath, t)})) return rc;
-    if (!options.dumpPath.empty()) return writeAll({options.dumpPath});
-    return 0;
+    if (!scene.App().QuitRequested()) {
+        if (const ScriptEvent* e = script.FirstUnapplied())
+            return Fail(fmt::format("input script {}: event {} at {:g} s was never reached", options.scriptPath,
+                                    e->number, e->at));
+        // Times the last frame's rounding left short of (the run has reached them).
+        for (double t : pendingTimes)
+            if (int rc = writeAll({TimedDumpPath(options.dumpPath, t)})) return rc;
+    }
+    if (!options.dumpPath.empty())
+        if (int rc = writeAll({options.dumpPath})) return rc;
+    return scene.App().ExitCode();
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
     void Add(uint64_t first, uint64_t end, const std::string& label);
     // The label of the object of this creation order, or nullptr.
     const std::string* LabelOf(uint64_t order) const;
+    // A new scene numbers its objects from 0 again: the old runs name nothing.
+    void OnSceneCleared() override { runs_.clear(); }
 
 private:
     struct Run {

@@ -23,5 +23,5 @@ for f in .json -15.json .jsonl; do
     exit 1
   fi
 done
-"$build/tests/trace_check" "$out/a.jsonl" 250
+"$build/tests/trace_check" "$out/a.jsonl" 250 30
 echo "determinism: both runs give $(sha256sum < "$out/a.json" | cut -c1-16)"

@@ -26,7 +26,7 @@ if [ $# -ge 2 ]; then
   run "$other" other & second=$!
 fi
 run "$build" end
-"$build/tests/trace_check" "$out/end.jsonl" "$min_units"
+"$build/tests/trace_check" "$out/end.jsonl" "$min_units" "$seconds"
 if [ $# -ge 2 ]; then
   wait "$second"
   if ! cmp -s "$out/end.json" "$out/other.json"; then

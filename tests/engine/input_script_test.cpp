@@ -308,3 +308,34 @@ TEST(Headless, RunsWholeFramesUntilTheTimeIsReachedAndWritesEveryDumpAsked) {
     ASSERT_EQ(RunHeadless(scene, options), 0);
     for (const char* f : {"at7.json", "end.json", "end-7.json"}) EXPECT_TRUE(std::filesystem::exists(run.dir / f)) << f;
 }
+
+TEST(Headless, LabelsOfTheOldSceneNameNothingInTheNewOne) {
+    // A labelled click that makes an object and asks for the second scene, whose
+    // objects are numbered from 0 again.
+    struct Leaver : Component {
+        bool HandlesPointer() const override { return true; }
+        void OnPointerClick(const PointerEvent&) override {
+            GetScene().CreateObject("made");
+            GetScene().LoadScene("second");
+        }
+    };
+    static StartedButton* second = nullptr;
+    Scene scene;
+    scene.SetSceneLoader([](Scene& s, std::string_view) {
+        second = &s.CreateObject("Go").AddComponent<StartedButton>();
+        return true;
+    });
+    scene.CreateObject("Leave").AddComponent<Leaver>();
+    RunDir run("sandbox_headless_change");
+    HeadlessOptions options;
+    options.seconds = 0.5;
+    options.scriptPath = run.Write("s.json", R"([{"at": 0.1, "click": "Leave", "label": "old"},
+                                                 {"at": 0.2, "click": "Go"}])");
+    options.dumpPath = (run.dir / "end.json").string();
+    ASSERT_EQ(RunHeadless(scene, options), 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->clicks, 1);
+    const json end = json::parse(std::ifstream(run.dir / "end.json"));
+    ASSERT_EQ(end["objects"].size(), 1u);
+    EXPECT_FALSE(end["objects"][0].contains("label"));  // order 0 again, but not made by the event
+}

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -30,7 +31,19 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kClear = "Clear Button";
-const std::regex kLeavesScene("exit|quit|scene|main menu|退出", std::regex::icase);
+// The exit and back-to-menu buttons (and any like them) would end or leave the battle.
+const std::regex kLeavesScene("exit|quit|menu|scene", std::regex::icase);
+
+// The element's screen rectangle as it shows when its page is open.
+std::optional<engine::ui::Rect> RectWhenShown(engine::ui::UiSystem& ui, engine::GameObject& o) {
+    std::vector<engine::GameObject*> hidden;
+    for (engine::GameObject* p = &o; p; p = p->Parent())
+        if (!p->ActiveSelf()) hidden.push_back(p);
+    for (engine::GameObject* p : hidden) p->SetActive(true);
+    std::optional<engine::ui::Rect> r = ui.ScreenRect(o);
+    for (engine::GameObject* p : hidden) p->SetActive(false);
+    return r;
+}
 
 struct Battle {
     engine::Scene scene{1};
@@ -46,7 +59,7 @@ struct Battle {
             const auto& cs = o.Components();
             if (std::none_of(cs.begin(), cs.end(), [](const auto& c) { return c->HandlesPointer(); })) return;
             if (std::regex_search(o.Name(), kLeavesScene)) {
-                if (auto r = ui.ScreenRect(o)) forbidden.push_back(*r);
+                if (auto r = RectWhenShown(ui, o)) forbidden.push_back(*r);
                 return;
             }
             // The clear comes at a steady beat of its own.

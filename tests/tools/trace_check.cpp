@@ -7,8 +7,9 @@
 //   - no unit has fewer than 0 rounds loaded;
 //   - no unit stays busy with a weapon action through every unpaused sample of
 //     a minute or more.
-// trace_check TRACE [MIN_UNITS]: exit 1 with one line per fault (the first few),
-// or when the crowd never reached MIN_UNITS live units.
+// trace_check TRACE [MIN_UNITS [END]]: exit 1 with one line per fault (the first
+// few), when the crowd never reached MIN_UNITS live units, or when the trace stops
+// before END seconds (the game quit or left the battle early).
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -63,12 +64,14 @@ public:
             total += alive[f];
         }
         mostAlive_ = std::max(mostAlive_, total);
+        lastTime_ = t;
         ++samples_;
     }
 
     int Faults() const { return faults_; }
     int Samples() const { return samples_; }
     int MostAlive() const { return mostAlive_; }
+    double LastTime() const { return lastTime_; }
 
 private:
     void TrackBusy(double t, uint64_t id, const json& flags) {
@@ -92,13 +95,14 @@ private:
     int faults_ = 0;
     int samples_ = 0;
     int mostAlive_ = 0;
+    double lastTime_ = 0.0;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: trace_check TRACE [MIN_UNITS]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: trace_check TRACE [MIN_UNITS [END]]\n");
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -113,10 +117,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trace_check: %s: %s\n", argv[1], e.what());
         return 1;
     }
-    const int minUnits = argc == 3 ? std::stoi(argv[2]) : 0;
+    const int minUnits = argc >= 3 ? std::stoi(argv[2]) : 0;
+    const double end = argc >= 4 ? std::stod(argv[3]) : 0.0;
     std::printf("%d samples, at most %d live units, %d faults\n", checker.Samples(), checker.MostAlive(),
                 checker.Faults());
     if (checker.Samples() == 0) return 1;
+    if (checker.LastTime() + 1e-3 < end) {
+        std::fprintf(stderr, "the trace stops at %.3f s, before %.3f s\n", checker.LastTime(), end);
+        return 1;
+    }
     if (checker.MostAlive() < minUnits) {
         std::fprintf(stderr, "the crowd never reached %d live units\n", minUnits);
         return 1;
