@@ -56,7 +56,6 @@ int RunWindow(Scene& scene, const WindowRunOptions& options) {
     InputScript script;
     try {
         if (!options.scriptPath.empty()) script = InputScript::FromFile(options.scriptPath);
-        if (options.seconds) script.CheckEndsBy(*options.seconds);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
