@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::filesystem::path kScript = std::filesystem::path(SANDBOX_SOURCE_DIR) / "docs/battle-placement.json";
+const std::filesystem::path kScript = std::filesystem::path(SANDBOX_DOCS_DIR) / "battle-placement.json";
 
 }  // namespace
 
