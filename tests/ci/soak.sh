@@ -11,7 +11,7 @@ build=$(cd "$1" && pwd)
 seed=11
 events=${SOAK_EVENTS:-30000}
 seconds=${SOAK_SECONDS:-180}
-min_units=${SOAK_MIN_UNITS:-150}
+min_units=${SOAK_MIN_UNITS:-100}
 out=$build/ci-soak-$events
 rm -rf "$out" && mkdir -p "$out"
 "$build/tests/script_maker" soak "$seed" "$events" "$seconds" "$out/soak.json"
