@@ -1,8 +1,9 @@
 #pragma once
 // The JSON picture of a scene: every live object with its name, tag, layer,
-// position and the state its components and systems choose to show.
+// position, script label and the state its components and systems choose to show.
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,17 @@ namespace engine {
 
 class Scene;
 
+// Which objects and components a trace line shows: objects with one of the tags
+// (any tag when none is given) that carry one of the components (any when none
+// is given); of their components only the chosen ones.
+struct DumpFilter {
+    std::vector<std::string> tags;
+    std::vector<std::string> components;
+};
+
 nlohmann::json DumpScene(Scene& scene);
+// Time, frame and the chosen objects; no systems.
+nlohmann::json DumpChosen(Scene& scene, const DumpFilter& filter);
 
 // A slot array as an object of its slots by name; slots beyond the named ones
 // (a scene may make an array longer) show by index.
