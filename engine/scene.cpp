@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/step_profile.h"
+
 namespace engine {
 namespace {
 
@@ -195,9 +197,17 @@ void Scene::Step(float dt) {
     input_.EndFrame();
 }
 
+void Scene::SetProfile(StepProfile* profile) {
+    profile_ = profile;
+    sequences_.SetProfile(profile);
+}
+
 void Scene::ForEachSystem(const std::function<void(SceneSystem&)>& fn) {
     // By index: a hook may make an object whose component adds a system.
-    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        SceneSystem& s = *systems_[i];
+        Charged(profile_, typeid(s), [&] { fn(s); });
+    }
 }
 
 void Scene::RunPendingStarts() {
@@ -211,7 +221,7 @@ void Scene::RunPendingStarts() {
             continue;
         }
         c->started_ = true;
-        c->OnStart();
+        Charged(profile_, typeid(*c), [c] { c->OnStart(); });
     }
     pendingStarts_ = std::move(waiting);
 }
@@ -223,10 +233,12 @@ void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) 
     for (size_t i = 0; i < count; ++i) {
         Component& c = *list[i];
         if (!c.started_ || !c.IsAlive() || !c.object_->ActiveInHierarchy()) continue;
-        if (fixed)
-            c.OnFixedStep(dt);
-        else
-            c.OnFrame(dt);
+        Charged(profile_, typeid(c), [&] {
+            if (fixed)
+                c.OnFixedStep(dt);
+            else
+                c.OnFrame(dt);
+        });
     }
 }
 

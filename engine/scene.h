@@ -40,6 +40,8 @@
 
 namespace engine {
 
+class StepProfile;
+
 class Scene {
 public:
     static constexpr float kDefaultFixedDeltaTime = 0.02f;  // 50 Hz
@@ -91,6 +93,9 @@ public:
     PointerRouter* GetPointerRouter() const { return pointerRouter_; }
     void SetPointerRouter(PointerRouter* router) { pointerRouter_ = router; }
 
+    // Times the frame's parts into `profile` (none: the default, no timing).
+    void SetProfile(StepProfile* profile);
+
     Random& Rng() { return random_; }
     Input& GetInput() { return input_; }
     SequenceRunner& Sequences() { return sequences_; }
@@ -132,7 +137,7 @@ private:
     void RunPendingStarts();
     static void AddStepper(std::vector<Component*>& list, Component& c);
     void EnterNewSteppers();
-    static void RunSteps(const std::vector<Component*>& list, bool fixed, float dt);
+    void RunSteps(const std::vector<Component*>& list, bool fixed, float dt);
     void RunFrameSteps(float dt);
     void RunFixedSteps();
     void RunDelayedDestroys();
@@ -154,6 +159,7 @@ private:
     Random random_;
     Input input_;
     PointerRouter* pointerRouter_ = nullptr;
+    StepProfile* profile_ = nullptr;
     uint64_t nextOrder_ = 0;
     size_t liveObjects_ = 0;
     size_t deadObjects_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/step_profile.h"
+
 namespace engine {
 namespace {
 
@@ -37,11 +39,12 @@ void SequenceRunner::Clear() {
     running_.clear();
 }
 
-void SequenceRunner::Start(Sequence seq, std::shared_ptr<LifeToken> owner) {
+void SequenceRunner::Start(Sequence seq, std::shared_ptr<LifeToken> owner, const std::type_info* ownerType) {
     Sequence::Handle h = seq.Release();
     if (!h) return;
     h.promise().runner = this;
     h.promise().owner = std::move(owner);
+    h.promise().ownerType = ownerType;
     running_.push_back(h);
     if (!h.promise().Cancelled()) h.resume();
 }
@@ -61,7 +64,10 @@ void SequenceRunner::ResumeDue() {
         auto& p = h.promise();
         if (h.done() || p.Cancelled() || !IsDue(p, now)) continue;
         p.until = nullptr;
-        h.resume();
+        if (profile_ && p.ownerType)
+            Charged(profile_, *p.ownerType, [h] { h.resume(); });
+        else
+            h.resume();
     }
 }
 
