@@ -51,11 +51,18 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 
 GameObject& GameObject::AddChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
 
-void GameObject::Attach(std::unique_ptr<Component> c, bool stepsFrame, bool stepsFixed) {
+bool GameObject::HandlesContacts() const {
+    for (const auto& c : components_)
+        if (c->handlesContacts_ && c->IsAlive()) return true;
+    return false;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, Overrides overrides) {
     c->object_ = this;
     c->stepKey_ = (order_ << 20) | (attachCount_++ & 0xFFFFF);
-    c->stepsFrame_ = stepsFrame;
-    c->stepsFixed_ = stepsFixed;
+    c->stepsFrame_ = overrides.frame;
+    c->stepsFixed_ = overrides.fixed;
+    c->handlesContacts_ = overrides.contacts;
     Component& ref = *c;
     components_.push_back(std::move(c));
     scene_->OnComponentAttached(ref);

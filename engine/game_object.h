@@ -51,7 +51,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned), kStepsFrame<T>, kStepsFixed<T>);
+        Attach(std::move(owned), {kStepsFrame<T>, kStepsFixed<T>, kHandlesContacts<T>});
         return ref;
     }
     // The first live component of type T (or derived from it), else nullptr.
@@ -69,10 +69,15 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Whether a live component of this object receives trigger contacts.
+    bool HandlesContacts() const;
 
 private:
     friend class Scene;
-    void Attach(std::unique_ptr<Component> c, bool stepsFrame, bool stepsFixed);
+    struct Overrides {
+        bool frame, fixed, contacts;
+    };
+    void Attach(std::unique_ptr<Component> c, Overrides overrides);
 
     Scene* scene_;
     std::string name_;

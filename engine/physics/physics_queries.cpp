@@ -8,6 +8,9 @@ namespace engine {
 namespace {
 
 constexpr float kMinLength = 1e-6f;
+// Keeps the earliest fraction a collider's box allows below the exact cast's
+// answer, whatever the rounding.
+constexpr float kBoundSlack = 0.01f;
 
 // The ground-plane part of a direction, normalised; false when the cast has no
 // direction or no length.
@@ -20,13 +23,29 @@ bool FlatDirection(const glm::vec3& direction, float maxDistance, glm::vec2& out
     return true;
 }
 
-class RayCollector : public b2RayCastCallback {
+// Walks the broad phase along a ray, testing the exact shape only of colliders
+// on an accepted layer, and keeps the hits; with firstOnly the ray is clipped
+// to each hit, as Box2D's own ray cast does.
+class LayerRay {
 public:
-    RayCollector(const PhysicsWorld::Impl& w, uint32_t mask, bool firstOnly) : w_(w), mask_(mask), firstOnly_(firstOnly) {}
+    LayerRay(const PhysicsWorld::Impl& w, uint32_t mask, bool firstOnly) : w_(w), mask_(mask), firstOnly_(firstOnly) {}
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float fraction) override {
-        const int slot = PhysicsWorld::Impl::SlotOf(fixture);
-        if (!w_.Accepts(slot, mask_)) return -1.0f;
+    void Cast(const glm::vec2& from, const glm::vec2& to) {
+        b2RayCastInput input;
+        input.p1 = ToB2(from);
+        input.p2 = ToB2(to);
+        input.maxFraction = 1.0f;
+        broadPhase().RayCast(this, input);
+    }
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase().GetUserData(proxyId));
+        const int slot = PhysicsWorld::Impl::SlotOf(proxy->fixture);
+        if (!w_.Accepts(slot, mask_)) return input.maxFraction;
+        b2RayCastOutput output;
+        if (!proxy->fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
         hits.push_back({slot, fraction, FromB2(point)});
         return firstOnly_ ? fraction : 1.0f;
     }
@@ -39,20 +58,26 @@ public:
     std::vector<Hit> hits;
 
 private:
+    const b2BroadPhase& broadPhase() const { return w_.world.GetContactManager().m_broadPhase; }
+
     const PhysicsWorld::Impl& w_;
     uint32_t mask_;
     bool firstOnly_;
 };
 
-// Fixtures whose boxes come within `reach` of the segment from a to b.
+// Colliders on an accepted layer whose boxes come within `reach` of the segment from a to b.
 class AabbCollector : public b2QueryCallback {
 public:
-    AabbCollector(std::vector<int>& out, glm::vec2 a, glm::vec2 b, float reach) : out_(out), a_(a), b_(b), reach_(reach) {}
+    AabbCollector(const PhysicsWorld::Impl& w, uint32_t mask, std::vector<int>& out, glm::vec2 a, glm::vec2 b,
+                  float reach)
+        : w_(w), mask_(mask), out_(out), a_(a), b_(b), reach_(reach) {}
     bool ReportFixture(b2Fixture* fixture) override {
+        const int slot = PhysicsWorld::Impl::SlotOf(fixture);
+        if (!w_.Accepts(slot, mask_)) return true;
         const b2AABB& box = fixture->GetAABB(0);
         const glm::vec2 centre = FromB2(box.GetCenter());
         const float halfDiagonal = glm::length(FromB2(box.GetExtents()));
-        if (DistanceToSegment(centre) <= reach_ + halfDiagonal) out_.push_back(PhysicsWorld::Impl::SlotOf(fixture));
+        if (DistanceToSegment(centre) <= reach_ + halfDiagonal) out_.push_back(slot);
         return true;
     }
 
@@ -64,6 +89,8 @@ private:
         return glm::length(p - (a_ + ab * t));
     }
 
+    const PhysicsWorld::Impl& w_;
+    uint32_t mask_;
     std::vector<int>& out_;
     glm::vec2 a_, b_;
     float reach_;
@@ -89,12 +116,12 @@ bool PhysicsWorld::Impl::Before(int a, int b) const {
     return oa != ob ? oa < ob : colliders[a].serial < colliders[b].serial;
 }
 
-std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, const glm::vec2& to,
-                                                     float inflate) const {
+std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate,
+                                                     uint32_t layerMask) const {
     // Boxes not much bigger than the swept shape, so a long diagonal sweep does
     // not gather everything in its bounding box.
     std::vector<int> out;
-    AabbCollector collect(out, from, to, inflate);
+    AabbCollector collect(*this, layerMask, out, from, to, inflate);
     const float length = glm::length(to - from);
     const float piece = std::max(4.0f * inflate, 2.0f);
     const int pieces = std::max(1, static_cast<int>(std::ceil(length / piece)));
@@ -113,31 +140,64 @@ bool PhysicsWorld::Impl::Overlaps(const b2Shape& shape, const b2Transform& xf, i
     return b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform());
 }
 
+std::optional<SweepHit> PhysicsWorld::Impl::SweepOne(const b2Shape& shape, const b2Transform& start,
+                                                     const glm::vec2& translation, int slot) const {
+    if (Overlaps(shape, start, slot)) return SweepHit{slot, 0.0f, true};
+    if (translation == glm::vec2(0.0f)) return std::nullopt;
+    const b2Fixture* f = colliders[slot].fixture;
+    b2ShapeCastInput input;
+    input.proxyA.Set(f->GetShape(), 0);
+    input.proxyB.Set(&shape, 0);
+    input.transformA = f->GetBody()->GetTransform();
+    input.transformB = start;
+    input.translationB = ToB2(translation);
+    b2ShapeCastOutput output;
+    if (b2ShapeCast(&output, &input) && output.lambda <= 1.0f) return SweepHit{slot, output.lambda, false};
+    return std::nullopt;
+}
+
 std::vector<SweepHit> PhysicsWorld::Impl::Sweep(const b2Shape& shape, const b2Transform& start,
                                                 const glm::vec2& translation, const std::vector<int>& candidates,
                                                 bool withStartOverlaps) const {
     std::vector<SweepHit> hits;
-    const bool moving = translation != glm::vec2(0.0f);
     for (int slot : candidates) {
-        if (Overlaps(shape, start, slot)) {
-            if (withStartOverlaps) hits.push_back({slot, 0.0f, true});
-            continue;
-        }
-        if (!moving) continue;
-        const b2Fixture* f = colliders[slot].fixture;
-        b2ShapeCastInput input;
-        input.proxyA.Set(f->GetShape(), 0);
-        input.proxyB.Set(&shape, 0);
-        input.transformA = f->GetBody()->GetTransform();
-        input.transformB = start;
-        input.translationB = ToB2(translation);
-        b2ShapeCastOutput output;
-        if (b2ShapeCast(&output, &input) && output.lambda <= 1.0f) hits.push_back({slot, output.lambda, false});
+        const std::optional<SweepHit> hit = SweepOne(shape, start, translation, slot);
+        if (hit && (withStartOverlaps || !hit->startOverlap)) hits.push_back(*hit);
     }
     std::sort(hits.begin(), hits.end(), [&](const SweepHit& a, const SweepHit& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : Before(a.slot, b.slot);
     });
     return hits;
+}
+
+std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2Shape& shape, const b2Transform& start,
+                                                      const glm::vec2& translation,
+                                                      const std::vector<int>& candidates) const {
+    // No collider is met before the sweep reaches its box, so candidates go
+    // nearest box first and the exact cast stops once no later box can beat the
+    // best hit. Start overlaps are never reported.
+    const float length = glm::length(translation);
+    if (length <= 0.0f) return std::nullopt;
+    const glm::vec2 dir = translation / length;
+    const glm::vec2 from = FromB2(start.p);
+    const float reach = shape.m_radius + kBoundSlack;
+    std::vector<std::pair<float, int>> order;  // earliest possible fraction, slot
+    order.reserve(candidates.size());
+    for (int slot : candidates) {
+        const b2AABB& box = colliders[slot].fixture->GetAABB(0);
+        const float ahead = glm::dot(FromB2(box.GetCenter()) - from, dir) - glm::length(FromB2(box.GetExtents()));
+        order.push_back({std::max(0.0f, ahead - reach) / length, slot});
+    }
+    std::sort(order.begin(), order.end());
+    std::optional<SweepHit> best;
+    for (const auto& [earliest, slot] : order) {
+        if (best && earliest > best->fraction) break;
+        const std::optional<SweepHit> hit = SweepOne(shape, start, translation, slot);
+        if (!hit || hit->startOverlap) continue;
+        if (!best || hit->fraction < best->fraction || (hit->fraction == best->fraction && Before(slot, best->slot)))
+            best = hit;
+    }
+    return best;
 }
 
 // ---------------------------------------------------------------- public queries
@@ -148,8 +208,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     if (!FlatDirection(direction, maxDistance, dir)) return {};
     const Impl& w = *impl_;
     const glm::vec2 from = Ground(origin);
-    RayCollector collect(w, layerMask, false);
-    w.world.RayCast(&collect, ToB2(from), ToB2(from + dir * maxDistance));
+    LayerRay collect(w, layerMask, false);
+    collect.Cast(from, from + dir * maxDistance);
     std::sort(collect.hits.begin(), collect.hits.end(), [&](const auto& a, const auto& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : w.Before(a.slot, b.slot);
     });
@@ -168,8 +228,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     if (!FlatDirection(direction, maxDistance, dir)) return std::nullopt;
     const Impl& w = *impl_;
     const glm::vec2 from = Ground(origin);
-    RayCollector collect(w, layerMask, true);
-    w.world.RayCast(&collect, ToB2(from), ToB2(from + dir * maxDistance));
+    LayerRay collect(w, layerMask, true);
+    collect.Cast(from, from + dir * maxDistance);
     if (collect.hits.empty()) return std::nullopt;
     // Hits arrive in tree order with a shrinking limit: the best is the nearest,
     // then the one first in scene order.
@@ -190,11 +250,10 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
     b2CircleShape sphere;
     sphere.m_radius = std::max(radius, 0.0f);
     b2Transform start(ToB2(from), b2Rot(0.0f));
-    std::vector<int> candidates = w.CandidatesAlong(from, to, sphere.m_radius);
-    std::erase_if(candidates, [&](int slot) { return !w.Accepts(slot, layerMask); });
-    const std::vector<SweepHit> hits = w.Sweep(sphere, start, to - from, candidates, false);
-    if (hits.empty()) return std::nullopt;
-    const SweepHit& h = hits.front();
+    const std::vector<int> candidates = w.CandidatesAlong(from, to, sphere.m_radius, layerMask);
+    const std::optional<SweepHit> first = w.FirstAlong(sphere, start, to - from, candidates);
+    if (!first) return std::nullopt;
+    const SweepHit& h = *first;
     Collider* c = w.colliders[h.slot].collider;
     const glm::vec2 centre = from + (to - from) * h.fraction;
     // The contact point: the nearest point of the hit shape to the sphere's centre there.
@@ -217,8 +276,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     b2CircleShape sphere;
     sphere.m_radius = std::max(radius, 0.0f);
     const b2Transform xf(ToB2(c), b2Rot(0.0f));
-    std::vector<int> slots = w.CandidatesAlong(c, c, sphere.m_radius);
-    std::erase_if(slots, [&](int slot) { return !w.Accepts(slot, layerMask) || !w.Overlaps(sphere, xf, slot); });
+    std::vector<int> slots = w.CandidatesAlong(c, c, sphere.m_radius, layerMask);
+    std::erase_if(slots, [&](int slot) { return !w.Overlaps(sphere, xf, slot); });
     std::sort(slots.begin(), slots.end(), [&](int a, int b) { return w.Before(a, b); });
     std::vector<Collider*> out;
     out.reserve(slots.size());

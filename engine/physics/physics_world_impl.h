@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -98,11 +99,18 @@ struct PhysicsWorld::Impl {
     static int SlotOf(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer) - 1; }
     bool Accepts(int slot, uint32_t layerMask) const;
     bool Before(int a, int b) const;  // scene order
-    std::vector<int> CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate) const;
+    // Colliders on the mask's layers near the segment, by slot.
+    std::vector<int> CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate,
+                                     uint32_t layerMask) const;
     // Solid or trigger colliders met by `shape` moving from `start` by `translation`,
     // nearest first; start overlaps are included when asked for.
     std::vector<SweepHit> Sweep(const b2Shape& shape, const b2Transform& start, const glm::vec2& translation,
                                 const std::vector<int>& candidates, bool withStartOverlaps) const;
+    // The collider met first (nearest, then first in scene order), start overlaps left out.
+    std::optional<SweepHit> FirstAlong(const b2Shape& shape, const b2Transform& start, const glm::vec2& translation,
+                                       const std::vector<int>& candidates) const;
+    std::optional<SweepHit> SweepOne(const b2Shape& shape, const b2Transform& start, const glm::vec2& translation,
+                                     int slot) const;
     bool Overlaps(const b2Shape& shape, const b2Transform& xf, int slot) const;
 
     // trigger contacts (physics_triggers.cpp)
