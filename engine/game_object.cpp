@@ -63,6 +63,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, Overrides overrides) {
     c->stepsFrame_ = overrides.frame;
     c->stepsFixed_ = overrides.fixed;
     c->handlesContacts_ = overrides.contacts;
+    ForgetFound();
     Component& ref = *c;
     components_.push_back(std::move(c));
     scene_->OnComponentAttached(ref);

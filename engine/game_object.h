@@ -55,12 +55,14 @@ public:
         return ref;
     }
     // The first live component of type T (or derived from it), else nullptr.
+    // Answers are remembered per type until a component is attached or destroyed.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        for (const Found& f : found_)
+            if (f.type == &kTypeKey<T>) return static_cast<T*>(f.component);
+        T* t = FindComponent<T>();
+        found_.push_back({&kTypeKey<T>, t});
+        return t;
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -74,6 +76,21 @@ public:
 
 private:
     friend class Scene;
+    template <class T>
+    static constexpr char kTypeKey = 0;  // one address per type
+    struct Found {
+        const char* type;
+        Component* component;
+    };
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& c : components_)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    void ForgetFound() { found_.clear(); }
+
     struct Overrides {
         bool frame, fixed, contacts;
     };
@@ -89,6 +106,7 @@ private:
     std::vector<GameObject*> children_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Found> found_;  // GetComponent's answers while the components stay as they are
     uint32_t attachCount_ = 0;
 };
 
