@@ -131,9 +131,17 @@ void Scene::KillComponent(Component& c) {
 void Scene::Retag(GameObject& o, const std::string& oldTag, const std::string& newTag) {
     if (!oldTag.empty()) {
         auto it = tags_.find(oldTag);
-        if (it != tags_.end()) it->second.erase(o.order_);
+        if (it != tags_.end() && it->second.objects.erase(o.order_) > 0) ++it->second.version;
     }
-    if (!newTag.empty() && o.IsAlive()) tags_[newTag].emplace(o.order_, &o);
+    if (!newTag.empty() && o.IsAlive()) {
+        Tagged& t = tags_[newTag];
+        if (t.objects.emplace(o.order_, &o).second) ++t.version;
+    }
+}
+
+uint64_t Scene::TagVersion(std::string_view tag) const {
+    auto it = tags_.find(tag);
+    return it == tags_.end() ? 0 : it->second.version;
 }
 
 // ---------------------------------------------------------------- look-ups
@@ -141,7 +149,7 @@ void Scene::Retag(GameObject& o, const std::string& oldTag, const std::string& n
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     auto it = tags_.find(tag);
     if (it == tags_.end()) return nullptr;
-    for (const auto& [order, o] : it->second)
+    for (const auto& [order, o] : it->second.objects)
         if (o->ActiveInHierarchy()) return o;
     return nullptr;
 }
@@ -150,8 +158,8 @@ std::vector<Ref<GameObject>> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<Ref<GameObject>> out;
     auto it = tags_.find(tag);
     if (it == tags_.end()) return out;
-    out.reserve(it->second.size());
-    for (const auto& [order, o] : it->second)
+    out.reserve(it->second.objects.size());
+    for (const auto& [order, o] : it->second.objects)
         if (o->ActiveInHierarchy()) out.emplace_back(o);
     return out;
 }

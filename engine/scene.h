@@ -71,6 +71,9 @@ public:
         GameObject* o = FindWithTag(tag);
         return o ? o->GetComponent<T>() : nullptr;
     }
+    // Changes whenever an object gains or loses `tag` (made, retagged, destroyed),
+    // so a cache of the tagged objects knows when to look again.
+    uint64_t TagVersion(std::string_view tag) const;
     // Calls fn for every live object in scene order (objects made meanwhile are not visited).
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
     size_t ObjectCount() const { return liveObjects_; }
@@ -144,7 +147,11 @@ private:
     void FreeDestroyed();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<std::string, std::map<uint64_t, GameObject*>, StringHash, std::equal_to<>> tags_;
+    struct Tagged {
+        std::map<uint64_t, GameObject*> objects;  // by scene order
+        uint64_t version = 0;
+    };
+    std::unordered_map<std::string, Tagged, StringHash, std::equal_to<>> tags_;
     std::vector<Ref<Component>> pendingStarts_;
     // Components that override a step, in scene order then attach order.
     std::vector<Component*> frameSteppers_;
