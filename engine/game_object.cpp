@@ -16,6 +16,12 @@ void GameObject::SetTag(const std::string& tag) {
     if (IsAlive()) scene_->Retag(*this, old, tag_);
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    scene_->NoteLayerChange();
+}
+
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (!o->active_) return false;

@@ -28,7 +28,7 @@ public:
     const std::string& Tag() const { return tag_; }
     void SetTag(const std::string& tag);
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
 
     bool ActiveSelf() const { return active_; }
     bool ActiveInHierarchy() const;

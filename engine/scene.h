@@ -83,6 +83,8 @@ public:
     int LayerByName(std::string_view name);
     std::string LayerName(int layer) const;
     static uint32_t LayerMask(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+    // Counts the objects' layer changes, so caches filed by layer know when to look again.
+    uint64_t LayerChanges() const { return layerChanges_; }
 
     // --- the frame
     void Step(float dt);
@@ -136,6 +138,7 @@ private:
     void DestroyTree(GameObject& o);
     void KillComponent(Component& c);
     void Retag(GameObject& o, const std::string& oldTag, const std::string& newTag);
+    void NoteLayerChange() { ++layerChanges_; }
     void ForEachSystem(const std::function<void(SceneSystem&)>& fn);
     void RunPendingStarts();
     static void AddStepper(std::vector<Component*>& list, Component& c);
@@ -168,6 +171,7 @@ private:
     PointerRouter* pointerRouter_ = nullptr;
     StepProfile* profile_ = nullptr;
     uint64_t nextOrder_ = 0;
+    uint64_t layerChanges_ = 0;
     size_t liveObjects_ = 0;
     size_t deadObjects_ = 0;
     size_t deadComponents_ = 0;

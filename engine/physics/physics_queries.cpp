@@ -23,7 +23,7 @@ bool FlatDirection(const glm::vec3& direction, float maxDistance, glm::vec2& out
     return true;
 }
 
-// Walks the broad phase along a ray, testing the exact shape only of colliders
+// Walks the layer trees along a ray, testing the exact shape only of colliders
 // on an accepted layer, and keeps the hits; with firstOnly the ray is clipped
 // to each hit, as Box2D's own ray cast does.
 class LayerRay {
@@ -35,15 +35,15 @@ public:
         input.p1 = ToB2(from);
         input.p2 = ToB2(to);
         input.maxFraction = 1.0f;
-        broadPhase().RayCast(this, input);
+        w_.RefileIfLayersChanged();
+        w_.RayCastLayers(mask_, *this, input);
     }
 
     float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
-        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase().GetUserData(proxyId));
-        const int slot = PhysicsWorld::Impl::SlotOf(proxy->fixture);
+        const int slot = PhysicsWorld::Impl::SlotOfProxy(*tree, proxyId);
         if (!w_.Accepts(slot, mask_)) return input.maxFraction;
         b2RayCastOutput output;
-        if (!proxy->fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        if (!w_.colliders[slot].fixture->RayCast(&output, input, 0)) return input.maxFraction;
         const float fraction = output.fraction;
         const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
         hits.push_back({slot, fraction, FromB2(point)});
@@ -56,30 +56,30 @@ public:
         glm::vec2 point;
     };
     std::vector<Hit> hits;
+    const b2DynamicTree* tree = nullptr;
 
 private:
-    const b2BroadPhase& broadPhase() const { return w_.world.GetContactManager().m_broadPhase; }
-
     const PhysicsWorld::Impl& w_;
     uint32_t mask_;
     bool firstOnly_;
 };
 
 // Colliders on an accepted layer whose boxes come within `reach` of the segment from a to b.
-class AabbCollector : public b2QueryCallback {
+class AabbCollector {
 public:
     AabbCollector(const PhysicsWorld::Impl& w, uint32_t mask, std::vector<int>& out, glm::vec2 a, glm::vec2 b,
                   float reach)
         : w_(w), mask_(mask), out_(out), a_(a), b_(b), reach_(reach) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        const int slot = PhysicsWorld::Impl::SlotOf(fixture);
+    bool QueryCallback(int32 proxyId) {
+        const int slot = PhysicsWorld::Impl::SlotOfProxy(*tree, proxyId);
         if (!w_.Accepts(slot, mask_)) return true;
-        const b2AABB& box = fixture->GetAABB(0);
+        const b2AABB& box = w_.colliders[slot].fixture->GetAABB(0);
         const glm::vec2 centre = FromB2(box.GetCenter());
         const float halfDiagonal = glm::length(FromB2(box.GetExtents()));
         if (DistanceToSegment(centre) <= reach_ + halfDiagonal) out_.push_back(slot);
         return true;
     }
+    const b2DynamicTree* tree = nullptr;
 
 private:
     float DistanceToSegment(const glm::vec2& p) const {
@@ -121,6 +121,7 @@ std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, cons
     // Boxes not much bigger than the swept shape, so a long diagonal sweep does
     // not gather everything in its bounding box.
     std::vector<int> out;
+    RefileIfLayersChanged();
     AabbCollector collect(*this, layerMask, out, from, to, inflate);
     const float length = glm::length(to - from);
     const float piece = std::max(4.0f * inflate, 2.0f);
@@ -128,7 +129,7 @@ std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, cons
     for (int i = 0; i < pieces; ++i) {
         const glm::vec2 a = from + (to - from) * (static_cast<float>(i) / pieces);
         const glm::vec2 b = from + (to - from) * (static_cast<float>(i + 1) / pieces);
-        world.QueryAABB(&collect, BoxAround(a, b, inflate));
+        QueryLayers(layerMask, collect, BoxAround(a, b, inflate));
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -114,10 +114,12 @@ void PhysicsWorld::Impl::AttachFixture(int c, int b) {
     def.userData.pointer = static_cast<uintptr_t>(c) + 1;
     cs.fixture = bs.body->CreateFixture(&def);
     ++bs.fixtures;
+    FileInLayerTree(c);
     if (bs.rigid && !bs.rigid->isKinematic) SetMass(*bs.body, bs.rigid->mass);
 }
 
 void PhysicsWorld::Impl::DetachFixture(int c) {
+    TakeFromLayerTree(c);
     ColliderSlot& cs = colliders[c];
     BodySlot& bs = bodies[cs.body];
     bs.body->DestroyFixture(cs.fixture);
@@ -230,6 +232,7 @@ void PhysicsWorld::Impl::SyncCollider(int c) {
     const int b = cs.body;
     BodySlot& bs = bodies[b];
     // Keep the body while its only fixture is rebuilt.
+    TakeFromLayerTree(c);
     bs.body->DestroyFixture(cs.fixture);
     --bs.fixtures;
     AttachFixture(c, b);
@@ -240,6 +243,7 @@ void PhysicsWorld::Impl::SyncAll() {
         if (b.body) SyncBody(b);
     for (size_t c = 0; c < colliders.size(); ++c)
         if (colliders[c].collider) SyncCollider(static_cast<int>(c));
+    RefreshLayerTrees();
 }
 
 void PhysicsWorld::SyncTransforms() { impl_->SyncAll(); }
@@ -279,6 +283,7 @@ void PhysicsWorld::AfterFixedStep(float fixedDt) {
     w.SyncAll();
     w.ApplyRequests();
     w.world.Step(fixedDt, kVelocityIterations, kPositionIterations);
+    w.RefreshLayerTrees();
     w.WriteBack();
     w.SweepTriggers();
     w.MarkPathStarts();

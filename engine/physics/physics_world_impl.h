@@ -10,6 +10,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -39,6 +40,8 @@ struct ColliderSlot {
     b2Fixture* fixture = nullptr;
     GroundShape shape;
     bool trigger = false;
+    int layer = -1;                    // the layer tree that holds it
+    int treeProxy = -1;
     glm::vec2 pathStart{0.0f};         // triggers: where this step's path begins
     std::vector<ColliderKey> touching;  // triggers: colliders touched after the last step
 };
@@ -83,6 +86,10 @@ struct PhysicsWorld::Impl {
     std::vector<int> freeBodies;
     GroundContactFilter filter{colliders};
     uint64_t nextSerial = 1;
+    // Queries walk only the trees of the layers they ask for. Each holds its
+    // colliders' boxes, kept around the boxes Box2D itself has for them.
+    std::array<b2DynamicTree, 32> layerTrees;
+    uint64_t layerChanges = 0;  // the scene's count when layers were last filed
 
     // bodies and fixtures (physics_world.cpp)
     int NewBody(GameObject& object, RigidBody* rigid);
@@ -94,6 +101,33 @@ struct PhysicsWorld::Impl {
     void SyncAll();
     void ApplyRequests();
     void WriteBack();
+
+    // layer trees (physics_layers.cpp)
+    void FileInLayerTree(int c);
+    void TakeFromLayerTree(int c);
+    void RefreshLayerTrees();
+    void RefileIfLayersChanged() const;  // an object changed its layer since the last filing
+    // Walks the trees of the mask's layers; the callback learns each tree
+    // (`tree`) before its proxies are reported.
+    template <class Callback>
+    void QueryLayers(uint32_t layerMask, Callback& callback, const b2AABB& box) const {
+        for (int l = 0; l < 32; ++l) {
+            if (!(layerMask & (1u << l))) continue;
+            callback.tree = &layerTrees[l];
+            layerTrees[l].Query(&callback, box);
+        }
+    }
+    template <class Callback>
+    void RayCastLayers(uint32_t layerMask, Callback& callback, const b2RayCastInput& input) const {
+        for (int l = 0; l < 32; ++l) {
+            if (!(layerMask & (1u << l))) continue;
+            callback.tree = &layerTrees[l];
+            layerTrees[l].RayCast(&callback, input);
+        }
+    }
+    static int SlotOfProxy(const b2DynamicTree& tree, int proxy) {
+        return static_cast<int>(reinterpret_cast<uintptr_t>(tree.GetUserData(proxy))) - 1;
+    }
 
     // queries (physics_queries.cpp)
     static int SlotOf(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer) - 1; }

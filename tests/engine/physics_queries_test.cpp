@@ -209,3 +209,18 @@ TEST(PhysicsQueries, SphereCastFindsTheSameFirstHitAsEveryColliderSweptAlone) {
     }
     EXPECT_GT(hits, 100);  // the crowd is dense enough to test the choice
 }
+
+TEST(PhysicsQueries, InactiveCollidersAreNotFoundUntilActiveAgain) {
+    World w;
+    GameObject& u = w.Unit("u", {0, 5});
+    w.Frames(1);
+    u.SetActive(false);
+    EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 1, {0, 0, 1}, 10, w.botMask)), "-");
+    w.Frames(1);  // its body leaves the world
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)), "-");
+    EXPECT_TRUE(w.physics.OverlapSphere({0, 0, 5}, 1, w.botMask).empty());
+    u.SetActive(true);
+    w.Frames(1);
+    EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 1, {0, 0, 1}, 10, w.botMask)), "u");
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)), "u");
+}
