@@ -8,6 +8,8 @@
 namespace engine {
 namespace {
 
+constexpr float kFiledSteps = 2.0f;
+
 void* SlotData(int c) { return reinterpret_cast<void*>(static_cast<uintptr_t>(c) + 1); }
 
 // The box Box2D has for the fixture, or none while its body is disabled.
@@ -47,7 +49,10 @@ void PhysicsWorld::Impl::RefreshLayerTrees() {
             TakeFromLayerTree(c);
             FileInLayerTree(c);
         } else if (enabled) {
-            layerTrees[cs.layer].MoveProxy(cs.treeProxy, box, b2Vec2(0.0f, 0.0f));
+            // Stretched along the way it moves, as Box2D does, so a walking unit is
+            // not filed anew at every step.
+            const b2Vec2 step = kFiledSteps * scene.FixedDeltaTime() * cs.fixture->GetBody()->GetLinearVelocity();
+            layerTrees[cs.layer].MoveProxy(cs.treeProxy, box, step);
         }
     }
     layerChanges = scene.LayerChanges();

@@ -116,21 +116,27 @@ bool PhysicsWorld::Impl::Before(int a, int b) const {
     return oa != ob ? oa < ob : colliders[a].serial < colliders[b].serial;
 }
 
-std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate,
-                                                     uint32_t layerMask) const {
-    // Boxes not much bigger than the swept shape, so a long diagonal sweep does
-    // not gather everything in its bounding box.
-    std::vector<int> out;
+// Boxes not much bigger than the swept shape, so a long diagonal sweep does not
+// gather everything in its bounding box.
+int PhysicsWorld::Impl::PiecesAlong(float length, float inflate) {
+    const float piece = std::max(4.0f * inflate, 2.0f);
+    return std::max(1, static_cast<int>(std::ceil(length / piece)));
+}
+
+void PhysicsWorld::Impl::CandidatesInPiece(const glm::vec2& from, const glm::vec2& to, float inflate,
+                                           uint32_t layerMask, int piece, int pieces, std::vector<int>& out) const {
     RefileIfLayersChanged();
     AabbCollector collect(*this, layerMask, out, from, to, inflate);
-    const float length = glm::length(to - from);
-    const float piece = std::max(4.0f * inflate, 2.0f);
-    const int pieces = std::max(1, static_cast<int>(std::ceil(length / piece)));
-    for (int i = 0; i < pieces; ++i) {
-        const glm::vec2 a = from + (to - from) * (static_cast<float>(i) / pieces);
-        const glm::vec2 b = from + (to - from) * (static_cast<float>(i + 1) / pieces);
-        QueryLayers(layerMask, collect, BoxAround(a, b, inflate));
-    }
+    const glm::vec2 a = from + (to - from) * (static_cast<float>(piece) / pieces);
+    const glm::vec2 b = from + (to - from) * (static_cast<float>(piece + 1) / pieces);
+    QueryLayers(layerMask, collect, BoxAround(a, b, inflate));
+}
+
+std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate,
+                                                     uint32_t layerMask) const {
+    std::vector<int> out;
+    const int pieces = PiecesAlong(glm::length(to - from), inflate);
+    for (int i = 0; i < pieces; ++i) CandidatesInPiece(from, to, inflate, layerMask, i, pieces, out);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
@@ -171,32 +177,44 @@ std::vector<SweepHit> PhysicsWorld::Impl::Sweep(const b2Shape& shape, const b2Tr
     return hits;
 }
 
-std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2Shape& shape, const b2Transform& start,
-                                                      const glm::vec2& translation,
-                                                      const std::vector<int>& candidates) const {
-    // No collider is met before the sweep reaches its box, so candidates go
-    // nearest box first and the exact cast stops once no later box can beat the
-    // best hit. Start overlaps are never reported.
+std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphere, const glm::vec2& from,
+                                                      const glm::vec2& to, uint32_t layerMask) const {
+    // The sweep meets no collider before it reaches the collider's box: pieces
+    // of the path are gathered in turn, nearest box first within each, and the
+    // walk stops once no box still to come can beat the best hit. Start
+    // overlaps are never reported.
+    const glm::vec2 translation = to - from;
     const float length = glm::length(translation);
     if (length <= 0.0f) return std::nullopt;
     const glm::vec2 dir = translation / length;
-    const glm::vec2 from = FromB2(start.p);
-    const float reach = shape.m_radius + kBoundSlack;
+    const b2Transform start(ToB2(from), b2Rot(0.0f));
+    const float reach = sphere.m_radius + kBoundSlack;
+    const int pieces = PiecesAlong(length, sphere.m_radius);
+    std::vector<int> seen, found;
     std::vector<std::pair<float, int>> order;  // earliest possible fraction, slot
-    order.reserve(candidates.size());
-    for (int slot : candidates) {
-        const b2AABB& box = colliders[slot].fixture->GetAABB(0);
-        const float ahead = glm::dot(FromB2(box.GetCenter()) - from, dir) - glm::length(FromB2(box.GetExtents()));
-        order.push_back({std::max(0.0f, ahead - reach) / length, slot});
-    }
-    std::sort(order.begin(), order.end());
     std::optional<SweepHit> best;
-    for (const auto& [earliest, slot] : order) {
-        if (best && earliest > best->fraction) break;
-        const std::optional<SweepHit> hit = SweepOne(shape, start, translation, slot);
-        if (!hit || hit->startOverlap) continue;
-        if (!best || hit->fraction < best->fraction || (hit->fraction == best->fraction && Before(slot, best->slot)))
-            best = hit;
+    for (int piece = 0; piece < pieces; ++piece) {
+        // Everything met before this piece's start has been gathered.
+        if (best && best->fraction * length < piece * (length / pieces) - kBoundSlack) break;
+        found.clear();
+        CandidatesInPiece(from, to, sphere.m_radius, layerMask, piece, pieces, found);
+        order.clear();
+        for (int slot : found) {
+            if (std::find(seen.begin(), seen.end(), slot) != seen.end()) continue;
+            seen.push_back(slot);
+            const b2AABB& box = colliders[slot].fixture->GetAABB(0);
+            const float ahead = glm::dot(FromB2(box.GetCenter()) - from, dir) - glm::length(FromB2(box.GetExtents()));
+            order.push_back({std::max(0.0f, ahead - reach) / length, slot});
+        }
+        std::sort(order.begin(), order.end());
+        for (const auto& [earliest, slot] : order) {
+            if (best && earliest > best->fraction) break;
+            const std::optional<SweepHit> hit = SweepOne(sphere, start, translation, slot);
+            if (!hit || hit->startOverlap) continue;
+            if (!best || hit->fraction < best->fraction ||
+                (hit->fraction == best->fraction && Before(slot, best->slot)))
+                best = hit;
+        }
     }
     return best;
 }
@@ -250,9 +268,7 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
     const glm::vec2 to = from + dir * maxDistance;
     b2CircleShape sphere;
     sphere.m_radius = std::max(radius, 0.0f);
-    b2Transform start(ToB2(from), b2Rot(0.0f));
-    const std::vector<int> candidates = w.CandidatesAlong(from, to, sphere.m_radius, layerMask);
-    const std::optional<SweepHit> first = w.FirstAlong(sphere, start, to - from, candidates);
+    const std::optional<SweepHit> first = w.FirstAlong(sphere, from, to, layerMask);
     if (!first) return std::nullopt;
     const SweepHit& h = *first;
     Collider* c = w.colliders[h.slot].collider;

@@ -133,16 +133,20 @@ struct PhysicsWorld::Impl {
     static int SlotOf(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer) - 1; }
     bool Accepts(int slot, uint32_t layerMask) const;
     bool Before(int a, int b) const;  // scene order
-    // Colliders on the mask's layers near the segment, by slot.
+    // Colliders on the mask's layers near the segment, by slot; the segment is
+    // gathered in pieces, and CandidatesInPiece adds one piece's (repeats possible).
     std::vector<int> CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate,
                                      uint32_t layerMask) const;
+    static int PiecesAlong(float length, float inflate);
+    void CandidatesInPiece(const glm::vec2& from, const glm::vec2& to, float inflate, uint32_t layerMask, int piece,
+                           int pieces, std::vector<int>& out) const;
     // Solid or trigger colliders met by `shape` moving from `start` by `translation`,
     // nearest first; start overlaps are included when asked for.
     std::vector<SweepHit> Sweep(const b2Shape& shape, const b2Transform& start, const glm::vec2& translation,
                                 const std::vector<int>& candidates, bool withStartOverlaps) const;
     // The collider met first (nearest, then first in scene order), start overlaps left out.
-    std::optional<SweepHit> FirstAlong(const b2Shape& shape, const b2Transform& start, const glm::vec2& translation,
-                                       const std::vector<int>& candidates) const;
+    std::optional<SweepHit> FirstAlong(const b2CircleShape& sphere, const glm::vec2& from, const glm::vec2& to,
+                                       uint32_t layerMask) const;
     std::optional<SweepHit> SweepOne(const b2Shape& shape, const b2Transform& start, const glm::vec2& translation,
                                      int slot) const;
     bool Overlaps(const b2Shape& shape, const b2Transform& xf, int slot) const;
