@@ -22,12 +22,6 @@ void GameObject::SetLayer(int layer) {
     scene_->NoteLayerChange();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
-}
-
 std::vector<GameObject*> GameObject::Children() const {
     std::vector<GameObject*> live;
     live.reserve(children_.size());

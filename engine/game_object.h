@@ -31,7 +31,11 @@ public:
     void SetLayer(int layer);
 
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (!o->active_) return false;
+        return true;
+    }
     void SetActive(bool active) { active_ = active; }
 
     GameObject* Parent() const { return parent_; }

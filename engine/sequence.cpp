@@ -45,13 +45,13 @@ void SequenceRunner::Start(Sequence seq, std::shared_ptr<LifeToken> owner, const
     h.promise().runner = this;
     h.promise().owner = std::move(owner);
     h.promise().ownerType = ownerType;
+    if (h.promise().owner) h.promise().stopsAtStart = h.promise().owner->sequenceStops;
     running_.push_back(h);
     if (!h.promise().Cancelled()) h.resume();
 }
 
-void SequenceRunner::StopAll(const LifeToken* owner) {
-    for (auto h : running_)
-        if (h.promise().owner.get() == owner) h.promise().stopped = true;
+void SequenceRunner::StopAll(LifeToken* owner) {
+    if (owner) ++owner->sequenceStops;
 }
 
 void SequenceRunner::ResumeDue() {

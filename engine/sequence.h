@@ -29,7 +29,7 @@ public:
         SequenceRunner* runner = nullptr;
         std::shared_ptr<LifeToken> owner;
         const std::type_info* ownerType = nullptr;  // for step profiles
-        bool stopped = false;
+        uint32_t stopsAtStart = 0;  // the owner's stop-all count when started
         double wakeTime = 0.0;
         std::function<bool()> until;  // set while waiting on a condition
 
@@ -41,7 +41,7 @@ public:
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        bool Cancelled() const { return stopped || !owner || !owner->alive; }
+        bool Cancelled() const { return !owner || !owner->alive || owner->sequenceStops != stopsAtStart; }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -100,7 +100,7 @@ public:
     // Runs the first step of `seq` now; the sequence belongs to `owner`, of class `ownerType`.
     void Start(Sequence seq, std::shared_ptr<LifeToken> owner, const std::type_info* ownerType = nullptr);
     // Stops every sequence of `owner`; safe from inside one of them.
-    void StopAll(const LifeToken* owner);
+    void StopAll(LifeToken* owner);
     // The frame time that new waits count from.
     void SetNow(double now) { now_ = now; }
     // Resumes the sequences, in the order they were started, whose wait is over.
