@@ -38,23 +38,34 @@ void PhysicsWorld::Impl::TakeFromLayerTree(int c) {
     cs.layer = -1;
 }
 
-void PhysicsWorld::Impl::RefreshLayerTrees() {
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        ColliderSlot& cs = colliders[i];
-        if (!cs.collider) continue;
-        const int c = static_cast<int>(i);
-        b2AABB box;
-        const bool enabled = BoxOf(*cs.fixture, box);
-        if (cs.layer != cs.collider->Layer() || enabled != (cs.treeProxy >= 0)) {
-            TakeFromLayerTree(c);
-            FileInLayerTree(c);
-        } else if (enabled) {
-            // Stretched along the way it moves, as Box2D does, so a walking unit is
-            // not filed anew at every step.
-            const b2Vec2 step = kFiledSteps * scene.FixedDeltaTime() * cs.fixture->GetBody()->GetLinearVelocity();
-            layerTrees[cs.layer].MoveProxy(cs.treeProxy, box, step);
-        }
+void PhysicsWorld::Impl::RefreshInLayerTree(int c) {
+    ColliderSlot& cs = colliders[c];
+    b2AABB box;
+    const bool enabled = BoxOf(*cs.fixture, box);
+    if (cs.layer != cs.collider->Layer() || enabled != (cs.treeProxy >= 0)) {
+        TakeFromLayerTree(c);
+        FileInLayerTree(c);
+    } else if (enabled) {
+        // Stretched along the way it moves, as Box2D does, so a walking unit is
+        // not filed anew at every step.
+        const b2Vec2 step = kFiledSteps * scene.FixedDeltaTime() * cs.fixture->GetBody()->GetLinearVelocity();
+        layerTrees[cs.layer].MoveProxy(cs.treeProxy, box, step);
     }
+}
+
+void PhysicsWorld::Impl::RefreshBodyInLayerTrees(b2Body& body) {
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) RefreshInLayerTree(SlotOf(f));
+}
+
+void PhysicsWorld::Impl::RefreshMovingInLayerTrees() {
+    // A step moves only the boxes of bodies that are not static.
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody) RefreshBodyInLayerTrees(*b);
+}
+
+void PhysicsWorld::Impl::RefreshLayerTrees() {
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i].collider) RefreshInLayerTree(static_cast<int>(i));
     layerChanges = scene.LayerChanges();
 }
 

@@ -191,11 +191,13 @@ glm::vec3 PhysicsWorld::VelocityOf(const RigidBody& rigid) const {
 
 // ---------------------------------------------------------------- transforms
 
-void PhysicsWorld::Impl::SyncBody(BodySlot& b) {
+bool PhysicsWorld::Impl::SyncBody(BodySlot& b) {
+    bool moved = false;
     const bool enabled = b.object->ActiveInHierarchy();
     if (enabled != b.enabled) {
         b.enabled = enabled;
         b.body->SetEnabled(enabled);
+        moved = true;
     }
     const Transform& t = b.object->GetTransform();
     const glm::vec2 position = Ground(t.Position());
@@ -203,18 +205,21 @@ void PhysicsWorld::Impl::SyncBody(BodySlot& b) {
     if (rotation != b.rotation) {
         b.rotation = rotation;
         b.body->SetTransform(b.body->GetPosition(), BodyAngle(t.EulerAngles().y));
+        moved = true;
     }
     if (position != b.position) {
         b.position = position;
         b.body->SetTransform(ToB2(position), b.body->GetAngle());
         b.body->SetAwake(true);
+        moved = true;
     }
-    if (!b.rigid) return;
+    if (!b.rigid) return moved;
     const RigidBody& r = *b.rigid;
     if (r.isKinematic != b.kinematic) {
         b.kinematic = r.isKinematic;
         b.body->SetType(TypeFor(&r));
         if (!r.isKinematic) SetMass(*b.body, r.mass);
+        moved = true;
     }
     if (r.mass != b.mass) {
         b.mass = r.mass;
@@ -224,6 +229,7 @@ void PhysicsWorld::Impl::SyncBody(BodySlot& b) {
         b.drag = r.drag;
         b.body->SetLinearDamping(r.drag);
     }
+    return moved;
 }
 
 void PhysicsWorld::Impl::SyncCollider(int c) {
@@ -240,10 +246,10 @@ void PhysicsWorld::Impl::SyncCollider(int c) {
 
 void PhysicsWorld::Impl::SyncAll() {
     for (BodySlot& b : bodies)
-        if (b.body) SyncBody(b);
+        if (b.body && SyncBody(b)) RefreshBodyInLayerTrees(*b.body);
     for (size_t c = 0; c < colliders.size(); ++c)
         if (colliders[c].collider) SyncCollider(static_cast<int>(c));
-    RefreshLayerTrees();
+    RefileIfLayersChanged();
 }
 
 void PhysicsWorld::SyncTransforms() { impl_->SyncAll(); }
@@ -283,7 +289,7 @@ void PhysicsWorld::AfterFixedStep(float fixedDt) {
     w.SyncAll();
     w.ApplyRequests();
     w.world.Step(fixedDt, kVelocityIterations, kPositionIterations);
-    w.RefreshLayerTrees();
+    w.RefreshMovingInLayerTrees();
     w.WriteBack();
     w.SweepTriggers();
     w.MarkPathStarts();

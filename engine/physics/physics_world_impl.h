@@ -96,7 +96,7 @@ struct PhysicsWorld::Impl {
     void FreeBodyIfEmpty(int b);
     void AttachFixture(int c, int b);
     void DetachFixture(int c);
-    void SyncBody(BodySlot& b);
+    bool SyncBody(BodySlot& b);  // true when Box2D moved the body's boxes
     void SyncCollider(int c);
     void SyncAll();
     void ApplyRequests();
@@ -105,7 +105,10 @@ struct PhysicsWorld::Impl {
     // layer trees (physics_layers.cpp)
     void FileInLayerTree(int c);
     void TakeFromLayerTree(int c);
-    void RefreshLayerTrees();
+    void RefreshInLayerTree(int c);
+    void RefreshBodyInLayerTrees(b2Body& body);
+    void RefreshMovingInLayerTrees();  // after a step
+    void RefreshLayerTrees();          // every collider
     void RefileIfLayersChanged() const;  // an object changed its layer since the last filing
     // Walks the trees of the mask's layers; the callback learns each tree
     // (`tree`) before its proxies are reported.
