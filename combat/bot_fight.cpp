@@ -2,8 +2,10 @@
 // by kind, the reload watcher and the tests the handlers share.
 #include "combat/bot_fight.h"
 #include "combat/slot_names.h"
+#include "combat/step_walk.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -73,32 +75,23 @@ constexpr std::array<Action, units::BotBase::kTypeCount> kAttackByType = {
 };
 // clang-format on
 
-// Kinds whose Ready is told which hand works the action.
-bool ReadyTakesHand(BotType t) {
-    switch (t) {
-        case BotType::M12K:
-        case BotType::PP1901:
-        case BotType::AKM:
-        case BotType::AKMGL:
-        case BotType::AK12:
-        case BotType::AK12GL:
-        case BotType::AK105: return true;
-        default: return false;
-    }
-}
-
 }  // namespace
 
 units::DataSystem& BotFight::Data() const { return *TheBotCore->TheData; }
 
-const WeaponDef& BotFight::Serving(BotType k) const {
-    const WeaponDef* own = FindWeapon(TheBotCore->Type);
-    return own && SequenceKind(*own) == k ? *own : Of(k);
+const WeaponDef* BotFight::Handles(const char* handler) const {
+    const WeaponDef* own = Own();
+    return own && std::string_view(own->handler) == handler ? own : nullptr;
 }
 
-BotType BotFight::SequenceKind(const WeaponDef& def) {
-    // The launcher twins run their partner's sequences with their own pictures.
-    return def.launcherMinDistance > 0 ? static_cast<BotType>(units::Index(def.type) - 1) : def.type;
+const WeaponDef* BotFight::Runs(BotType k) const {
+    const WeaponDef* own = Own();
+    return own && (own->type == k || SequenceKind(*own) == k) ? own : nullptr;
+}
+
+const WeaponDef* BotFight::Is(BotType k) const {
+    const WeaponDef* own = Own();
+    return own && own->type == k ? own : nullptr;
 }
 
 void BotFight::OnStart() {
@@ -106,16 +99,25 @@ void BotFight::OnStart() {
     StartSequence(CheckIsNeedReload());
 }
 
+// Ready with a fresh HandChoice where the weapon takes one; M12K and PP1901 pick
+// their Type1 or Type2 sequence with it.
 void BotFight::StartReady() {
-    const WeaponDef& def = Own();
-    const BotType t = def.type;
-    if (t == BotType::M12K) M12KReady(HandChoice(Rng()));
-    else if (t == BotType::PP1901) PP1901Ready(HandChoice(Rng()));
-    else StartSequence(Ready(def, ReadyTakesHand(t) ? HandChoice(Rng()) : 0));
+    const WeaponDef& def = *Own();
+    switch (def.type) {
+        case BotType::M12K: M12KReady(HandChoice(Rng())); break;
+        case BotType::PP1901: PP1901Ready(HandChoice(Rng())); break;
+        case BotType::AKM:
+        case BotType::AKMGL:
+        case BotType::AK12:
+        case BotType::AK12GL:
+        case BotType::AK105: StartSequence(Steps(&def, Slot::Ready, {.hand = HandChoice(Rng())})); break;
+        default: StartSequence(Steps(&def, Slot::Ready, {})); break;
+    }
     Bot().Boolean[BotBool::WeaponBusy] = true;
 }
 
 void BotFight::OnFrame(float) {
+    if (!TheBotCore) return;  // the record went first: nothing left to fight for
     units::BotBase& bot = Bot();
     const auto& flags = bot.Boolean;
     if (flags[BotBool::IsDead] || flags[BotBool::UnitFrozen] || flags[BotBool::WeaponBusy] ||
@@ -138,11 +140,13 @@ void BotFight::AttackTarget() {
 }
 
 engine::Sequence BotFight::CheckIsNeedReload() {
-    units::BotBase* bot = TheBotCore.get();
+    // The conditions look through this frame's reference, which lives as long as they do.
+    const engine::Ref<units::BotBase> bot = TheBotCore;
     for (;;) {
-        co_await engine::WaitUntil{[bot] { return bot->Boolean[BotBool::ShotSinceReloadCheck]; }};
-        co_await engine::WaitUntil{[bot] { return bot->Floats[BotFloat::ReloadCheckDelay] <= 0; }};
-        co_await FreezeHold();
+        co_await engine::WaitUntil{[&bot] { return !bot || bot->Boolean[BotBool::ShotSinceReloadCheck]; }};
+        co_await engine::WaitUntil{[&bot] { return !bot || bot->Floats[BotFloat::ReloadCheckDelay] <= 0; }};
+        co_await FreezeHold(bot);
+        if (!bot) co_return;
         TryReloadOnWatch();
         bot->Boolean[BotBool::ShotSinceReloadCheck] = false;
     }
@@ -155,18 +159,28 @@ bool BotFight::TryReloadOnWatch() {
     if (b[BotBool::WeaponBusy] || !b[BotBool::GunMode] || b[BotBool::Jammed] || b[BotBool::KnifeInHand] ||
         b[BotBool::ForceAttackOrder] || !bot.CheckIsBeBlockedWall())
         return false;
-    const WeaponDef* def = FindWeapon(bot.Type);
+    const WeaponDef* def = Own();
     if (!def || def->reloadThreshold < 0 || bot.Ints[BotInt::RoundsLoaded] > def->reloadThreshold) return false;
     bot.ResetPath();
     bot.Boolean[BotBool::WeaponBusy] = true;
-    const WeaponDef& seqDef = Serving(SequenceKind(*def));
-    switch (def->variant) {
-        case Variant::Pump: StartSequence(StartLoad(seqDef)); return true;
-        case Variant::BoltAction: StartSequence(Reload(seqDef, 1, 0.5f, false)); break;
-        default: StartSequence(Reload(seqDef, 1, 0.5f)); break;
-    }
-    if (def->variant != Variant::M12K) bot.Ints[BotInt::BurstCount] = 0;
+    StartSequence(TopUp(*def, 0.5f));
+    if (units::Index(def->type) >= units::Index(BotType::MP5)) bot.Ints[BotInt::BurstCount] = 0;
     return true;
+}
+
+// The reload that tops the weapon up: a pump's StartLoad, else a tactical reload.
+engine::Sequence BotFight::TopUp(const WeaponDef& def, float DelayTime) {
+    if (def.variant == Variant::Pump) return Steps(&def, Slot::StartLoad, {});
+    return Steps(&def, Slot::Reload, {.type = 1, .delay = DelayTime});
+}
+
+// The player's order: a pump loads only while its tube has room; the launcher never.
+engine::Sequence BotFight::OrderedReload() {
+    constexpr float kOrderedDelay = 0.1f;
+    const WeaponDef* def = Own();
+    if (!def || def->variant == Variant::Launcher) return {};
+    if (def->variant == Variant::Pump && Bot().Ints[BotInt::RoundsLoaded] > def->reloadThreshold) return {};
+    return TopUp(*def, kOrderedDelay);
 }
 
 float BotFight::DistanceToTarget() const {

@@ -1,7 +1,9 @@
-// The one runner of weapon step lists, the actions a step may take, and the
-// weapon sequences built on it.
+// The one runner of weapon step lists and the acts a step may take.
+#include <tuple>
+
 #include "combat/bot_fight.h"
 #include "combat/slot_names.h"
+#include "combat/step_walk.h"
 #include "combat/weapon_services.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -12,205 +14,168 @@
 namespace combat {
 namespace {
 
+void PlaceAt(engine::GameObject* o, float x, float z) {
+    if (o) o->GetTransform().SetLocalPosition({x, kPoseHeight, z});
+}
 
-constexpr int kTactical = 1;
-constexpr float kPumpLoadDistance = 40;
+void Scale(engine::GameObject* o, bool shown) {
+    const float s = shown ? kHandShown : 0.0f;
+    if (o) o->GetTransform().SetLocalScale({s, s, s});
+}
 
-void PlaceHand(engine::GameObject* hand, const HandPlace& p) {
-    if (!hand) return;
-    hand->GetTransform().SetLocalPosition({p.x, kPoseHeight, p.z});
-    const float s = p.shown ? kHandShown : 0.0f;
-    hand->GetTransform().SetLocalScale({s, s, s});
+void TurnWeapon(engine::GameObject* w, float x, float z, float angle) {
+    if (!w) return;
+    w->GetTransform().SetLocalPosition({x, kPoseHeight, z});
+    w->GetTransform().SetEulerAngles({90.0f, angle, 0.0f});
 }
 
 }  // namespace
 
-engine::WaitUntil BotFight::FreezeHold() const {
-    const units::BotBase* bot = TheBotCore.get();
-    return engine::WaitUntil{[bot] { return !bot->Boolean[BotBool::UnitFrozen]; }};
+// Plays the acts of one list on the unit.
+class BotFight::StepActs final : public StepPerformer {
+public:
+    StepActs(BotFight& fight, const WeaponDef& def, Slot slot, const StepArgs& args)
+        : fight_(fight), def_(def), slot_(slot), args_(args) {}
+
+    bool UnitTest(Test test) override {
+        if (test == Test::KeepLoading) return fight_.KeepLoading(def_);
+        return fight_.Bot().Ints[BotInt::RoundsLoaded] == 0;
+    }
+
+    void Perform(const Act& act) override {
+        units::BotBase& bot = fight_.Bot();
+        int& rounds = bot.Ints[BotInt::RoundsLoaded];
+        switch (act.op) {
+            case Op::SetBusy: bot.Boolean[BotBool::WeaponBusy] = true; break;
+            case Op::Pose: fight_.SetPose(def_, act.pose, act.parts); break;
+            case Op::Weapon: TurnWeapon(bot.Objects[BotObject::WeaponSprite].get(), act.x, act.z, act.a); break;
+            case Op::HandTo: PlaceAt(HandObject(act.hand), act.x, act.z); break;
+            case Op::Hide: Scale(HandObject(act.hand), false); break;
+            case Op::Show: Scale(HandObject(act.hand), true); break;
+            case Op::Sprite: fight_.ShowSprite(def_, act.role); break;
+            case Op::Sound: PlaySound(act); break;
+            case Op::Casing: fight_.StartCasing(CasingOf(def_, act)); break;
+            case Op::MagazineOut:
+            case Op::MagazineIn:
+            case Op::LoadShell: rounds = RoundsAfter(act, args_, rounds, def_.magazineSize); break;
+            case Op::ClearJam: bot.Boolean[BotBool::Jammed] = false; break;
+            case Op::Settle: fight_.Settle(def_, SettleOf(def_, act, slot_)); break;
+            case Op::FinishReady: FinishReady(act); break;
+            default: break;  // the walker's own acts
+        }
+    }
+
+    void HandOver(const Act& act) override {
+        const bool draws = act.handOver == HandOver::Fresh && def_.rechargeHand;
+        const int fresh = draws ? HandChoice(fight_.Rng()) : 0;
+        const NextList next = HandOverOf(act, args_, fresh);
+        fight_.StartSequence(fight_.Steps(&def_, next.slot, next.args));
+    }
+
+private:
+    engine::GameObject* HandObject(Hand h) const {
+        const bool boltIsB = args_.hand == 1;
+        const bool b = h == Hand::B || (h == Hand::Bolt && boltIsB) || (h == Hand::Other && !boltIsB);
+        return fight_.Bot().Objects[b ? BotObject::HandB : BotObject::HandA].get();
+    }
+
+    void PlaySound(const Act& act) {
+        const SoundRef ref = SoundOf(def_, act);
+        RequestService(fight_.Data(), ref.service, fight_.GetTransform().Position(), nullptr, ref.variant);
+    }
+
+    void FinishReady(const Act& act) {
+        fight_.Settle(def_, SettleOf(def_, act, slot_));
+        const bool allowGuns = fight_.Data().TheBoolean[units::DataBool::AllowGuns];
+        fight_.Bot().Boolean[BotBool::GunMode] = allowGuns;
+        if (!allowGuns) fight_.ChangeMelee(&def_);
+    }
+
+    BotFight& fight_;
+    const WeaponDef& def_;
+    Slot slot_;
+    StepArgs args_;
+};
+
+// `bot` lives in the waiting sequence's frame. A record that is gone holds
+// nothing; the sequence ends on its next look.
+engine::WaitUntil BotFight::FreezeHold(const engine::Ref<units::BotBase>& bot) {
+    return engine::WaitUntil{[&bot] { return !bot || !bot->Boolean[BotBool::UnitFrozen]; }};
 }
 
-engine::Sequence BotFight::RunSteps(const WeaponDef& def, StepList rows, StepArgs args) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        bool goOn = true;
-        for (const Act& act : rows[i].acts)
-            if (act.op != Op::None && !DoAct(def, act, args)) goOn = false;
-        if (!goOn || i + 1 == rows.size()) co_return;
-        co_await engine::Wait{WaitOf(def, rows[i], args)};
-        co_await FreezeHold();
+engine::Sequence BotFight::Steps(const WeaponDef* def, Slot slot, StepArgs args) {
+    if (!def) return {};
+    return RunSteps(def, slot, ListFor(*def, slot), ArgsFor(*def, slot, args));
+}
+
+// The record may run this sequence (the player's reload order), so it can
+// outlive this component: it looks at the component's life token after every
+// wait before it touches anything.
+engine::Sequence BotFight::RunSteps(const WeaponDef* def, Slot slot, StepList list, StepArgs args) {
+    const std::shared_ptr<engine::LifeToken> life = Token();
+    const engine::Ref<units::BotBase> bot = TheBotCore;
+    StepActs acts{*this, *def, slot, args};
+    for (size_t at = 0;;) {
+        const RowEnd row = PlayRow(*def, list, at, args, acts);
+        if (row.last) co_return;
+        co_await engine::Wait{row.wait};
+        if (!life->alive || !bot) co_return;
+        co_await FreezeHold(bot);
+        if (!life->alive || !bot) co_return;
     }
 }
 
-float BotFight::WaitOf(const WeaponDef&, const StepRow& row, const StepArgs& args) const {
-    return row.from == WaitFrom::DelayArg ? args.delay : row.wait;
-}
-
-bool BotFight::DoAct(const WeaponDef& def, const Act& act, const StepArgs& args) {
-    units::BotBase& bot = Bot();
-    int& rounds = bot.Ints[BotInt::RoundsLoaded];
-    const glm::vec3 at = GetTransform().Position();
-    switch (act.op) {
-        case Op::None: break;
-        case Op::SetBusy: bot.Boolean[BotBool::WeaponBusy] = true; break;
-        case Op::Pose: SetPose(def, static_cast<PoseId>(act.arg)); break;
-        case Op::Sprite: ShowSprite(def, act.arg); break;
-        case Op::ActionSound: RequestService(Data(), def.actionSound, at, nullptr, act.arg); break;
-        case Op::MagazineSound: RequestService(Data(), def.magazineSound, at, nullptr, act.arg); break;
-        case Op::Casing: StartCasing(def); break;
-        case Op::CycleBack:
-            if (def.sprites.boltBack >= 0) ShowSprite(def, static_cast<int>(SpriteRole::BoltBack));
-            StartCasing(def);
-            break;
-        case Op::CycleForward:
-            if (def.sprites.boltBack >= 0 && (!def.boltHoldOpen || rounds > 0))
-                ShowSprite(def, static_cast<int>(SpriteRole::Normal));
-            break;
-        case Op::MagazineOut: {
-            const bool emptyHeldOpen = args.type != kTactical && def.boltHoldOpen;
-            rounds = args.type == kTactical ? 1 : 0;
-            ShowSprite(def, static_cast<int>(emptyHeldOpen ? SpriteRole::MagazineOutBoltBack : SpriteRole::MagazineOut));
-            break;
-        }
-        case Op::MagazineIn:
-            rounds = args.type == kTactical ? rounds + def.magazineSize : def.magazineSize;
-            ShowSprite(def, static_cast<int>(args.type != kTactical && def.boltHoldOpen ? SpriteRole::BoltBack
-                                                                                       : SpriteRole::Normal));
-            break;
-        case Op::ClearJam: bot.Boolean[BotBool::Jammed] = false; break;
-        case Op::LoadShell: rounds += 1; break;
-        case Op::EndReady: {
-            Settle(def);
-            const bool allowGuns = Data().TheBoolean[units::DataBool::AllowGuns];
-            bot.Boolean[BotBool::GunMode] = allowGuns;
-            if (!allowGuns) ChangeMelee(def);
-            break;
-        }
-        case Op::EndSettle: Settle(def); break;
-        case Op::EndReload:
-            if (args.type == kTactical) {
-                Settle(def);
-                break;
-            }
-            StartSequence(Recharge(def, def.rechargeHand ? HandChoice(Rng()) : 0));
-            return false;
-        case Op::EndFix:
-            if (rounds != 0) {
-                Settle(def);
-                break;
-            }
-            if (def.fixLocksBack) StartSequence(RunSteps(def, StepsOf(def).lockBack, {}));
-            else StartSequence(Reload(def, 0, 0.5f));
-            return false;
-        case Op::ChainEmptyReload: StartSequence(Reload(def, 0, static_cast<float>(act.arg) / 1000.0f)); return false;
-        case Op::EndBoltRecharge:
-            if (args.type != kTactical) break;
-            StartSequence(Reload(def, 0, 0.1f, true));
-            return false;
-        case Op::EndBoltReload:
-            if (args.type == kTactical || args.boltOpen) break;
-            StartSequence(Recharge(def, 0, 0.1f));
-            return false;
-        case Op::KeepLoading:
-            if (!KeepLoading(def)) break;
-            StartSequence(LoadAmmoLoop(def));
-            return false;
-    }
-    return true;
+void BotFight::StartTyped(const WeaponDef* def, Slot first, int Type) {
+    if (!def || (Type != 0 && Type != 1)) return;
+    const Slot slot = Type == 0 ? first : first == Slot::Ready ? Slot::ReadyType2 : Slot::RechargeType2;
+    StartSequence(Steps(def, slot, {.hand = Type}));
 }
 
 // Loading goes on while the tube has room, no fire order is held, and the target
 // is absent, behind a wall or far off.
 bool BotFight::KeepLoading(const WeaponDef& def) {
+    constexpr float kPumpLoadDistance = 40;
     units::BotBase& bot = Bot();
     return bot.Ints[BotInt::RoundsLoaded] <= def.reloadThreshold && !bot.Boolean[BotBool::ForceAttackOrder] &&
            (bot.CheckIsBeBlockedWall() || CheckDistance(kPumpLoadDistance));
 }
 
-void BotFight::Settle(const WeaponDef& def) {
+void BotFight::Settle(const WeaponDef&, Range range) {
     units::BotBase& bot = Bot();
-    bot.Floats[BotFloat::ThinkDelay] += Rng().Range(def.settle.lo, def.settle.hi);
+    bot.Floats[BotFloat::ThinkDelay] += Rng().Range(range.lo, range.hi);
     bot.Boolean[BotBool::WeaponBusy] = false;
 }
 
-void BotFight::SetPose(const WeaponDef& def, PoseId id) {
-    const PoseSet& set = def.poses;
-    const WeaponPose& p = id == PoseId::Ready ? set.ready
-                          : id == PoseId::Charging ? set.charging
-                          : id == PoseId::Reload ? set.reload
-                                                 : set.fetch;
-    auto& objects = Bot().Objects;
-    if (engine::GameObject* w = objects[BotObject::WeaponSprite].get()) {
-        w->GetTransform().SetLocalPosition({p.weaponX, kPoseHeight, p.weaponZ});
-        w->GetTransform().SetEulerAngles({90.0f, p.weaponAngle, 0.0f});
-    }
-    PlaceHand(objects[BotObject::HandA].get(), p.handA);
-    PlaceHand(objects[BotObject::HandB].get(), p.handB);
+const PoseSet& BotFight::PosesOf(const WeaponDef& def) const {
+    for (units::BotType kind : {def.type, SequenceKind(def)})
+        if (const KindSteps* own = RegisteredSteps(kind); own && own->poses) return *own->poses;
+    return def.poses;
 }
 
-void BotFight::ShowSprite(const WeaponDef& def, int role) {
-    const SpriteRoles& r = def.sprites;
-    const int roles[] = {r.normal, r.magazineOut, r.boltBack, r.magazineOutBoltBack,
-                         r.handleBack, r.handleUp, r.pumpBack, r.launcherOpen};
-    const int offset = roles[role];
+void BotFight::SetPose(const WeaponDef& def, PoseId id, uint8_t parts) {
+    const WeaponPose& p = PosesOf(def)[id];
+    auto& objects = Bot().Objects;
+    if (parts & kPoseWeapon) TurnWeapon(objects[BotObject::WeaponSprite].get(), p.weaponX, p.weaponZ, p.weaponAngle);
+    for (auto [part, slot, place] : {std::tuple{kPoseHandA, BotObject::HandA, p.handA},
+                                     std::tuple{kPoseHandB, BotObject::HandB, p.handB}}) {
+        if (!(parts & part)) continue;
+        engine::GameObject* hand = objects[slot].get();
+        PlaceAt(hand, place.x, place.z);
+        Scale(hand, place.shown);
+    }
+}
+
+void BotFight::ShowSprite(const WeaponDef& def, SpriteRole role) {
+    const int index = def.pictures.Of(role);
     engine::GameObject* w = Bot().Objects[BotObject::WeaponSprite].get();
     const auto& sprites = Data().TheSprites;
-    const size_t index = static_cast<size_t>(def.spriteFirst + offset);
-    if (offset < 0 || !w || index >= sprites.size()) return;
+    if (index < 0 || !w || index >= static_cast<int>(sprites.size())) return;
     if (auto* renderer = w->GetComponent<engine::SpriteRenderer>()) renderer->sprite = sprites[index];
 }
 
-void BotFight::StartCasing(const WeaponDef& def) {
-    engine::Sequence casing = CasingSequence(Data(), def.casing, GetTransform().Position());
+void BotFight::StartCasing(const char* service) {
+    engine::Sequence casing = CasingSequence(Data(), service, GetTransform().Position());
     if (casing.Valid()) StartSequence(std::move(casing));
-}
-
-const StepLists& BotFight::StepsOf(const WeaponDef& def) const {
-    return def.variant == Variant::Launcher ? LauncherStepLists() : SharedStepLists();
-}
-
-// --- the weapon sequences
-
-engine::Sequence BotFight::Ready(const WeaponDef& def, int hand) {
-    return RunSteps(def, StepsOf(def).ready, {.type = 0, .delay = 0, .boltOpen = false, .hand = hand});
-}
-
-engine::Sequence BotFight::Reload(const WeaponDef& def, int Type, float DelayTime, bool BoltOpen) {
-    const StepLists& s = StepsOf(def);
-    const StepArgs args{.type = Type, .delay = DelayTime, .boltOpen = BoltOpen, .hand = 0};
-    if (def.variant == Variant::BoltAction) return RunSteps(def, s.boltReload, args);
-    if (def.variant == Variant::Launcher) return RunSteps(def, s.reload, {.type = 0, .delay = 0});
-    return RunSteps(def, s.reload, args);
-}
-
-engine::Sequence BotFight::Recharge(const WeaponDef& def, int Type, float DelayTime) {
-    const StepLists& s = StepsOf(def);
-    if (def.variant == Variant::BoltAction)
-        return RunSteps(def, s.boltRecharge, {.type = Type, .delay = DelayTime});
-    return RunSteps(def, s.recharge, {.type = 0, .delay = 0, .boltOpen = false, .hand = Type});
-}
-
-engine::Sequence BotFight::FixMalfunction(const WeaponDef& def) {
-    return RunSteps(def, StepsOf(def).fix, {.type = 0, .delay = def.fixFirstWait});
-}
-
-engine::Sequence BotFight::AutoRecharge(const WeaponDef& def, float TheTime) {
-    return RunSteps(def, StepsOf(def).autoRecharge, {.type = 0, .delay = TheTime / 2});
-}
-
-engine::Sequence BotFight::Pump(const WeaponDef& def) { return RunSteps(def, StepsOf(def).pump, {}); }
-engine::Sequence BotFight::StartLoad(const WeaponDef& def) { return RunSteps(def, StepsOf(def).startLoad, {}); }
-engine::Sequence BotFight::LoadAmmoLoop(const WeaponDef& def) { return RunSteps(def, StepsOf(def).loadAmmoLoop, {}); }
-engine::Sequence BotFight::LauncherReload(const WeaponDef& def) {
-    return RunSteps(def, StepsOf(def).launcherReload, {});
-}
-
-engine::Sequence BotFight::GL40Reload(int Type) {
-    return Reload(Of(Type == 0 ? units::BotType::GL40 : units::BotType::GL40PSA), 0, 0);
-}
-
-// M12K and PP1901: Type 0 and 1 pick the hand that racks; other values start nothing.
-void BotFight::StartTyped(const WeaponDef& def, int Type) {
-    if (Type == 0 || Type == 1) StartSequence(Ready(def, Type));
 }
 
 }  // namespace combat

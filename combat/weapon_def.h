@@ -3,7 +3,7 @@
 // handler logic. Rows of twin kinds differ only where the twin has its own.
 #include <span>
 
-#include "combat/timed_steps.h"
+#include "combat/step_lists.h"
 #include "units/bot_base.h"
 
 namespace combat {
@@ -43,15 +43,16 @@ struct SemiAutoPacing {
 
 enum class AfterShot { None, CycleTime, Fixed };
 
-// Indices of a weapon's pictures in its sprite set, -1 where it has none.
-struct SpriteRoles {
-    int normal = 0, magazineOut = -1, boltBack = -1, magazineOutBoltBack = -1;
-    int handleBack = -1, handleUp = -1, pumpBack = -1, launcherOpen = -1;
+// The TheSprites index of each picture role of a kind, -1 where it has none.
+struct PictureSet {
+    int index[static_cast<int>(SpriteRole::Count)];
+    int Of(SpriteRole r) const { return index[static_cast<int>(r)]; }
 };
 
-// The three named poses that the shared step lists use, per weapon.
-struct PoseSet {
-    WeaponPose ready, charging, reload, fetch;
+// One sound request: a registry service and its variant (TheType).
+struct SoundRef {
+    const char* service = nullptr;
+    int variant = 0;
 };
 
 struct WeaponDef {
@@ -63,8 +64,7 @@ struct WeaponDef {
     int magazineSize;
     int reloadThreshold;  // the watcher reloads at or below it; -1 never
     int projectileTemplate;  // TheGameObjects index
-    int spriteFirst;  // first TheSprites index of the set
-    SpriteRoles sprites;
+    PictureSet pictures;
     bool boltHoldOpen;
     bool suppressed;
     bool keepsBurst;
@@ -74,26 +74,38 @@ struct WeaponDef {
     const char* fireSound;
     const char* muzzle;
     const char* casing;
-    const char* actionSound;
-    const char* magazineSound;
+    const char* launcherCasing;  // under-barrel twins
+    SoundRef sounds[static_cast<int>(SoundSlot::Count)];
     Range reloadCheckAttack, reloadCheckForce;
     AfterShot afterShot;
     float driftStep;
     float missDelay;
     Range changeMelee, changeRange;
-    Range settle;  // Ready and reload; bolt actions a fixed 0.9
+    Range settle[static_cast<int>(Operation::Count)];  // bolt actions a fixed 0.9
     float fixFirstWait;
-    bool fixLocksBack;  // extra lock-back steps, then Reload(0, 0.2)
-    bool rechargeHand;  // the empty reload draws HandChoice for Recharge
+    bool fixLocksBack;  // the stand-in jam clearing locks the bolt back, then Reload(0, 0.2)
+    bool rechargeHand;  // takes a HandChoice: a fresh one is drawn at hand-overs (else 0)
     const FireCadence* cadence;
     const SemiAutoPacing* pacing;
     float launcherMinDistance;  // under-barrel twins; 0 none
     const char* launcherFireSound;
-    PoseSet poses;
+    PoseSet poses;  // the stand-in poses; a kind's registered poses replace them
+
+    const SoundRef& Sound(SoundSlot s) const { return sounds[static_cast<int>(s)]; }
+    Range SettleOf(Operation o) const { return settle[static_cast<int>(o)]; }
 };
 
 // The row of a firearm kind, or nullptr for a kind without a gun.
 const WeaponDef* FindWeapon(units::BotType t);
 std::span<const WeaponDef> Weapons();
+
+// The pictures of every firearm kind: the first TheSprites index of its set and
+// its roles in slot order. The scene's picture table holds the same sets.
+struct KindPictures {
+    units::BotType type;
+    int first;
+    std::span<const SpriteRole> roles;
+};
+std::span<const KindPictures> PictureTable();
 
 }  // namespace combat

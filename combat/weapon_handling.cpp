@@ -4,6 +4,7 @@
 
 #include "combat/bot_fight.h"
 #include "combat/slot_names.h"
+#include "combat/step_walk.h"
 #include "combat/fire_decision.h"
 #include "combat/weapon_services.h"
 #include "engine/game_object.h"
@@ -27,8 +28,6 @@ constexpr float kLaunchReloadCheck = 9;
 constexpr float kLaunchDrift = 4;
 constexpr float kLauncherReach = 100;
 constexpr int kKnifeDrawOrder = 2;
-constexpr HandPlace kSlungHandA{-0.5f, -0.4f, true};
-constexpr float kSlungWeaponX = 0.4f, kSlungWeaponZ = 0.1f;
 
 float Rand(engine::Random& rng, Range r) { return rng.Range(r.lo, r.hi); }
 
@@ -48,7 +47,9 @@ void SetVisible(engine::GameObject* o, bool visible) {
 
 float BotFight::DistanceTo(const glm::vec3& p) const { return glm::distance(GetTransform().Position(), p); }
 
-void BotFight::FireControl(const WeaponDef& def) {
+void BotFight::FireControl(const WeaponDef* weapon) {
+    if (!weapon) return;
+    const WeaponDef& def = *weapon;
     units::BotBase& bot = Bot();
     const auto& b = bot.Boolean;
     const FireForm form = def.variant == Variant::Pump ? FireForm::Pump : FireForm::JamGated;
@@ -57,14 +58,14 @@ void BotFight::FireControl(const WeaponDef& def) {
                           b[BotBool::GunMode],          b[BotBool::KnifeInHand], b[BotBool::GrenadeMode]};
     switch (DecideFire(flags, form, twin)) {
         case FireAction::Attack:
-            if (twin && LauncherChosen(def)) GrenadeAttack(def, false);
-            else Attack(def);
+            if (twin && LauncherChosen(def)) GrenadeAttack(&def, false);
+            else Attack(&def);
             return;
-        case FireAction::ForceAttack: ForceAttack(def); return;
-        case FireAction::ForceGrenadeAttack: GrenadeAttack(def, true); return;
+        case FireAction::ForceAttack: ForceAttack(&def); return;
+        case FireAction::ForceGrenadeAttack: GrenadeAttack(&def, true); return;
         case FireAction::MeleeAttack: MeleeAttack(); return;
-        case FireAction::ChangeMelee: ChangeMelee(def); return;
-        case FireAction::ChangeRange: ChangeRange(def); return;
+        case FireAction::ChangeMelee: ChangeMelee(&def); return;
+        case FireAction::ChangeRange: ChangeRange(&def); return;
         case FireAction::Idle:
             if (b[BotBool::IsSelected]) return;
             bot.Floats[BotFloat::ThinkDelay] = form == FireForm::Pump ? Rng().Range(0.1f, 0.2f) : 0.1f;
@@ -80,7 +81,9 @@ bool BotFight::LauncherChosen(const WeaponDef& def) {
            !Bot().CheckIsBeBlockedWall();
 }
 
-void BotFight::Attack(const WeaponDef& def) {
+void BotFight::Attack(const WeaponDef* weapon) {
+    if (!weapon) return;
+    const WeaponDef& def = *weapon;
     units::BotBase& bot = Bot();
     engine::GameObject* target = bot.Objects[BotObject::TargetObject].get();
     bool fires = target && DistanceToTarget() <= bot.Floats[BotFloat::AttackRange];
@@ -94,7 +97,9 @@ void BotFight::Attack(const WeaponDef& def) {
     FireShot(def, target->GetTransform().Position(), false);
 }
 
-void BotFight::ForceAttack(const WeaponDef& def) {
+void BotFight::ForceAttack(const WeaponDef* weapon) {
+    if (!weapon) return;
+    const WeaponDef& def = *weapon;
     const glm::vec3 p = Bot().ForcePosition[BotPoint::ForceAttackPoint];
     FireShot(def, {p.x, 0.0f, p.z}, true);
 }
@@ -127,7 +132,7 @@ void BotFight::FireShot(const WeaponDef& def, const glm::vec3& aimPoint, bool fo
     if (def.afterShot == AfterShot::CycleTime) bot.Floats[BotFloat::ThinkDelay] = CycleTime(def);
     if (def.afterShot == AfterShot::Fixed) bot.Floats[BotFloat::ThinkDelay] = kBoltAfterShot;
     bot.Floats[BotFloat::AimDrift] += Rng().Range(-def.driftStep, def.driftStep);
-    WeaponSystem(def);
+    WeaponSystem(&def);
 }
 
 // A projectile of the weapon, filled before its start step runs.
@@ -165,19 +170,21 @@ float BotFight::JamChance(const WeaponDef& def) const {
     return Data().TheFloats[run->floatFirst + units::RunFloat::JamChance];
 }
 
-void BotFight::WeaponSystem(const WeaponDef& def) {
+void BotFight::WeaponSystem(const WeaponDef* weapon) {
+    if (!weapon) return;
+    const WeaponDef& def = *weapon;
     units::BotBase& bot = Bot();
     const int rounds = bot.Ints[BotInt::RoundsLoaded];
     switch (def.variant) {
         case Variant::Pump:
-            if (rounds > 0) StartSequence(Pump(def));
+            if (rounds > 0) StartSequence(Steps(&def, Slot::Pump, {}));
             else if (def.type == BotType::M870) StartSequence(M870Reload(Rng().Value() <= 0.5f ? 1 : 0));
-            else StartSequence(StartLoad(def));
+            else StartSequence(Steps(&def, Slot::EmptyLoad, {}));
             return;
         case Variant::BoltAction:
-            if (rounds > 0) StartSequence(Recharge(def, 0, 0.5f));
-            else if (Rng().Value() > 0.5f) StartSequence(Recharge(def, 1, 0.5f));
-            else StartSequence(Reload(def, 0, 0.5f, false));
+            if (rounds > 0) StartSequence(Steps(&def, Slot::Recharge, {.type = 0, .delay = 0.5f}));
+            else if (Rng().Value() > 0.5f) StartSequence(Steps(&def, Slot::Recharge, {.type = 1, .delay = 0.5f}));
+            else StartSequence(Steps(&def, Slot::Reload, {.type = 0, .delay = 0.5f, .boltOpen = false}));
             return;
         case Variant::Launcher:
             bot.Boolean[BotBool::WeaponBusy] = true;
@@ -197,7 +204,7 @@ void BotFight::WeaponSystem(const WeaponDef& def) {
         bot.Floats[BotFloat::ThinkDelay] = forced ? Rng().Range(0.3f, 0.4f) : Rng().Range(0.3f, 0.9f);
     else if (def.variant == Variant::SemiAuto) ApplySemiAutoPacing(def);
     else if (!forced) ApplyFireCadence(def);
-    StartSequence(AutoRecharge(def, CycleTime(def)));
+    StartSequence(Steps(&def, Slot::AutoRecharge, {.time = CycleTime(def)}));
 }
 
 void BotFight::StartEmptyOrJamChain(const WeaponDef& def) {
@@ -205,11 +212,11 @@ void BotFight::StartEmptyOrJamChain(const WeaponDef& def) {
     bot.Boolean[BotBool::WeaponBusy] = true;
     if (def.keepsBurst) bot.Ints[BotInt::BurstCount] = 0;
     if (bot.Boolean[BotBool::Jammed]) {
-        StartSequence(FixMalfunction(def));
+        StartSequence(Steps(&def, Slot::FixMalfunction, {}));
         return;
     }
-    StartSequence(AutoRecharge(def, CycleTime(def)));
-    StartSequence(Reload(def, 0, 0.5f));
+    StartSequence(Steps(&def, Slot::AutoRecharge, {.time = CycleTime(def)}));
+    StartSequence(Steps(&def, Slot::Reload, {.type = 0, .delay = 0.5f}));
 }
 
 void BotFight::ApplyFireCadence(const WeaponDef& def) {
@@ -254,7 +261,9 @@ void BotFight::ApplySemiAutoPacing(const WeaponDef& def) {
     if (p.closeRow) apply(p.close);
 }
 
-void BotFight::GrenadeAttack(const WeaponDef& def, bool forced) {
+void BotFight::GrenadeAttack(const WeaponDef* weapon, bool forced) {
+    if (!weapon) return;
+    const WeaponDef& def = *weapon;
     units::BotBase& bot = Bot();
     glm::vec3 aim = bot.ForcePosition[BotPoint::ForceAttackPoint];
     if (!forced) {
@@ -271,16 +280,20 @@ void BotFight::GrenadeAttack(const WeaponDef& def, bool forced) {
     bot.Floats[BotFloat::FiringStateTimer] = kFiringStateTime;
     bot.Floats[BotFloat::ReloadCheckDelay] = kLaunchReloadCheck;
     bot.Floats[BotFloat::AimDrift] += Rng().Range(-kLaunchDrift, kLaunchDrift);
-    StartSequence(LauncherReload(def));
+    StartSequence(Steps(&def, Slot::LauncherReload, {}));
 }
 
 void BotFight::LaunchGrenade(float heading, const glm::vec3& aimPoint) {
-    static const WeaponDef& launcher = Of(BotType::GL40);
+    static const WeaponDef& launcher = *FindWeapon(BotType::GL40);
     LaunchProjectile(launcher, heading, aimPoint);
 }
 
-void BotFight::ChangeMelee(const WeaponDef& def) { SwitchHands(def, true); }
-void BotFight::ChangeRange(const WeaponDef& def) { SwitchHands(def, false); }
+void BotFight::ChangeMelee(const WeaponDef* def) {
+    if (def) SwitchHands(*def, true);
+}
+void BotFight::ChangeRange(const WeaponDef* def) {
+    if (def) SwitchHands(*def, false);
+}
 
 // The knife stance sets the weapon aside, drawn under the body and flipped where
 // the weapon needs it; HandB stays at its ready point but is not drawn.
@@ -296,19 +309,12 @@ void BotFight::SwitchHands(const WeaponDef& def, bool knife) {
         if (def.slungFlip) r->flipX = knife;
     }
     SetPose(def, PoseId::Ready);
-    if (knife) {
-        if (weapon) {
-            weapon->GetTransform().SetLocalPosition({kSlungWeaponX, kPoseHeight, kSlungWeaponZ});
-            weapon->GetTransform().SetEulerAngles({90.0f, def.slungAngle, 0.0f});
-        }
-        if (engine::GameObject* a = objects[BotObject::HandA].get())
-            a->GetTransform().SetLocalPosition({kSlungHandA.x, kPoseHeight, kSlungHandA.z});
-    }
+    if (knife) SetPose(def, PoseId::Slung, kPoseWeapon | kPoseHandA);
     SetVisible(objects[BotObject::KnifeSprite].get(), knife);
     SetVisible(objects[BotObject::HandB].get(), !knife);
     const glm::vec3 at = GetTransform().Position();
     if (knife) Data().PlayKnifeReadyAudio(at);
-    else if (def.variant == Variant::Launcher) RequestService(Data(), "PlayGL40Reload", at, nullptr, 1);
+    else if (def.variant == Variant::Launcher) RequestService(Data(), def.Sound(SoundSlot::LauncherClose).service, at, nullptr, def.Sound(SoundSlot::LauncherClose).variant);
     else RequestService(Data(), "PlayM590Equip", at);
 }
 

@@ -20,7 +20,7 @@ struct KindRow {
     const char* handler;
     Variant variant;
     const char* run;
-    int magazineSize, reloadThreshold, projectileTemplate, spriteFirst, spriteCount;
+    int magazineSize, reloadThreshold, projectileTemplate;
     const char* casing;
     const char* actionSound;
     const char* magazineSound;
@@ -29,41 +29,41 @@ struct KindRow {
 
 // clang-format off
 constexpr std::array<KindRow, 35> kKinds = {{
-    {BotType::M590,    "M590",   Variant::Pump,       "M590",   9,  8, T::PelletTemplate,           0, 2, "SpawnShotgunShell", "PlayM590Reload",  "PlayM590LoadAmmo", {0.2f, 0.5f}},
-    {BotType::M590PSA, "M590",   Variant::Pump,       "M590",   9,  8, T::PelletTemplate,           2, 2, "SpawnShotgunShell", "PlayM590Reload",  "PlayM590LoadAmmo", {0.2f, 0.5f}},
-    {BotType::M870,    "M870",   Variant::Pump,       "M870",   5,  4, T::PelletTemplate,           4, 2, "SpawnShotgunShell", "PlayM870Reload",  "PlayM590LoadAmmo", {0.3f, 0.6f}},
-    {BotType::MR133,   "MR133",  Variant::Pump,       "MR133",  7,  6, T::PelletTemplate,           6, 2, "SpawnShotgunShell", "PlayMR133Reload", "PlayM590LoadAmmo", {0.3f, 0.6f}},
-    {BotType::M12K,    "M12K",   Variant::M12K,       "M12K",   5,  4, T::PelletTemplate,           8, 3, "SpawnShotgunShell", "PlayM12KBolt",    "PlayM12KMagazine", {0.3f, 0.6f}},
-    {BotType::MP5,     "MP5",    Variant::Automatic,  "MP5",   30, 29, T::PistolBulletTemplate,    11, 3, "Spawn9x19Shell",    "PlayMP5Bolt",     "PlayMP5Magazine",  {0.3f, 0.5f}},
-    {BotType::MP7A1,   "MP7",    Variant::Automatic,  "MP7",   40, 39, T::PdwBulletTemplate,       14, 5, "Spawn46x30Shell",   "PlayMP7Bolt",     "PlayMPXMagazine",  {0.3f, 0.5f}},
-    {BotType::MP7A2,   "MP7",    Variant::Automatic,  "MP7",   40, 39, T::PdwBulletTemplate,       19, 5, "Spawn46x30Shell",   "PlayMP7Bolt",     "PlayMPXMagazine",  {0.3f, 0.5f}},
-    {BotType::P90,     "P90",    Variant::Automatic,  "P90",   50, 49, T::PdwBulletTemplate,       24, 3, "Spawn57x28Shell",   "PlayP90Bolt",     "PlayP90Magazine",  {0.3f, 0.5f}},
-    {BotType::PP1901,  "PP1901", Variant::Automatic,  "PP1901",30, 29, T::PistolBulletTemplate,    27, 3, "Spawn9x19Shell",    "PlayAKMBolt",     "PlayMPXMagazine",  {0.3f, 0.5f}},
-    {BotType::SR2M,    "SR2M",   Variant::Automatic,  "SR2M",  30, 29, T::PistolBulletTemplate,    30, 3, "Spawn9x21Shell",    "PlayAKMBolt",     "PlaySR2MMagazine", {0.3f, 0.5f}},
-    {BotType::GL40,    "GL40",   Variant::Launcher,   nullptr,  1, kNoThreshold, T::GrenadeTemplate, 33, 2, "Spawn40x46Shell", "PlayGL40Reload", nullptr,            {0.5f, 1.0f}},
-    {BotType::GL40PSA, "GL40",   Variant::Launcher,   nullptr,  1, kNoThreshold, T::GrenadeTemplate, 35, 2, "Spawn40x46Shell", "PlayGL40Reload", nullptr,            {0.5f, 1.0f}},
-    {BotType::M16,     "M16",    Variant::Automatic,  "M16",   30, 29, T::RifleBulletTemplate,     37, 5, "Spawn556x45Shell",  "PlayM16Bolt",     "PlayM16Magazine",  {0.4f, 0.8f}},
-    {BotType::M4,      "M4",     Variant::Automatic,  "M4",    30, 29, T::RifleBulletTemplate,     42, 5, "Spawn556x45Shell",  "PlayM4Bolt",      "PlayM16Magazine",  {0.3f, 0.7f}},
-    {BotType::M4GL,    "M4",     Variant::Automatic,  "M4",    30, 29, T::RifleBulletTemplate,     47, 6, "Spawn556x45Shell",  "PlayM4Bolt",      "PlayM16Magazine",  {0.3f, 0.7f}},
-    {BotType::M16PSA,  "M16PSA", Variant::Automatic,  "M16PSA",30, 29, T::RifleBulletTemplate,     53, 5, "Spawn556x45Shell",  "PlayM16Bolt",     "PlayM16Magazine",  {0.4f, 0.8f}},
-    {BotType::MK18,    "MK18",   Variant::Automatic,  "MK18",  30, 29, T::RifleBulletTemplate,     58, 5, "Spawn556x45Shell",  "PlayM4Bolt",      "PlayM16Magazine",  {0.3f, 0.7f}},
-    {BotType::AKM,     "AKM",    Variant::Automatic,  "AKM",   30, 29, T::RifleBulletTemplate,     63, 3, "Spawn762x39Shell",  "PlayAKMBolt",     "PlayAKMMagazine",  {0.3f, 0.7f}},
-    {BotType::AKMGL,   "AKM",    Variant::Automatic,  "AKM",   30, 29, T::RifleBulletTemplate,     66, 3, "Spawn762x39Shell",  "PlayAKMBolt",     "PlayAKMMagazine",  {0.3f, 0.7f}},
-    {BotType::AK12,    "AK12",   Variant::Automatic,  "AK12",  30, 29, T::RifleBulletTemplate,     69, 3, "Spawn545x39Shell",  "PlayAKMBolt",     "PlayAKMMagazine",  {0.3f, 0.7f}},
-    {BotType::AK12GL,  "AK12",   Variant::Automatic,  "AK12",  30, 29, T::RifleBulletTemplate,     72, 3, "Spawn545x39Shell",  "PlayAKMBolt",     "PlayAKMMagazine",  {0.3f, 0.7f}},
-    {BotType::AK105,   "AK105",  Variant::Automatic,  "AK105", 30, 29, T::RifleBulletTemplate,     75, 3, "Spawn545x39Shell",  "PlayAKMBolt",     "PlayAKMMagazine",  {0.3f, 0.6f}},
-    {BotType::ASVAL,   "ASVAL",  Variant::Automatic,  "ASVAL", 20, 19, T::RifleBulletTemplate,     78, 3, "Spawn9x39Shell",    "PlayASVALBolt",   "PlayASVALMagazine",{0.3f, 0.6f}},
-    {BotType::MK16,    "MK16",   Variant::Automatic,  "MK16",  30, 29, T::RifleBulletTemplate,     81, 4, "Spawn556x45Shell",  "PlaySCARBolt",    "PlaySCARMagazine", {0.3f, 0.6f}},
-    {BotType::MK16GL,  "MK16",   Variant::Automatic,  "MK16",  30, 29, T::RifleBulletTemplate,     85, 5, "Spawn556x45Shell",  "PlaySCARBolt",    "PlaySCARMagazine", {0.3f, 0.6f}},
-    {BotType::MK17,    "MK17",   Variant::Automatic,  "MK17",  20, 19, T::HeavyRifleBulletTemplate,90, 4, "Spawn762x51Shell",  "PlaySCARBolt",    "PlaySCARMagazine", {0.4f, 0.9f}},
-    {BotType::M14,     "M14",    Variant::Automatic,  "M14",   20, 19, T::HeavyRifleBulletTemplate,94, 4, "Spawn762x51Shell",  "PlayM14Bolt",     "PlayM14Magazine",  {0.4f, 0.9f}},
-    {BotType::MK14,    "MK14",   Variant::Automatic,  "MK14",  20, 19, T::HeavyRifleBulletTemplate,98, 4, "Spawn762x51Shell",  "PlayM14Bolt",     "PlayM14Magazine",  {0.4f, 0.9f}},
-    {BotType::M17,     "M17",    Variant::SemiAuto,   "M17",   20, 19, T::HeavyRifleBulletTemplate,102, 5, "Spawn762x51Shell", "PlayM17Bolt",     "PlayM17Magazine",  {0.4f, 0.9f}},
-    {BotType::M24,     "M24",    Variant::BoltAction, "M24",    5,  4, T::HeavyRifleBulletTemplate,107, 5, "Spawn762x51Shell", "PlayM24Bolt",     "PlayM24Magazine",  {0.9f, 0.9f}},
-    {BotType::M24PSA,  "M24PSA", Variant::BoltAction, "M24PSA",10,  9, T::HeavyRifleBulletTemplate,112, 5, "Spawn762x51Shell", "PlayM24Bolt",     "PlayM24Magazine",  {0.9f, 0.9f}},
-    {BotType::SV98,    "SV98",   Variant::BoltAction, "SV98",  10,  9, T::HeavyRifleBulletTemplate,117, 5, "Spawn762x54rShell","PlaySV98Bolt",    "PlaySV98Magazine", {0.9f, 0.9f}},
-    {BotType::SVD,     "SVD",    Variant::SemiAuto,   "SVD",   10,  9, T::HeavyRifleBulletTemplate,122, 4, "Spawn762x54rShell","PlaySVDBolt",     "PlaySVDMagazine",  {0.7f, 1.0f}},
-    {BotType::VSS,     "VSS",    Variant::SemiAuto,   "VSS",   20, 19, T::RifleBulletTemplate,     126, 3, "Spawn9x39Shell",   "PlayASVALBolt",   "PlayASVALMagazine",{0.5f, 0.7f}},
+    {BotType::M590,    "M590",   Variant::Pump,       "M590",   9,  8, T::PelletTemplate, "SpawnShotgunShell", "PlayM590Reload",  "PlayM590LoadAmmo", {0.2f, 0.5f}},
+    {BotType::M590PSA, "M590",   Variant::Pump,       "M590",   9,  8, T::PelletTemplate, "SpawnShotgunShell", "PlayM590Reload",  "PlayM590LoadAmmo", {0.2f, 0.5f}},
+    {BotType::M870,    "M870",   Variant::Pump,       "M870",   5,  4, T::PelletTemplate, "SpawnShotgunShell", "PlayM870Reload",  "PlayM590LoadAmmo", {0.3f, 0.6f}},
+    {BotType::MR133,   "MR133",  Variant::Pump,       "MR133",  7,  6, T::PelletTemplate, "SpawnShotgunShell", "PlayMR133Reload", "PlayM590LoadAmmo", {0.3f, 0.6f}},
+    {BotType::M12K,    "M12K",   Variant::M12K,       "M12K",   5,  4, T::PelletTemplate, "SpawnShotgunShell", "PlayM12KBolt",    "PlayM12KMagazine", {0.3f, 0.6f}},
+    {BotType::MP5,     "MP5",    Variant::Automatic,  "MP5",   30, 29, T::PistolBulletTemplate, "Spawn9x19Shell",    "PlayMP5Bolt",     "PlayMP5Magazine",  {0.3f, 0.5f}},
+    {BotType::MP7A1,   "MP7",    Variant::Automatic,  "MP7",   40, 39, T::PdwBulletTemplate, "Spawn46x30Shell",   "PlayMP7Bolt",     "PlayMPXMagazine",  {0.3f, 0.5f}},
+    {BotType::MP7A2,   "MP7",    Variant::Automatic,  "MP7",   40, 39, T::PdwBulletTemplate, "Spawn46x30Shell",   "PlayMP7Bolt",     "PlayMPXMagazine",  {0.3f, 0.5f}},
+    {BotType::P90,     "P90",    Variant::Automatic,  "P90",   50, 49, T::PdwBulletTemplate, "Spawn57x28Shell",   "PlayP90Bolt",     "PlayMPXMagazine",  {0.3f, 0.5f}},
+    {BotType::PP1901,  "PP1901", Variant::Automatic,  "PP1901",30, 29, T::PistolBulletTemplate, "Spawn9x19Shell",    "PlayAKMBolt",     "PlayMPXMagazine",  {0.3f, 0.5f}},
+    {BotType::SR2M,    "SR2M",   Variant::Automatic,  "SR2M",  30, 29, T::PistolBulletTemplate, "Spawn9x21Shell",    "PlayAKMBolt",     "PlayMPXMagazine", {0.3f, 0.5f}},
+    {BotType::GL40,    "GL40",   Variant::Launcher,   nullptr,  1, kNoThreshold, T::GrenadeTemplate, "Spawn40x46Shell", "PlayGL40Reload", nullptr,            {0.5f, 1.0f}},
+    {BotType::GL40PSA, "GL40",   Variant::Launcher,   nullptr,  1, kNoThreshold, T::GrenadeTemplate, "Spawn40x46Shell", "PlayGL40Reload", nullptr,            {0.5f, 1.0f}},
+    {BotType::M16,     "M16",    Variant::Automatic,  "M16",   30, 29, T::RifleBulletTemplate, "Spawn556x45Shell",  "PlayM16Bolt",     "PlayM16Magazine",  {0.4f, 0.8f}},
+    {BotType::M4,      "M4",     Variant::Automatic,  "M4",    30, 29, T::RifleBulletTemplate, "Spawn556x45Shell",  "PlayM4Bolt",      "PlayM16Magazine",  {0.3f, 0.7f}},
+    {BotType::M4GL,    "M4",     Variant::Automatic,  "M4",    30, 29, T::RifleBulletTemplate, "Spawn556x45Shell",  "PlayM4Bolt",      "PlayM16Magazine",  {0.3f, 0.7f}},
+    {BotType::M16PSA,  "M16PSA", Variant::Automatic,  "M16PSA",30, 29, T::RifleBulletTemplate, "Spawn556x45Shell",  "PlayM16Bolt",     "PlayM16Magazine",  {0.4f, 0.8f}},
+    {BotType::MK18,    "MK18",   Variant::Automatic,  "MK18",  30, 29, T::RifleBulletTemplate, "Spawn556x45Shell",  "PlayM4Bolt",      "PlayM16Magazine",  {0.3f, 0.7f}},
+    {BotType::AKM,     "AKM",    Variant::Automatic,  "AKM",   30, 29, T::RifleBulletTemplate, "Spawn762x39Shell",  "PlayAKMBolt",     "PlayAKMMagazine",  {0.3f, 0.7f}},
+    {BotType::AKMGL,   "AKM",    Variant::Automatic,  "AKM",   30, 29, T::RifleBulletTemplate, "Spawn762x39Shell",  "PlayAKMBolt",     "PlayAKMMagazine",  {0.3f, 0.7f}},
+    {BotType::AK12,    "AK12",   Variant::Automatic,  "AK12",  30, 29, T::RifleBulletTemplate, "Spawn545x39Shell",  "PlayAKMBolt",     "PlayAKMMagazine",  {0.3f, 0.7f}},
+    {BotType::AK12GL,  "AK12",   Variant::Automatic,  "AK12",  30, 29, T::RifleBulletTemplate, "Spawn545x39Shell",  "PlayAKMBolt",     "PlayAKMMagazine",  {0.3f, 0.7f}},
+    {BotType::AK105,   "AK105",  Variant::Automatic,  "AK105", 30, 29, T::RifleBulletTemplate, "Spawn545x39Shell",  "PlayAKMBolt",     "PlayAKMMagazine",  {0.3f, 0.6f}},
+    {BotType::ASVAL,   "ASVAL",  Variant::Automatic,  "ASVAL", 20, 19, T::RifleBulletTemplate, "Spawn9x39Shell",    "PlayASVALBolt",   "PlayAKMMagazine",  {0.3f, 0.6f}},
+    {BotType::MK16,    "MK16",   Variant::Automatic,  "MK16",  30, 29, T::RifleBulletTemplate, "Spawn556x45Shell",  "PlaySCARBolt",    "PlaySCARMagazine", {0.3f, 0.6f}},
+    {BotType::MK16GL,  "MK16",   Variant::Automatic,  "MK16",  30, 29, T::RifleBulletTemplate, "Spawn556x45Shell",  "PlaySCARBolt",    "PlaySCARMagazine", {0.3f, 0.6f}},
+    {BotType::MK17,    "MK17",   Variant::Automatic,  "MK17",  20, 19, T::HeavyRifleBulletTemplate, "Spawn762x51Shell",  "PlaySCARBolt",    "PlaySCARMagazine", {0.4f, 0.9f}},
+    {BotType::M14,     "M14",    Variant::Automatic,  "M14",   20, 19, T::HeavyRifleBulletTemplate, "Spawn762x51Shell",  "PlayM14Bolt",     "PlayM14Magazine",  {0.4f, 0.9f}},
+    {BotType::MK14,    "MK14",   Variant::Automatic,  "MK14",  20, 19, T::HeavyRifleBulletTemplate, "Spawn762x51Shell",  "PlayM14Bolt",     "PlayM14Magazine",  {0.4f, 0.9f}},
+    {BotType::M17,     "M17",    Variant::SemiAuto,   "M17",   20, 19, T::HeavyRifleBulletTemplate, "Spawn762x51Shell", "PlayM17Bolt",     "PlayM17Magazine",  {0.4f, 0.9f}},
+    {BotType::M24,     "M24",    Variant::BoltAction, "M24",    5,  4, T::HeavyRifleBulletTemplate, "Spawn762x51Shell", "PlayM24Bolt",     "PlayM24Magazine",  {0.9f, 0.9f}},
+    {BotType::M24PSA,  "M24PSA", Variant::BoltAction, "M24PSA",10,  9, T::HeavyRifleBulletTemplate, "Spawn762x51Shell", "PlayM24Bolt",     "PlayM24Magazine",  {0.9f, 0.9f}},
+    {BotType::SV98,    "SV98",   Variant::BoltAction, "SV98",  10,  9, T::HeavyRifleBulletTemplate, "Spawn762x54rShell","PlaySV98Bolt",    "PlaySV98Magazine", {0.9f, 0.9f}},
+    {BotType::SVD,     "SVD",    Variant::SemiAuto,   "SVD",   10,  9, T::HeavyRifleBulletTemplate, "Spawn762x54rShell","PlaySVDBolt",     "PlaySVDMagazine",  {0.7f, 1.0f}},
+    {BotType::VSS,     "VSS",    Variant::SemiAuto,   "VSS",   20, 19, T::RifleBulletTemplate, "Spawn9x39Shell",   "PlayASVALBolt",   "PlayAKMMagazine",  {0.5f, 0.7f}},
 }};
 
 constexpr FireCadence kMP5{30, {0.2f, 0.5f}, 0, {}, 3, 3, {0.1f, 0.3f}};
@@ -154,6 +154,58 @@ constexpr std::array<LauncherRow, 4> kLaunchers = {{
 }};
 // clang-format on
 
+// The magazine sounds of the kinds whose hand, out and in are not variants 0, 1
+// and 2 of their one magazine service.
+struct MagazineSounds {
+    BotType type;
+    SoundRef hand, out, in;
+};
+constexpr MagazineSounds kMagazineSounds[] = {
+    {BotType::P90, {"PlayMPXMagazine", 0}, {"PlayP90Magazine", 0}, {"PlayP90Magazine", 1}},
+    {BotType::SR2M, {"PlayMPXMagazine", 0}, {"PlaySR2MMagazine", 0}, {"PlaySR2MMagazine", 1}},
+    {BotType::ASVAL, {"PlayAKMMagazine", 0}, {"PlayASVALMagazine", 0}, {"PlayASVALMagazine", 1}},
+    {BotType::VSS, {"PlayAKMMagazine", 0}, {"PlayASVALMagazine", 0}, {"PlayASVALMagazine", 1}},
+    {BotType::MK16, {"PlaySCARMagazine", 0}, {"PlayM16Magazine", 1}, {"PlayM16Magazine", 2}},
+    {BotType::MK16GL, {"PlaySCARMagazine", 0}, {"PlayM16Magazine", 1}, {"PlayM16Magazine", 2}},
+    {BotType::M24, {}, {"PlayM24Magazine", 0}, {"PlayM24Magazine", 1}},
+    {BotType::M24PSA, {}, {"PlayM24Magazine", 0}, {"PlayM24Magazine", 1}},
+    {BotType::SV98, {}, {"PlaySV98Magazine", 0}, {"PlaySV98Magazine", 1}},
+    {BotType::M17, {"PlayM17Magazine", 0}, {"PlayM17Magazine", 1}, {"PlayM17Magazine", 2}},
+};
+
+// Settle delays of the operations that differ from the kind's common range.
+struct SettleRow {
+    BotType type;
+    Operation op;
+    Range range;
+};
+constexpr SettleRow kSettles[] = {
+    {BotType::M590, Operation::Pump, {0.4f, 0.8f}},      {BotType::M590, Operation::Reload, {0.4f, 0.8f}},
+    {BotType::M590, Operation::StartLoad, {0.5f, 1.0f}}, {BotType::M590, Operation::LoadAmmoLoop, {0.5f, 1.0f}},
+    {BotType::M590PSA, Operation::Pump, {0.4f, 0.8f}},   {BotType::M590PSA, Operation::Reload, {0.4f, 0.8f}},
+    {BotType::M590PSA, Operation::StartLoad, {0.4f, 0.8f}}, {BotType::M590PSA, Operation::LoadAmmoLoop, {0.4f, 0.8f}},
+    {BotType::M870, Operation::Ready, {0.2f, 0.5f}},     {BotType::MR133, Operation::Ready, {0.2f, 0.5f}},
+    {BotType::M12K, Operation::Reload, {0.3f, 0.9f}},    {BotType::M12K, Operation::Recharge, {0.3f, 0.9f}},
+    {BotType::M12K, Operation::Fix, {0.3f, 0.9f}},       {BotType::MP5, Operation::Recharge, {0.3f, 0.9f}},
+    {BotType::MK16, Operation::Reload, {0.4f, 0.7f}},    {BotType::MK16GL, Operation::Reload, {0.4f, 0.7f}},
+    {BotType::M4GL, Operation::LauncherReload, {0.3f, 0.7f}},  {BotType::MK16GL, Operation::LauncherReload, {0.4f, 0.7f}},
+    {BotType::AKMGL, Operation::LauncherReload, {0.5f, 1.0f}}, {BotType::AK12GL, Operation::LauncherReload, {0.5f, 1.0f}},
+};
+
+// The under-barrel launchers' own sounds: breech open, grenade in, breech closed.
+struct LauncherSounds {
+    BotType type;
+    SoundRef open, insert, close;
+};
+constexpr LauncherSounds kLauncherSounds[] = {
+    {BotType::GL40, {"PlayGL40Reload", 0}, {"PlayGL40Reload", 2}, {"PlayGL40Reload", 1}},
+    {BotType::GL40PSA, {"PlayGL40Reload", 0}, {"PlayGL40Reload", 2}, {"PlayGL40Reload", 1}},
+    {BotType::M4GL, {"PlayM203Reload", 0}, {"PlayGL40Reload", 2}, {"PlayM203Reload", 1}},
+    {BotType::AKMGL, {"PlayGL40Reload", 0}, {"PlayGL40Reload", 2}, {"PlayGL40Reload", 1}},
+    {BotType::AK12GL, {"PlayGL40Reload", 0}, {"PlayGL40Reload", 2}, {"PlayGL40Reload", 1}},
+    {BotType::MK16GL, {"PlayGL40Reload", 0}, {"PlayGL40Reload", 2}, {"PlayGL40Reload", 1}},
+};
+
 constexpr BotType kSlungFlipped[] = {BotType::M12K, BotType::P90, BotType::PP1901, BotType::MK16, BotType::MK16GL,
                                      BotType::MK17};
 constexpr BotType kLocksBack[] = {BotType::M16, BotType::M16PSA, BotType::M4, BotType::M4GL, BotType::MK18,
@@ -191,28 +243,58 @@ float SlungAngle(BotType t) {
     }
 }
 
-// Which picture of the set shows which state; the set's size tells the roles it has.
-SpriteRoles RolesOf(const KindRow& k) {
-    SpriteRoles r;
-    if (k.variant == Variant::Pump) return r.pumpBack = 1, r;
-    if (k.variant == Variant::Launcher) return r.launcherOpen = 1, r;
-    r.magazineOut = 1;
-    if (k.type == BotType::P90) return r.handleBack = 2, r;  // swaps no picture as it cycles
-    r.boltBack = 2;
-    if (k.spriteCount >= 4) r.magazineOutBoltBack = 3;
-    if (k.spriteCount >= 5) (k.variant == Variant::BoltAction ? r.handleUp : r.handleBack) = 4;
-    if (k.spriteCount >= 6) r.launcherOpen = 5;
-    return r;
+PictureSet PicturesOf(BotType t) {
+    PictureSet set;
+    for (int& i : set.index) i = -1;
+    for (const KindPictures& k : PictureTable()) {
+        if (k.type != t) continue;
+        for (size_t slot = 0; slot < k.roles.size(); ++slot)
+            set.index[static_cast<int>(k.roles[slot])] = k.first + static_cast<int>(slot);
+    }
+    return set;
 }
 
-// Shared poses until a weapon has its own: grip hand at the smaller x.
-PoseSet DefaultPoses(const KindRow& k) {
+void FillSounds(WeaponDef& d, const KindRow& k) {
+    auto at = [&d](SoundSlot s) -> SoundRef& { return d.sounds[static_cast<int>(s)]; };
+    at(SoundSlot::BoltBack) = {k.actionSound, 0};
+    at(SoundSlot::BoltForward) = {k.actionSound, 1};
+    if (k.variant == Variant::Pump) {
+        at(SoundSlot::ShellIn) = {k.magazineSound, 0};
+    } else if (k.magazineSound) {
+        at(SoundSlot::MagazineHand) = {k.magazineSound, 0};
+        at(SoundSlot::MagazineOut) = {k.magazineSound, 1};
+        at(SoundSlot::MagazineIn) = {k.magazineSound, 2};
+    }
+    for (const MagazineSounds& m : kMagazineSounds) {
+        if (m.type != k.type) continue;
+        at(SoundSlot::MagazineHand) = m.hand;
+        at(SoundSlot::MagazineOut) = m.out;
+        at(SoundSlot::MagazineIn) = m.in;
+    }
+    for (const LauncherSounds& l : kLauncherSounds) {
+        if (l.type != k.type) continue;
+        at(SoundSlot::LauncherOpen) = l.open;
+        at(SoundSlot::LauncherInsert) = l.insert;
+        at(SoundSlot::LauncherClose) = l.close;
+    }
+}
+
+void FillSettles(WeaponDef& d, const KindRow& k) {
+    for (Range& r : d.settle) r = k.settle;
+    for (const SettleRow& s : kSettles)
+        if (s.type == k.type) d.settle[static_cast<int>(s.op)] = s.range;
+}
+
+// Stand-in poses until a kind registers its own: grip hand at the smaller x.
+PoseSet DefaultPoses(const KindRow& k, float slungAngle) {
     const float readyAngle = k.variant == Variant::Pump ? -5.0f : 0.0f;
     PoseSet p;
-    p.ready = {0.0f, 0.6f, readyAngle, {-0.15f, 0.3f, true}, {0.2f, 0.9f, true}};
-    p.charging = {0.05f, 0.55f, 20.0f, {-0.15f, 0.3f, true}, {0.3f, 0.45f, true}};
-    p.reload = {0.05f, 0.5f, -15.0f, {-0.15f, 0.3f, true}, {0.25f, 0.6f, true}};
-    p.fetch = {0.05f, 0.5f, -10.0f, {-0.15f, 0.3f, true}, {0.25f, 0.6f, false}};
+    p[PoseId::Ready] = {0.0f, 0.6f, readyAngle, {-0.15f, 0.3f, true}, {0.2f, 0.9f, true}};
+    p[PoseId::Charging] = {0.05f, 0.55f, 20.0f, {0.1f, 0.45f, true}, {0.3f, 0.7f, true}};
+    p[PoseId::Charging2] = {0.05f, 0.55f, 20.0f, {-0.15f, 0.3f, true}, {0.3f, 0.45f, true}};
+    p[PoseId::Reload] = {0.05f, 0.5f, -15.0f, {-0.15f, 0.3f, true}, {0.25f, 0.6f, true}};
+    p[PoseId::Fetch] = {0.05f, 0.5f, -10.0f, {-0.15f, 0.3f, true}, {0.0f, 0.0f, false}};
+    p[PoseId::Slung] = {0.4f, 0.1f, slungAngle, {-0.5f, -0.4f, true}, p[PoseId::Ready].handB};
     return p;
 }
 
@@ -229,8 +311,7 @@ WeaponDef Join(const KindRow& k) {
     d.magazineSize = k.magazineSize;
     d.reloadThreshold = k.reloadThreshold;
     d.projectileTemplate = k.projectileTemplate;
-    d.spriteFirst = k.spriteFirst;
-    d.sprites = RolesOf(k);
+    d.pictures = PicturesOf(k.type);
     d.boltHoldOpen = In(kBoltHoldOpen, k.type);
     d.suppressed = h.suppressed;
     d.keepsBurst = h.keepsBurst;
@@ -239,8 +320,7 @@ WeaponDef Join(const KindRow& k) {
     d.fireSound = h.fireSound;
     d.muzzle = h.muzzle;
     d.casing = k.casing;
-    d.actionSound = k.actionSound;
-    d.magazineSound = k.magazineSound;
+    FillSounds(d, k);
     d.reloadCheckAttack = h.reloadCheckAttack;
     d.reloadCheckForce = h.reloadCheckForce;
     d.afterShot = h.afterShot;
@@ -248,15 +328,19 @@ WeaponDef Join(const KindRow& k) {
     d.missDelay = h.missDelay;
     d.changeMelee = wideMelee ? Range{0.3f, 0.5f} : Range{0.2f, 0.5f};
     d.changeRange = h.changeRange;
-    d.settle = k.settle;
+    FillSettles(d, k);
     d.fixFirstWait = std::strcmp(k.handler, "MP7") == 0 ? 0.8f : 1.0f;
     d.fixLocksBack = In(kLocksBack, k.type);
     d.rechargeHand = In(kRechargeHand, k.type);
     d.cadence = h.cadence;
     d.pacing = h.pacing;
     for (const LauncherRow& l : kLaunchers)
-        if (l.type == k.type) d.launcherMinDistance = l.minDistance, d.launcherFireSound = l.fireSound;
-    d.poses = DefaultPoses(k);
+        if (l.type == k.type) {
+            d.launcherMinDistance = l.minDistance;
+            d.launcherFireSound = l.fireSound;
+            d.launcherCasing = "Spawn40x46Shell";
+        }
+    d.poses = DefaultPoses(k, d.slungAngle);
     return d;
 }
 

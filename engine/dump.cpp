@@ -33,7 +33,10 @@ nlohmann::json DumpScene(Scene& scene) {
         s->Dump(state);
         if (!state.empty()) systems.update(state);
     }
-    return {{"time", scene.Time()}, {"frame", scene.FrameCount()}, {"objects", std::move(objects)},
+    return {{"time", scene.Time()},
+            {"frame", scene.FrameCount()},
+            {"targetFrameRate", scene.App().TargetFrameRate()},
+            {"objects", std::move(objects)},
             {"systems", std::move(systems)}};
 }
 

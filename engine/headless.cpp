@@ -65,12 +65,13 @@ int RunHeadless(Scene& scene, const HeadlessOptions& options) {
                 return 1;
             }
         }
+        if (scene.App().QuitRequested()) break;
     }
     if (!options.dumpPath.empty() && !WriteDump(scene, options.dumpPath)) {
         std::fprintf(stderr, "cannot write dump %s\n", options.dumpPath.c_str());
         return 1;
     }
-    return 0;
+    return scene.App().ExitCode();
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ struct HeadlessOptions {
 };
 
 // Returns 0 on success; prints the reason and returns 1 on a bad script or an
-// unwritable dump.
+// unwritable dump. A quit asked for by the scene ends the run after its frame
+// (the final dump is still written) with the quit's exit code.
 int RunHeadless(Scene& scene, const HeadlessOptions& options);
 
 // Writes the scene dump to `path`; false when it cannot be written.

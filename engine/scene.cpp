@@ -204,6 +204,28 @@ void Scene::Step(float dt) {
     ForEachSystem([&](SceneSystem& s) { s.OnFrameEnd(dt); });
     FreeDestroyed();
     input_.EndFrame();
+    ApplyPendingLoad();
+}
+
+void Scene::ApplyPendingLoad() {
+    if (!pendingLoad_) return;
+    const std::string name = std::move(*pendingLoad_);
+    pendingLoad_.reset();
+    Clear();
+    if (!loader_ || !loader_(*this, name)) app_.Quit(1);
+}
+
+void Scene::Clear() {
+    // By index: a destroy step may make objects, and those go too.
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i]->IsAlive()) DestroyTree(*objects_[i]);
+    // No sequence is running between frames, so every frame can go now.
+    sequences_.Clear();
+    pendingStarts_.clear();
+    delayed_.clear();
+    FreeDestroyed();
+    nextOrder_ = 0;  // the new scene numbers its objects as a fresh one would
+    ForEachSystem([](SceneSystem& s) { s.OnSceneCleared(); });
 }
 
 void Scene::SetProfile(StepProfile* profile) {

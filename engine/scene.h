@@ -12,6 +12,8 @@
 //   7. delayed destroys that are due
 //   8. systems' OnFrameEnd
 //   9. destroyed objects and components are freed; key presses are cleared
+//  10. a scene change asked for during the frame: every object and sequence is
+//      destroyed and freed, then the loader builds the named scene
 //
 // A destroyed object vanishes from the game at the destroy call (no look-up finds
 // it, no step or contact reaches it, its sequences are cancelled); its memory is
@@ -20,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -29,6 +32,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/object_template.h"
@@ -100,6 +104,16 @@ public:
 
     // Times the frame's parts into `profile` (none: the default, no timing).
     void SetProfile(StepProfile* profile);
+    // --- scene changes. The clock, the random source, the input and the
+    // systems carry over; objects, sequences and pending steps do not.
+    // Builds the named scene into an emptied scene; false when it cannot.
+    using SceneLoader = std::function<bool(Scene&, std::string_view)>;
+    void SetSceneLoader(SceneLoader loader) { loader_ = std::move(loader); }
+    // The named scene replaces this one at the end of the current frame. A
+    // scene that cannot be loaded ends the run with exit code 1.
+    void LoadScene(std::string name) { pendingLoad_ = std::move(name); }
+    Application& App() { return app_; }
+    const Application& App() const { return app_; }
 
     Random& Rng() { return random_; }
     Input& GetInput() { return input_; }
@@ -148,6 +162,8 @@ private:
     void RunFixedSteps();
     void RunDelayedDestroys();
     void FreeDestroyed();
+    void ApplyPendingLoad();
+    void Clear();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     struct Tagged {
@@ -166,6 +182,9 @@ private:
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
     SequenceRunner sequences_;
+    Application app_;
+    SceneLoader loader_;
+    std::optional<std::string> pendingLoad_;
     Random random_;
     Input input_;
     PointerRouter* pointerRouter_ = nullptr;

@@ -13,6 +13,8 @@ public:
     virtual void AfterFrameSteps(float /*dt*/) {}
     virtual void AfterFixedStep(float /*fixedDt*/) {}
     virtual void OnFrameEnd(float /*dt*/) {}
+    // Every object of the scene is gone: a scene change is about to build anew.
+    virtual void OnSceneCleared() {}
     virtual void Dump(nlohmann::json& /*out*/) const {}
 };
 

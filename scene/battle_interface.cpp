@@ -16,7 +16,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scene/assets/faction_colours.h"
 #include "scene/assets/sprite_library.h"
+#include "scene/interface_parts.h"
 #include "ui/page_switch_button.h"
 #include "ui/spawn_select_button.h"
 #include "units/data_system.h"
@@ -28,19 +30,16 @@ using engine::Color;
 using engine::GameObject;
 namespace DataUI = units::DataUI;
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-
 constexpr glm::vec2 kUnitButtonSize{210.0f, 60.0f};
 constexpr float kGap = 8.0f;
 constexpr float kPad = 12.0f;
 constexpr float kTabHeight = 56.0f;
 constexpr int kColumns = 2;
 
-constexpr Color kPanelColor{0.08f, 0.1f, 0.12f, 0.82f};
+// A caption longer than this breaks after its faction word, in a smaller font.
+constexpr size_t kOneLineCaption = 16;
+constexpr float kTwoLineFont = 21.0f;
 constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The interface objects that later panels fill: hidden and empty until then.
 const std::vector<std::pair<int, const char*>>& LaterPanels() {
@@ -62,44 +61,23 @@ const std::vector<std::pair<int, const char*>>& LaterPanels() {
     return panels;
 }
 
-// The button colour of a faction, from the first word of a unit button's name.
+// A unit button wears the colour of the faction its name starts with.
 Color FactionColor(const std::string& buttonName) {
-    const std::string word = buttonName.substr(0, buttonName.find(' '));
-    if (word == "GUR") return {0.2f, 0.36f, 0.72f, 1.0f};
-    if (word == "APR") return {0.7f, 0.22f, 0.18f, 1.0f};
-    if (word == "PSA") return {0.62f, 0.5f, 0.08f, 1.0f};
-    return {0.24f, 0.48f, 0.2f, 1.0f};
+    return assets::FactionButtonColour(assets::FactionOfName(buttonName));
 }
 
-GameObject& AddElement(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 anchor,
-                       glm::vec2 position, glm::vec2 size) {
-    GameObject& o = s.CreateObject(name, &parent);
-    o.AddComponent<engine::ui::RectTransform>().Place(anchor, position, size);
-    return o;
-}
+struct Caption {
+    std::string text;
+    float fontSize;
+};
 
-engine::ui::Image& AddImage(GameObject& o, Color color, bool catchesTaps) {
-    auto& image = o.AddComponent<engine::ui::Image>();
-    image.color = color;
-    image.raycastTarget = catchesTaps;
-    return image;
-}
-
-void AddLabel(engine::Scene& s, GameObject& element, std::string text, float size) {
-    GameObject& label = s.CreateObject("Label", &element);
-    label.AddComponent<engine::ui::RectTransform>().Stretch(4.0f);
-    auto& t = label.AddComponent<engine::ui::Text>();
-    t.text = std::move(text);
-    t.fontSize = size;
-    t.color = kWhite;
-}
-
-GameObject& AddButton(engine::Scene& s, const std::string& name, GameObject& parent, glm::vec2 anchor,
-                      glm::vec2 position, glm::vec2 size, Color color, std::string caption) {
-    GameObject& o = AddElement(s, name, parent, anchor, position, size);
-    AddImage(o, color, true);
-    AddLabel(s, o, std::move(caption), 26.0f);
-    return o;
+// "Zombie Boomer Shield" does not fit a unit button on one line.
+Caption UnitCaption(const std::string& name) {
+    const size_t space = name.find(' ');
+    if (name.size() <= kOneLineCaption || space == std::string::npos) return {name, kButtonFont};
+    std::string text = name;
+    text[space] = '\n';
+    return {text, kTwoLineFont};
 }
 
 GameObject& AddInputLayer(engine::Scene& s, GameObject& canvas) {
@@ -144,9 +122,10 @@ void AddUnitPanel(engine::Scene& s, GameObject& canvas) {
     const auto& operations = control::ArmingOperations();
     for (int k = 0; k < count; ++k) {
         const std::string name = operations[k].name;
+        const Caption caption = UnitCaption(name);
         GameObject& button = AddButton(s, name, *pages[k / kUnitButtonsPerPage], kTopLeft,
                                        UnitButtonPosition(k % kUnitButtonsPerPage), kUnitButtonSize,
-                                       FactionColor(name), name);
+                                       FactionColor(name), caption.text, caption.fontSize);
         button.AddComponent<ui::SpawnSelectButton>();
     }
 }

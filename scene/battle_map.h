@@ -20,8 +20,12 @@ inline constexpr glm::vec4 kBattleMapBounds{1766.0f, 2240.0f, 860.0f, 1144.0f};
 inline constexpr glm::vec4 kDeploymentArea{1786.0f, 2220.0f, 880.0f, 1124.0f};
 inline constexpr float kDeploymentBorderX = 2005.0f;
 
+// The start view: the open middle of the map, close enough that a unit is about
+// 25 pixels across and its gun can be told apart. In the 720-pixel-high default
+// window that is a whole 24 pixels a unit, so the world points of an input script
+// map to screen points and back exactly, whatever the zoom was before.
 inline constexpr glm::vec3 kCameraStart{2003.0f, 40.0f, 1002.0f};
-inline constexpr float kCameraStartSize = 20.0f;
+inline constexpr float kCameraStartSize = 15.0f;
 inline constexpr int kStartGroundMaterial = 2;  // grassland
 
 // The ground looks 0 mud, 1 desert, 2 grassland, 3 snow.

@@ -4,6 +4,7 @@
 #include "scene/battle_interface.h"
 #include "scene/battle_map.h"
 #include "scene/battle_services.h"
+#include "scene/interface_shell.h"
 #include "scene/scene_check.h"
 #include "scene/unit_physics.h"
 #include "scene/unit_pictures.h"
@@ -20,6 +21,7 @@ void BuildBattle(engine::Scene& target) {
     if (!BuildBattleMap(target)) RequireNoGaps({"the battle map's navigation mesh cannot be built"});
     CreateControlServices(target, world.templates);
     BuildBattleInterface(target, *world.data);
+    BuildBattleShell(target);
     // Every asset and interface entry that code reads is in place once the interface is built.
     RequireNoGaps(RegistryGaps(*world.data, AssetCheck::Strict));
 }

@@ -36,13 +36,17 @@ std::vector<engine::TemplateRef> InterfaceSounds() {
 
 }  // namespace
 
+void AddInterfaceSoundPlayer(engine::Scene& scene) {
+    AddService<control::UIAudioPlay>(scene, control::kUIAudioSystemTag).AudioList = InterfaceSounds();
+}
+
 void CreateControlServices(engine::Scene& scene, const UnitTemplates& templates) {
     AddService<control::ControlSystem>(scene, control::kControlSystemTag);
     auto& spawn = AddService<control::SpawnSystem>(scene, control::kSpawnSystemTag);
     for (size_t k = 0; k < templates.buttons.size(); ++k) spawn.TheBots[k + 1] = templates.buttons[k];
     AddService<control::AutoSpawnSystem>(scene, control::kAutoSpawnSystemTag).TheBots = templates.waveSlots;
     AddService<control::PatrolSystem>(scene, control::kPatrolSystemTag);
-    AddService<control::UIAudioPlay>(scene, control::kUIAudioSystemTag).AudioList = InterfaceSounds();
+    AddInterfaceSoundPlayer(scene);
 }
 
 }  // namespace scene

@@ -9,6 +9,9 @@ class Scene;
 
 namespace scene {
 
+// The interface-sound player with its six sounds, on its tagged object.
+void AddInterfaceSoundPlayer(engine::Scene& scene);
+
 // Call after the registry exists (the selection service finds it when made).
 void CreateControlServices(engine::Scene& scene, const UnitTemplates& templates);
 

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "control/terrain_material_set.h"
 #include "engine/audio/sound_template.h"
 #include "engine/render/camera.h"
 #include "engine/render/ground_renderer.h"
@@ -18,6 +19,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scene/assets/sound_library.h"
+#include "ui/map_material_reset_button.h"
+#include "ui/spawn_shadow_button.h"
 
 namespace scene {
 namespace {
@@ -192,6 +195,9 @@ void BuildWorld(engine::Scene& s) {
     GameObject& ground = s.CreateObject("Ground");
     auto& g = ground.AddComponent<engine::GroundRenderer>();
     g.size = {80.0f, 60.0f};
+    auto& looks = ground.AddComponent<control::TerrainMaterialSet>();
+    looks.TheMaterial = GroundMaterials();
+    g.material = looks.TheMaterial[control::TerrainMaterialSet::kStartIndex];
 
     const SpriteRef figure = DrawFigure();
     const std::array<Color, 4> factions = {{{0.3f, 0.5f, 0.95f, 1}, {0.9f, 0.3f, 0.25f, 1},
@@ -243,31 +249,15 @@ void BuildPanel(engine::Scene& s) {
     };
 
     engine::Ref<engine::ui::Text> groundCaption;
-    Button& groundButton = AddButton(s, "Ground Button", panel, {30.0f, -250.0f}, "", &groundCaption);
-    engine::Scene* scene = &s;
-    const auto materials = GroundMaterials();
-    const std::array<const char*, 4> names = {"泥地地图", "沙漠地图", "草原地图", "雪原地图"};
-    auto showGround = [scene, materials, names, groundCaption](int index) {
-        GameObject* ground = scene->FindByName("Ground");
-        if (!ground || !groundCaption) return;
-        ground->GetComponent<engine::GroundRenderer>()->material = materials[index];
-        groundCaption->text = names[index];
-    };
-    showGround(2);
-    groundButton.onClick = [showGround, index = 2]() mutable {
-        index = (index + 1) % 4;
-        showGround(index);
-    };
+    Button& groundButton = AddButton(s, "Ground Button", panel, {30.0f, -250.0f},
+                                     ui::GroundMaterialLabel(control::TerrainMaterialSet::kStartIndex), &groundCaption);
+    auto& cycle = groundButton.Object().AddComponent<ui::MapMaterialResetButton>();
+    cycle.TheText = groundCaption;
+    cycle.TheMaterialSet = s.FindByName("Ground")->GetComponent<control::TerrainMaterialSet>();
 
     engine::Ref<engine::ui::Text> shadowCaption;
     Button& shadowButton = AddButton(s, "Shadow Button", panel, {350.0f, -250.0f}, "阴影", &shadowCaption);
-    shadowButton.onClick = [scene, shadowCaption]() {
-        engine::Camera* camera = engine::Camera::Main(*scene);
-        if (!camera || !shadowCaption) return;
-        camera->renderShadows = !camera->renderShadows;
-        shadowCaption->color = camera->renderShadows ? Color(0.0f, 1.0f, 1.0f, 1.0f) : Color(0.0f, 0.0f, 0.0f, 1.0f);
-    };
-    shadowCaption->color = {0.0f, 1.0f, 1.0f, 1.0f};
+    shadowButton.Object().AddComponent<ui::SpawnShadowButton>().TheText = shadowCaption;
 
     GameObject& hint = AddElement(s, "Hint", panel, {0.0f, 1.0f}, {30.0f, -340.0f}, {600.0f, 60.0f});
     hint.GetComponent<engine::ui::RectTransform>()->pivot = {0.0f, 1.0f};

@@ -48,9 +48,14 @@ constexpr float kImpactSeconds = 0.3f;
 constexpr float kBulletRadius = 0.15f;
 constexpr float kGrenadeRadius = 0.3f;
 
+// Damage numbers by pool: red health, blue armour, yellow shield. About half a
+// unit tall, so that the hits of one burst, scattered by half a unit, stay apart;
+// a dark shadow keeps them legible on snow and sand.
 const engine::Color kHealthNumber{1.0f, 0.25f, 0.2f, 1.0f};
 const engine::Color kArmorNumber{0.45f, 0.75f, 1.0f, 1.0f};
 const engine::Color kShieldNumber{1.0f, 0.85f, 0.2f, 1.0f};
+const engine::Color kNumberShadow{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr float kNumberHeight = 0.6f;
 
 void AddPicture(GameObject& o, const std::string& sprite, int order) {
     auto& r = o.AddComponent<engine::SpriteRenderer>();
@@ -82,7 +87,8 @@ Recipe Number(engine::Color colour) {
     return [colour](GameObject& o) {
         auto& label = o.AddComponent<engine::TextLabel>();
         label.color = colour;
-        label.fontSize = 1.4f;
+        label.fontSize = kNumberHeight;
+        label.shadow = kNumberShadow;
         label.sortingOrder = kReportOrder;
         AddLifetime(o, kReportSeconds);
     };

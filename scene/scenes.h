@@ -10,7 +10,8 @@ class Scene;
 
 namespace scene {
 
-// Fills `target` with the named scene; false if there is no such scene.
+// Fills `target` with the named scene; false if there is no such scene. The
+// scene can then change to any other scene of the list by name.
 bool BuildScene(engine::Scene& target, std::string_view name);
 std::vector<std::string> SceneNames();
 

@@ -1,5 +1,7 @@
 #include "scene/unit_pictures.h"
 
+#include <string>
+
 #include "scene/assets/sprite_library.h"
 #include "units/kind_groups.h"
 
@@ -32,7 +34,12 @@ engine::SpriteRef UnitPicture(const RosterEntry& entry, UnitPart part) {
         case UnitPart::Knife:
             return entry.type == BotType::MELEE ? assets::FindSprite("knife") : nullptr;
         case UnitPart::HandA:
-        case UnitPart::HandB: return assets::FindSprite(assets::HandSpriteName(faction));
+        case UnitPart::HandB: {
+            // Only the gun kinds' poses shrink the hands to their size on the gun.
+            const std::string hand = assets::HandSpriteName(faction);
+            const bool onGun = !units::IsGunless(entry.type) || entry.faction == units::BotFaction::ZOMBIE;
+            return assets::FindSprite(onGun ? hand : hand + std::string(assets::kFreeHandSuffix));
+        }
         case UnitPart::Extra: return nullptr;
     }
     return nullptr;

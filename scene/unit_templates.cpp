@@ -1,6 +1,7 @@
 #include "scene/unit_templates.h"
 
 #include "combat/bot_fight.h"
+#include "combat/timed_steps.h"
 #include "engine/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
@@ -56,6 +57,9 @@ void AddPictures(engine::GameObject& root, BotBase& bot, const RosterEntry& entr
         auto& renderer = child.AddComponent<engine::SpriteRenderer>();
         renderer.sortingOrder = p.sortingOrder;
         if (parts.picture) renderer.sprite = parts.picture(entry, p.part);
+        // A gun kind's hands start at the size its poses give them, not huge until the first pose.
+        const bool hand = p.part == UnitPart::HandA || p.part == UnitPart::HandB;
+        if (hand && units::IsGunKind(entry.type)) child.GetTransform().SetLocalScale(glm::vec3(combat::kHandShown));
         bot.Objects[p.objectSlot] = &child;
     }
 }

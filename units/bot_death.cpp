@@ -1,5 +1,5 @@
 // Death with a corpse, the boomer's explosion and removal by the player.
-#include "combat/bot_fight.h"
+#include "units/attack_logic.h"
 #include "engine/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
@@ -66,7 +66,7 @@ void BotBase::RemoveCompanions() {
     for (int slot = BotObject::ExtraPart; slot < static_cast<int>(Objects.size()); ++slot) RemovePart(slot);
     if (UnitMover* mover = Agent.get()) mover->RemoveParts();
     engine::Scene& scene = GetScene();
-    scene.Destroy(GetComponent<combat::BotFight>());
+    scene.Destroy(GetComponent<AttackLogic>());
     scene.Destroy(GetComponent<BotPatrol>());
     scene.Destroy(GetComponent<BotSearch>());
 }

@@ -18,6 +18,13 @@ UnitIndex& UnitIndex::Of(engine::Scene& scene) {
     return scene.AddSystem<UnitIndex>(scene);
 }
 
+void UnitIndex::OnSceneCleared() {
+    for (auto& cells : cells_) cells.clear();
+    columns_ = rows_ = 1;
+    for (auto& cells : cells_) cells.resize(1);
+    frame_ = tagVersion_ = UINT64_MAX;
+}
+
 void UnitIndex::Refresh() {
     const uint64_t frame = scene_.FrameCount();
     const uint64_t version = scene_.TagVersion(kBotTag);

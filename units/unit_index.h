@@ -46,6 +46,8 @@ public:
                     if (BotBase* b = Usable(e)) fn(*b, e.order);
     }
 
+    void OnSceneCleared() override;
+
     // The scene's index, made on first use.
     static UnitIndex& Of(engine::Scene& scene);
 

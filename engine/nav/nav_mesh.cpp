@@ -99,6 +99,14 @@ void NavMesh::AfterFrameSteps(float dt) {
     }
 }
 
+void NavMesh::OnSceneCleared() {
+    Impl& n = *impl_;
+    n.query.reset();
+    n.mesh.reset();
+    n.agents.clear();
+    n.freeAgents.clear();
+}
+
 void NavMesh::Dump(nlohmann::json& out) const {
     const Impl& n = *impl_;
     out["navigation"] = {{"built", Built()}, {"agents", n.agents.size() - n.freeAgents.size()}};

@@ -41,6 +41,8 @@ public:
     std::optional<glm::vec3> NearestPoint(const glm::vec3& p, float searchRadius = 50.0f) const;
 
     void AfterFrameSteps(float dt) override;
+    // A scene change takes the map with it: the next scene builds its own.
+    void OnSceneCleared() override;
     void Dump(nlohmann::json& out) const override;
 
     int Register(NavAgent& agent);

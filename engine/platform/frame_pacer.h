@@ -7,8 +7,14 @@ namespace engine {
 class FramePacer {
 public:
     static constexpr double kMaxFrameTime = 1.0 / 3.0;  // a stall is not simulated in one leap
+    static constexpr double kDefaultFramesPerSecond = 60.0;
 
-    explicit FramePacer(double framesPerSecond = 60.0) : period_(1.0 / framesPerSecond) {}
+    explicit FramePacer(double framesPerSecond = kDefaultFramesPerSecond) : period_(1.0 / framesPerSecond) {}
+
+    // Takes effect from the next frame on; a rate of 0 or below keeps the default.
+    void SetFramesPerSecond(double framesPerSecond) {
+        period_ = 1.0 / (framesPerSecond > 0.0 ? framesPerSecond : kDefaultFramesPerSecond);
+    }
 
     // Starts a frame at `now` (seconds): returns the time since the last frame
     // began (one period for the first), capped at kMaxFrameTime.

@@ -31,6 +31,13 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// The scene quit before --seconds: a screenshot asked for was never taken.
+int QuitEarly(const Scene& scene, const WindowRunOptions& options) {
+    if (!options.screenshotPath.empty())
+        return Fail(fmt::format("the game quit at {:.3f} s, before the screenshot was due", scene.Time()));
+    return scene.App().ExitCode();
+}
+
 }  // namespace
 
 int RunWindow(Scene& scene, const WindowRunOptions& options) {
@@ -55,6 +62,7 @@ int RunWindow(Scene& scene, const WindowRunOptions& options) {
     const Clock::time_point start = Clock::now();
     while (true) {
         display.screenSize = window->PixelSize();
+        pacer.SetFramesPerSecond(scene.App().TargetFrameRate());
         if (PumpEvents(scene, window->PointScale()) == PumpResult::Quit) return 0;
         const float measured = pacer.BeginFrame(SecondsSince(start));
         const float dt = fixedSteps ? options.frameTime : measured;
@@ -70,6 +78,7 @@ int RunWindow(Scene& scene, const WindowRunOptions& options) {
             return Fail(fmt::format("cannot write the screenshot {}", options.screenshotPath));
         window->Present();
         if (done) return 0;
+        if (scene.App().QuitRequested()) return QuitEarly(scene, options);
         std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(pacer.NextFrameAt())));
     }

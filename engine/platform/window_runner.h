@@ -1,7 +1,8 @@
 #pragma once
 // Runs a scene in a window at 60 frames a second, in the headless runner's
 // frame order: input (window events, then the input script), the scene's
-// step, then drawing. Closing the window ends the run.
+// step, then drawing. Closing the window or a quit asked for by the scene ends
+// the run; the scene's target frame rate sets the pace.
 #include <optional>
 #include <string>
 

@@ -47,6 +47,7 @@ public:
     Color color{1.0f};
     float fontSize = 4.0f;  // world units of line height
     int sortingOrder = 10;
+    Color shadow{0.0f};     // drawn under the text, a little down and right; alpha 0 for none
 
     void OnCreate() override;
     void OnDestroy() override;

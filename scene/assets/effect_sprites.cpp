@@ -191,25 +191,47 @@ void PaintImpacts(SpriteMap& out) {
     }
 }
 
+// A projectile's picture is its head with a streak trailing behind it, about one
+// fixed step of flight long, so a shot reads as a line from the shooter and not a
+// dot that jumps; the pivot is the head, where the projectile really is.
+constexpr float kTracerPixels = 40.0f;
+
+void PaintTracer(SpriteMap& out, const char* name, float length, float width, const Rgba& tail) {
+    const int w = 8;
+    const int h = static_cast<int>(length) + 4;
+    Canvas c(w, h);
+    const float x = w * 0.5f;
+    c.Fill(Capsule({x, 3}, {x, length}, width * 0.5f), Linear({0, 3}, {0, length}, Hex(0xFFF4C0), tail));
+    c.Fill(Circle({x, 3.5f}, width * 0.55f), Hex(0xFFFFF0));
+    Put(out, c, name, kTracerPixels, {0.5f, 1.0f - 3.5f / static_cast<float>(h)});
+}
+
+void PaintGrenade(SpriteMap& out) {
+    const int w = 24, h = 88;
+    Canvas g(w, h);
+    for (int i = 0; i < 6; ++i) {  // the smoke it leaves behind
+        const float y = 26.0f + static_cast<float>(i) * 10.0f;
+        g.Fill(Circle({12.0f + (i % 2 ? 2.0f : -2.0f), y}, 7.0f - static_cast<float>(i) * 0.7f),
+               Hex(0xD0D0C8, 0.55f - static_cast<float>(i) * 0.08f));
+    }
+    g.Fill(Box({5, 3}, {19, 21}, 5), Linear({5, 0}, {19, 0}, Hex(0x9AA460), Hex(0x4A5030)));
+    g.Fill(Box({5, 16}, {19, 21}, 1.5f), Hex(0xD8B040));
+    g.Outline(kRim, 1.5f);
+    Put(out, g, "grenade.40mm", 48.0f, {0.5f, 1.0f - 12.0f / static_cast<float>(h)});
+}
+
 void PaintProjectiles(SpriteMap& out) {
     struct Tracer {
         const char* name;
-        float length;
+        float length;  // pixels at kTracerPixels
         float width;
     };
-    for (const Tracer t : {Tracer{"bullet.pellet", 10, 3.4f}, Tracer{"bullet.pistol", 14, 3}, Tracer{"bullet.pdw", 16, 2.6f},
-                           Tracer{"bullet.rifle", 24, 3}, Tracer{"bullet.heavy", 32, 3.6f}}) {
-        Canvas c(8, 36);
-        const float top = 18 - t.length * 0.5f;
-        c.Fill(Capsule({4, top + t.width}, {4, top + t.length}, t.width * 0.5f),
-               Linear({0, top}, {0, top + t.length}, Hex(0xFFFFE0), Hex(0xFFA020, 0.3f)));
-        Put(out, c, t.name);
-    }
-    Canvas g(16, 20);
-    g.Fill(Box({3, 4}, {13, 16}, 4), Linear({3, 0}, {13, 0}, Hex(0x7A8450), Hex(0x4A5030)));
-    g.Fill(Box({3, 12}, {13, 16}, 1), Hex(0xC8A040));
-    g.Outline(kRim, 1.0f);
-    Put(out, g, "grenade.40mm");
+    const Rgba tail = Hex(0xFF8020, 0.0f);
+    for (const Tracer t : {Tracer{"bullet.pellet", 44, 3.2f}, Tracer{"bullet.pistol", 64, 3.2f},
+                           Tracer{"bullet.pdw", 72, 3.2f}, Tracer{"bullet.rifle", 96, 3.6f},
+                           Tracer{"bullet.heavy", 112, 4.4f}})
+        PaintTracer(out, t.name, t.length, t.width, tail);
+    PaintGrenade(out);
 }
 
 }  // namespace

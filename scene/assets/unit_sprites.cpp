@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "scene/assets/canvas.h"
+#include "scene/assets/faction_colours.h"
+#include "scene/assets/sprite_library.h"
 #include "scene/assets/sprite_painters.h"
 
 namespace scene::assets {
@@ -12,113 +14,135 @@ namespace {
 
 struct FactionLook {
     const char* name;
-    unsigned uniform;
-    unsigned vest;
-    unsigned helmet;
+    Rgba main;   // helmet or head wrap: the faction's mark, seen best from above
+    Rgba vest;
+    Rgba uniform;
 };
 
-const FactionLook kFactions[] = {
-    {"GUR", 0x5E7A3A, 0x46582C, 0x3C4E26},
-    {"APR", 0x9A4434, 0x743226, 0x5E2A22},
-    {"PSA", 0x4A6C98, 0x34507A, 0x2A4062},
-};
+FactionLook LookOf(int faction, const char* name) {
+    const FactionPalette& p = PaletteOf(faction);
+    return {name, Hex(p.main), Hex(p.dark), Hex(p.cloth)};
+}
+
+const FactionLook kFactions[] = {LookOf(0, "GUR"), LookOf(1, "APR"), LookOf(2, "PSA")};
 
 const Rgba kSkin = Hex(0xD2A27C);
-const Rgba kZombieSkin = Hex(0x8FA37A);
-const Rgba kRim = Hex(0x101010, 0.9f);
+const Rgba kZombieSkin = Hex(PaletteOf(3).main);
+const Rgba kZombieRags = Hex(PaletteOf(3).cloth);
+const Rgba kRim = Hex(0x101010, 0.95f);
+constexpr float kRimWidth = 2.0f;  // a bold rim keeps a unit apart from any ground
 constexpr int kBody = 64;
 const glm::vec2 kCentre(32.0f, 32.0f);
 
 std::string BodyName(const FactionLook& f, const char* kind) { return std::string("body.") + f.name + "." + kind; }
 
-void Put(SpriteMap& out, const Canvas& c, const std::string& name, glm::vec2 pivot = {0.5f, 0.5f}) {
-    out[name] = c.ToSprite(name, kUnitPixels, pivot);
+void Put(SpriteMap& out, const Canvas& c, const std::string& name, glm::vec2 pivot = {0.5f, 0.5f},
+         float pixelsPerUnit = kUnitPixels) {
+    out[name] = c.ToSprite(name, pixelsPerUnit, pivot);
+}
+
+// Bodies are drawn a little over a unit across, as large as the poses allow:
+// the gun still reaches out past the front of the body.
+constexpr float kBodyPixels = 44.0f;
+
+void PutBody(SpriteMap& out, const Canvas& c, const std::string& name) { Put(out, c, name, {0.5f, 0.5f}, kBodyPixels); }
+
+// A round helmet in the faction's colour with a highlight towards the light.
+void PaintHelmet(Canvas& c, glm::vec2 at, float radius, const Rgba& colour) {
+    c.Fill(Circle(at, radius), Radial(at + glm::vec2(2, -3), radius + 2, Shade(colour, 1.25f), Shade(colour, 0.8f)));
+    c.Fill(Ring(at, radius - 1.5f, 1.2f), Shade(colour, 0.6f));
 }
 
 void PaintSoldier(SpriteMap& out, const FactionLook& f) {
-    const Rgba uniform = Hex(f.uniform);
-    const Rgba vest = Hex(f.vest);
-    const Rgba helmet = Hex(f.helmet);
     Canvas c(kBody, kBody);
-    c.Fill(Box({12, 20}, {24, 44}, 4), Shade(vest, 0.8f));  // backpack
-    c.Fill(Ellipse(kCentre, {13, 21}), Linear({20, 0}, {44, 0}, Shade(uniform, 0.85f), Shade(uniform, 1.15f)));
-    c.Fill(Box({24, 18}, {40, 46}, 5), vest);
-    c.Fill(Box({33, 22}, {37, 28}, 1), Shade(vest, 0.7f));  // pouches
-    c.Fill(Box({33, 36}, {37, 42}, 1), Shade(vest, 0.7f));
-    c.Fill(Circle({33, 32}, 10.5f), Radial({35, 29}, 12, Shade(helmet, 1.3f), helmet));
-    c.Fill(Ring({33, 32}, 9.0f, 1.0f), Shade(helmet, 0.75f));
-    c.Outline(kRim, 1.2f);
-    Put(out, c, BodyName(f, "soldier"));
+    c.Fill(Box({8, 18}, {22, 46}, 4), Shade(f.vest, 0.85f));  // backpack
+    c.Fill(Ellipse(kCentre, {16, 26}), Linear({16, 0}, {48, 0}, Shade(f.uniform, 0.8f), Shade(f.uniform, 1.15f)));
+    c.Fill(Box({22, 14}, {42, 50}, 5), f.vest);
+    c.Fill(Box({36, 18}, {41, 25}, 1), Shade(f.vest, 0.7f));  // pouches
+    c.Fill(Box({36, 39}, {41, 46}, 1), Shade(f.vest, 0.7f));
+    PaintHelmet(c, {33, 32}, 12.5f, f.main);
+    c.Outline(kRim, kRimWidth);
+    PutBody(out, c, BodyName(f, "soldier"));
 }
 
+// No helmet: a bare head in a head wrap of the faction's colour, straps, the sheath.
 void PaintMelee(SpriteMap& out, const FactionLook& f) {
-    const Rgba uniform = Hex(f.uniform);
     Canvas c(kBody, kBody);
-    c.Fill(Ellipse(kCentre, {11, 19}), Linear({20, 0}, {44, 0}, Shade(uniform, 0.8f), Shade(uniform, 1.2f)));
-    c.Fill(Capsule({30, 16}, {30, 48}, 2.0f), Shade(uniform, 0.6f));  // harness straps
-    c.Fill(Box({20, 42}, {32, 45}, 1), Hex(0x2A2A2A));                 // the knife's sheath
-    c.Fill(Circle({33, 32}, 9.0f), Radial({35, 30}, 10, Shade(kSkin, 1.1f), Shade(kSkin, 0.85f)));
-    c.Fill(Box({24, 29}, {40, 34}, 2), Hex(f.vest));  // bandana
-    c.Fill(Box({22, 32}, {26, 38}, 1), Hex(f.vest));  // its knot at the back
-    c.Outline(kRim, 1.2f);
-    Put(out, c, BodyName(f, "melee"));
+    c.Fill(Ellipse(kCentre, {14, 24}), Linear({18, 0}, {46, 0}, Shade(f.uniform, 0.8f), Shade(f.uniform, 1.2f)));
+    c.Fill(Capsule({28, 10}, {28, 54}, 2.5f), Shade(f.vest, 0.9f));  // harness straps
+    c.Fill(Box({14, 44}, {30, 48}, 1), Hex(0x2A2A2A));               // the knife's sheath
+    c.Fill(Circle({34, 32}, 11.0f), Radial({36, 30}, 12, Shade(kSkin, 1.1f), Shade(kSkin, 0.85f)));
+    c.Fill(Box({23, 27}, {43, 35}, 3), f.main);  // head wrap
+    c.Fill(Box({19, 31}, {25, 40}, 1), f.main);  // its knot at the back
+    c.Outline(kRim, kRimWidth);
+    PutBody(out, c, BodyName(f, "melee"));
 }
 
+// Broad in plate armour, a big helmet with a visor at the front.
 void PaintShieldBearer(SpriteMap& out, const FactionLook& f) {
-    const Rgba vest = Hex(f.vest);
     Canvas c(kBody, kBody);
-    c.Fill(Ellipse(kCentre, {15, 24}), Linear({18, 0}, {46, 0}, Shade(vest, 0.8f), Shade(vest, 1.1f)));
-    for (float y : {14.0f, 26.0f, 38.0f}) c.Fill(Box({22, y}, {42, y + 10}, 3), Shade(vest, 1.25f));  // armour plates
-    c.Fill(Circle({34, 32}, 11.5f), Radial({36, 29}, 13, Shade(Hex(f.helmet), 1.4f), Hex(f.helmet)));
-    c.Fill(Box({40, 25}, {45, 39}, 2), Hex(0x9AB0C0, 0.9f));  // visor at the front
-    c.Outline(kRim, 1.4f);
-    Put(out, c, BodyName(f, "shield"));
+    c.Fill(Ellipse(kCentre, {18, 29}), Linear({14, 0}, {50, 0}, Shade(f.vest, 0.85f), Shade(f.vest, 1.15f)));
+    for (float y : {8.0f, 22.0f, 36.0f}) c.Fill(Box({20, y}, {44, y + 12}, 3), Shade(f.uniform, 1.1f));  // plates
+    PaintHelmet(c, {34, 32}, 13.5f, f.main);
+    c.Fill(Box({42, 24}, {48, 40}, 2), Hex(0x9AB0C0, 0.95f));  // visor at the front
+    c.Outline(kRim, kRimWidth);
+    PutBody(out, c, BodyName(f, "shield"));
 }
 
+// Hunched in purple rags, lime skin: nothing like a soldier, nothing like grass.
 void PaintZombie(SpriteMap& out, const std::string& kind, float width, float height, float headForward,
                  unsigned eyes) {
     Canvas c(kBody, kBody);
-    const Rgba cloth = Hex(0x5B5048);
     c.Fill(Polygon({{32 - width, 32 - height * 0.7f}, {30, 32 - height}, {34 + width * 0.6f, 32 - height * 0.8f},
                     {32 + width, 32}, {34 + width * 0.6f, 32 + height * 0.85f}, {28, 32 + height},
                     {32 - width, 32 + height * 0.6f}, {32 - width * 0.7f, 32}}),
-           Linear({16, 0}, {48, 0}, Shade(cloth, 0.8f), Shade(cloth, 1.2f)));
-    c.Fill(Circle({27, 40}, 4.0f), Hex(0x6A1A14, 0.8f));  // stains
-    c.Fill(Circle({36, 20}, 3.0f), Hex(0x6A1A14, 0.7f));
-    const glm::vec2 head(33 + headForward, 32);
-    c.Fill(Circle(head, 9.0f), Radial(head + glm::vec2(2, -2), 10, Shade(kZombieSkin, 1.15f), Shade(kZombieSkin, 0.8f)));
-    c.Fill(Circle(head + glm::vec2(5, -3.5f), 1.8f), Hex(eyes));
-    c.Fill(Circle(head + glm::vec2(5, 3.5f), 1.8f), Hex(eyes));
-    c.Outline(kRim, 1.2f);
-    Put(out, c, "body.ZOMBIE." + kind);
+           Linear({16, 0}, {48, 0}, Shade(kZombieRags, 0.8f), Shade(kZombieRags, 1.2f)));
+    c.Fill(Circle({26, 42}, 4.5f), Hex(0x6A1A14, 0.85f));  // stains
+    c.Fill(Circle({37, 18}, 3.5f), Hex(0x6A1A14, 0.75f));
+    const glm::vec2 head(34 + headForward, 32);
+    c.Fill(Circle(head, 11.0f), Radial(head + glm::vec2(2, -2), 12, Shade(kZombieSkin, 1.1f), Shade(kZombieSkin, 0.8f)));
+    c.Fill(Circle(head + glm::vec2(6, -4), 2.2f), Hex(eyes));
+    c.Fill(Circle(head + glm::vec2(6, 4), 2.2f), Hex(eyes));
+    c.Outline(kRim, kRimWidth);
+    PutBody(out, c, "body.ZOMBIE." + kind);
 }
 
 void PaintBoomer(SpriteMap& out) {
     Canvas c(kBody, kBody);
-    c.Fill(Circle(kCentre, 26.0f), Radial({36, 28}, 28, Shade(kZombieSkin, 1.25f), Shade(kZombieSkin, 0.7f)));
-    const glm::vec2 boils[] = {{20, 20}, {26, 46}, {42, 44}, {44, 18}, {16, 34}, {32, 12}, {34, 52}};
-    for (const glm::vec2& b : boils) c.Fill(Circle(b, 3.5f), Radial(b, 4, Hex(0xE0E070), Hex(0x9AA040)));
-    const glm::vec2 head(46, 32);
-    c.Fill(Circle(head, 8.0f), Radial(head, 9, Shade(kZombieSkin, 1.1f), Shade(kZombieSkin, 0.85f)));
-    c.Fill(Circle(head + glm::vec2(4, -3), 1.6f), Hex(0xE0D040));
-    c.Fill(Circle(head + glm::vec2(4, 3), 1.6f), Hex(0xE0D040));
-    c.Outline(kRim, 1.2f);
-    Put(out, c, "body.ZOMBIE.boomer");
+    c.Fill(Circle(kCentre, 28.0f), Radial({36, 28}, 30, Shade(kZombieSkin, 1.15f), Shade(kZombieSkin, 0.65f)));
+    const glm::vec2 boils[] = {{18, 18}, {24, 48}, {42, 46}, {44, 16}, {14, 34}, {32, 10}, {34, 54}};
+    for (const glm::vec2& b : boils) c.Fill(Circle(b, 4.0f), Radial(b, 4.5f, Hex(0xF0E060), Hex(0xA07A20)));
+    const glm::vec2 head(47, 32);
+    c.Fill(Circle(head, 9.0f), Radial(head, 10, Shade(kZombieSkin, 1.05f), Shade(kZombieSkin, 0.8f)));
+    c.Fill(Circle(head + glm::vec2(4, -3), 1.8f), Hex(0xE0D040));
+    c.Fill(Circle(head + glm::vec2(4, 3), 1.8f), Hex(0xE0D040));
+    c.Outline(kRim, kRimWidth);
+    PutBody(out, c, "body.ZOMBIE.boomer");
 }
 
 void PaintHands(SpriteMap& out) {
-    // Shown at a third of their size by the poses.
+    // Soldiers' hands are shown at 0.3 of their size by the poses: gloves in the
+    // faction's colour, bright against the dark guns they hold.
+    // Knife fighters and shield bearers show theirs at full size: `.free` is the
+    // same glove at the size the poses give the others.
     for (const FactionLook& f : kFactions) {
-        Canvas c(40, 40);
-        const Rgba glove = Shade(Hex(f.vest), 0.8f);
-        c.Fill(Circle({20, 20}, 15), Radial({24, 16}, 17, Shade(glove, 1.5f), glove));
-        c.Outline(kRim, 2.0f);
-        Put(out, c, std::string("hand.") + f.name);
+        const Rgba glove = Shade(f.main, 0.9f);
+        for (const int size : {64, 20}) {
+            Canvas c(size, size);
+            const float r = size * 0.5f;
+            c.Fill(Circle({r, r}, r * 0.78f), Radial({r * 1.2f, r * 0.8f}, r * 0.9f, Shade(glove, 1.3f), Shade(glove, 0.75f)));
+            c.Outline(kRim, size / 16.0f);
+            // The free hand keeps the hand's name: it is the same picture, and a
+            // scene dump names the picture, not the scale it is drawn at.
+            const std::string name = std::string("hand.") + f.name;
+            out[size == 64 ? name : name + std::string(kFreeHandSuffix)] = c.ToSprite(name, kUnitPixels);
+        }
     }
-    Canvas z(40, 40);
-    for (float y : {10.0f, 20.0f, 30.0f}) z.Fill(Capsule({20, 20}, {36, y}, 3.2f), Shade(kZombieSkin, 0.9f));
-    z.Fill(Circle({17, 20}, 12), Radial({20, 16}, 14, Shade(kZombieSkin, 1.2f), Shade(kZombieSkin, 0.8f)));
-    z.Outline(kRim, 2.0f);
+    // Zombies show theirs at full size: small claws.
+    Canvas z(24, 24);
+    for (float y : {6.0f, 12.0f, 18.0f}) z.Fill(Capsule({12, 12}, {22, y}, 2.0f), Shade(kZombieSkin, 0.9f));
+    z.Fill(Circle({10, 12}, 7), Radial({12, 10}, 8, Shade(kZombieSkin, 1.1f), Shade(kZombieSkin, 0.8f)));
+    z.Outline(kRim, 1.5f);
     Put(out, z, "hand.ZOMBIE");
 }
 
@@ -187,8 +211,8 @@ void PaintUnits(SpriteMap& out) {
         PaintMelee(out, f);
         PaintShieldBearer(out, f);
     }
-    PaintZombie(out, "normal", 13, 20, 0, 0x201010);
-    PaintZombie(out, "speediness", 10, 17, 5, 0xE02020);
+    PaintZombie(out, "normal", 16, 25, 0, 0x201010);
+    PaintZombie(out, "speediness", 12, 22, 5, 0xFF2020);
     PaintBoomer(out);
     PaintHands(out);
     PaintKnife(out);

@@ -86,6 +86,11 @@ const GunLook kLooks[] = {
 };
 // clang-format on
 
+// Guns are drawn half as large again as life beside the bodies: at the start zoom
+// that is what lets a submachine gun be told from a sniper rifle. The grip stays
+// where the poses put the grip hand.
+constexpr float kWeaponPixels = kUnitPixels / 1.5f;
+
 constexpr int kHeight = 40;
 constexpr float kBore = 15.0f;  // the bore line, pixels from the top
 constexpr float kLeft = 6.0f;   // room behind the butt for a pulled handle
@@ -343,10 +348,11 @@ engine::SpriteRef PaintGun(const GunLook& g, WeaponRole role) {
     PaintOptic(c, g, l);
     PaintAction(c, g, l, role);
     c.Outline(Hex(0x0A0A0A, 0.85f), 1.0f);
+    c.Outline(Hex(0xE8E4D0, 0.6f), 1.0f);  // a pale edge lifts the dark gun off any ground
 
     // The pivot sits just ahead of the grip at fore-end height, where the poses put the picture.
-    const glm::vec2 pivot((l.grip + 0.18f * kUnitPixels) / static_cast<float>(width), 1.0f - (kBore + 1) / kHeight);
-    return c.ToSprite(WeaponSpriteName(g.weapon, role), kUnitPixels, pivot);
+    const glm::vec2 pivot((l.grip + 0.18f * kWeaponPixels) / static_cast<float>(width), 1.0f - (kBore + 1) / kHeight);
+    return c.ToSprite(WeaponSpriteName(g.weapon, role), kWeaponPixels, pivot);
 }
 
 }  // namespace

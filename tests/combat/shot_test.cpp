@@ -83,7 +83,7 @@ TEST(Shot, VariantsKeepTheirOwnBooks) {
         d.shooter.Boolean[BotBool::ForceAttackOrder] = c.forced;
         d.shooter.ForcePosition[units::BotPoint::ForceAttackPoint] = {0, 5, -20};
         const int rounds = d.shooter.Ints[BotInt::RoundsLoaded];
-        d.Fight().FireControl(*combat::FindWeapon(c.kind));
+        d.Fight().FireControl(combat::FindWeapon(c.kind));
         d.world.Frames(1);
         EXPECT_EQ(d.world.bullets.size(), 1u) << c.what;
         EXPECT_EQ(d.shooter.Ints[BotInt::BurstCount], c.burstAfter) << c.what;

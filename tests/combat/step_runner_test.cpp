@@ -4,19 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "combat_test_world.h"
+#include "units/bot_patrol.h"
+#include "units/bot_search.h"
 
 using namespace combat_tests;
-using combat::Act;
-using combat::Op;
-using combat::StepRow;
+using namespace combat;
+using combat::BotFight;
 
 namespace {
 
 // Each step adds a round, so RoundsLoaded tells how many steps have run.
-constexpr StepRow kThreeSteps[] = {
-    {{{{Op::LoadShell}}}, 0.5f},
-    {{{{Op::LoadShell}}}, 0.25f},
-    {{{{Op::LoadShell}}}, 9.0f},  // the last wait is never taken
+constexpr Act kThreeSteps[] = {
+    LoadShell(), Wait(0.5f),
+    LoadShell(), Wait(0.25f),
+    LoadShell(),
 };
 
 struct Runner {
@@ -26,7 +27,7 @@ struct Runner {
 
     void Start() {
         auto& fight = CombatWorld::Fight(bot);
-        fight.StartSequence(fight.RunSteps(*combat::FindWeapon(BotType::MP5), kThreeSteps, {}));
+        fight.StartSequence(fight.RunSteps(FindWeapon(BotType::MP5), Slot::Reload, kThreeSteps, {}));
     }
 };
 
@@ -75,4 +76,39 @@ TEST(StepRunner, DeathEndsEveryStepListOfTheUnit) {
     // A resumed step would write into the freed record (the sanitizer build reports it).
     r.world.Seconds(2);
     EXPECT_EQ(r.world.scene.Sequences().Count(), 0u) << "no sequence of the dead unit is left";
+}
+
+// The record runs the player's reload, but the list belongs to the attack logic:
+// with the attack logic gone first, the reload stops instead of stepping through
+// a freed component (the sanitizer build reports that).
+TEST(StepRunner, AReloadTheRecordRunsStopsWhenTheAttackLogicGoesFirst) {
+    CombatWorld world;
+    BotBase& bot = world.Ready(BotFaction::GUR, BotType::MP5);
+    bot.Ints[BotInt::RoundsLoaded] = 5;
+    bot.BotReload();
+    world.Frames(12);  // past the first wait, before the magazine comes out
+    world.scene.Destroy(&CombatWorld::Fight(bot));
+    world.Seconds(4);
+    EXPECT_EQ(bot.Ints[BotInt::RoundsLoaded], 5) << "no step ran after the attack logic went";
+    EXPECT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << "the chain never reached its end";
+}
+
+// The other way round: the record goes while the attack logic runs a reload and
+// its reload watcher; neither looks into the freed record again.
+TEST(StepRunner, WeaponSequencesStopWhenTheRecordGoesFirst) {
+    CombatWorld world;
+    BotBase& bot = world.Ready(BotFaction::GUR, BotType::MP5);
+    BotFight& fight = CombatWorld::Fight(bot);
+    bot.Boolean[BotBool::WeaponBusy] = true;
+    fight.StartSequence(fight.MP5Reload(1, 0.5f));
+    bot.Boolean[BotBool::UnitFrozen] = true;  // a freeze hold is waiting when the record goes
+    world.Frames(40);
+    engine::GameObject& unit = bot.Object();
+    // The search and patrol loops read the record too; they are not the weapon's.
+    world.scene.Destroy(unit.GetComponent<units::BotSearch>());
+    world.scene.Destroy(unit.GetComponent<units::BotPatrol>());
+    world.scene.Destroy(&bot);
+    world.Seconds(4);
+    EXPECT_EQ(unit.GetComponent<BotBase>(), nullptr);
+    EXPECT_NE(unit.GetComponent<BotFight>(), nullptr) << "the attack logic lives on and does nothing";
 }

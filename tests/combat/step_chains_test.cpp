@@ -1,0 +1,170 @@
+// Every step list a firearm plays, walked dry with each set of arguments its
+// callers pass: every chain ends with the weapon unlocked, names only pictures,
+// sounds and casings there are, and takes the seconds the table below states.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat/step_dry_run.h"
+#include "combat/weapon_def.h"
+
+using namespace combat;
+using units::BotType;
+
+namespace {
+
+struct Entry {
+    std::string name;
+    Slot slot;
+    StepArgs args;
+    DryUnit unit;
+};
+
+// The chains a weapon's callers start, with their arguments, for both HandChoices.
+std::vector<Entry> EntriesOf(const WeaponDef& def) {
+    std::vector<Entry> entries;
+    const int half = def.magazineSize / 2;
+    for (int hand : {0, 1}) {
+        const std::string h = hand ? " hand 1" : " hand 0";
+        const DryUnit empty{0, true, hand}, some{half, true, hand}, idle{half, false, hand};
+        auto add = [&](std::string name, Slot slot, StepArgs args, DryUnit unit) {
+            args.hand = hand;
+            entries.push_back({name + h, slot, args, unit});
+        };
+        add("Ready", Slot::Ready, {}, some);
+        switch (def.variant) {
+            case Variant::Pump:
+                add("Pump", Slot::Pump, {}, idle);
+                add("Reload action-first", Slot::EmptyLoad, {.type = 0}, {0, false, hand});
+                add("Reload tube-first", Slot::EmptyLoad, {.type = 1}, {0, false, hand});
+                add("StartLoad", Slot::StartLoad, {}, {def.reloadThreshold, true, hand});
+                add("LoadAmmoLoop", Slot::LoadAmmoLoop, {}, {1, true, hand});
+                break;
+            case Variant::BoltAction:
+                add("BoltCycle", Slot::Recharge, {.type = 0, .delay = 0.5f}, idle);
+                add("OpenBoltReload", Slot::Recharge, {.type = 1, .delay = 0.5f}, {0, false, hand});
+                add("ClosedBoltReload", Slot::Reload, {.type = 0, .delay = 0.5f}, {0, false, hand});
+                add("TacticalReload watcher", Slot::Reload, {.type = 1, .delay = 0.5f}, some);
+                add("TacticalReload ordered", Slot::Reload, {.type = 1, .delay = 0.1f}, some);
+                break;
+            case Variant::Launcher: add("GL40Reload", Slot::Reload, {}, empty); break;
+            default:
+                add("ReadyType2", Slot::ReadyType2, {}, some);
+                add("AutoRecharge", Slot::AutoRecharge, {.time = 0.1f}, idle);
+                add("TacticalReload watcher", Slot::Reload, {.type = 1, .delay = 0.5f}, some);
+                add("TacticalReload ordered", Slot::Reload, {.type = 1, .delay = 0.1f}, some);
+                add("EmptyReload", Slot::Reload, {.type = 0, .delay = 0.5f}, empty);
+                add("Recharge", Slot::Recharge, {}, some);
+                add("RechargeType2", Slot::RechargeType2, {}, some);
+                add("FixMalfunction rounds left", Slot::FixMalfunction, {}, some);
+                add("FixMalfunction empty", Slot::FixMalfunction, {}, empty);
+                if (def.launcherMinDistance > 0) add("LauncherReload", Slot::LauncherReload, {}, idle);
+                break;
+        }
+    }
+    return entries;
+}
+
+// Seconds of waits and rounds at the end of a chain. A handler that lands its own
+// lists adds (or replaces) its kind's rows with the durations its table states.
+struct Expected {
+    BotType kind;
+    const char* entry;
+    float seconds;
+    int rounds;
+};
+
+// clang-format off
+const Expected kExpected[] = {
+    // the shared stand-in lists
+    {BotType::MP5,  "Ready hand 0",                       0.7f,  15},
+    {BotType::MP5,  "AutoRecharge hand 0",                0.1f,  15},
+    {BotType::MP5,  "TacticalReload watcher hand 0",      2.2f,  31},
+    {BotType::MP5,  "TacticalReload ordered hand 0",      1.8f,  31},
+    {BotType::MP5,  "EmptyReload hand 0",                 2.8f,  30},
+    {BotType::MP5,  "FixMalfunction rounds left hand 0",  1.8f,  15},
+    {BotType::MP5,  "FixMalfunction empty hand 0",        4.6f,  30},
+    {BotType::MP7A1, "FixMalfunction rounds left hand 0", 1.6f,  20},
+    {BotType::M16,  "FixMalfunction empty hand 1",        4.5f,  30},
+    {BotType::M24,  "Ready hand 0",                       0.7f,   2},
+    {BotType::M24,  "BoltCycle hand 0",                   1.3f,   2},
+    {BotType::M24,  "OpenBoltReload hand 0",              3.0f,   5},
+    {BotType::M24,  "ClosedBoltReload hand 0",            3.1f,   5},
+    {BotType::M24,  "TacticalReload watcher hand 0",      2.4f,   6},
+    {BotType::M870, "Pump hand 0",                        0.4f,   2},
+    {BotType::M870, "Reload action-first hand 0",         4.0f,   5},
+    {BotType::M870, "StartLoad hand 0",                   0.8f,   5},
+    {BotType::GL40, "GL40Reload hand 0",                  1.8f,   1},
+    {BotType::M4GL, "LauncherReload hand 0",              2.2f,  15},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(StepChains, EveryChainEndsUnlockedAndNamesOnlyWhatThereIs) {
+    int chains = 0;
+    for (const WeaponDef& def : Weapons()) {
+        for (const Entry& e : EntriesOf(def)) {
+            const DryRun run = DryRunChain(def, e.slot, e.args, e.unit);
+            const std::string what = std::string(def.seqPrefix) + " " + e.name;
+            for (const std::string& p : run.problems) ADD_FAILURE() << what << ": " << p;
+            EXPECT_FALSE(run.busy) << what << ": the chain must end with WeaponBusy clear";
+            const size_t unlocks = e.slot == Slot::AutoRecharge ? 0 : 1;  // the action cycle never locks
+            EXPECT_EQ(run.settles.size(), unlocks) << what << ": only the chain's last list settles";
+            EXPECT_EQ(run.readied, e.slot == Slot::Ready || e.slot == Slot::ReadyType2) << what;
+            EXPECT_GE(run.rounds, 0) << what;
+            ++chains;
+        }
+    }
+    EXPECT_GT(chains, 35 * 8);
+}
+
+TEST(StepChains, WaitsAndRoundsMatchTheStatedFigures) {
+    for (const Expected& x : kExpected) {
+        const WeaponDef& def = *FindWeapon(x.kind);
+        bool found = false;
+        for (const Entry& e : EntriesOf(def)) {
+            if (e.name != x.entry) continue;
+            found = true;
+            const DryRun run = DryRunChain(def, e.slot, e.args, e.unit);
+            EXPECT_NEAR(run.seconds, x.seconds, 1e-4) << def.seqPrefix << " " << x.entry;
+            EXPECT_EQ(run.rounds, x.rounds) << def.seqPrefix << " " << x.entry;
+        }
+        EXPECT_TRUE(found) << def.seqPrefix << " has no chain named " << x.entry;
+    }
+}
+
+TEST(StepChains, HandOversKeepTheLockAlongTheChain) {
+    struct Case {
+        BotType kind;
+        Slot slot;
+        StepArgs args;
+        int rounds;
+        std::vector<Slot> lists;
+    };
+    const Case cases[] = {
+        {BotType::MP5, Slot::Reload, {.type = 0, .delay = 0.5f}, 0, {Slot::Reload, Slot::Recharge}},
+        {BotType::MP5, Slot::FixMalfunction, {}, 0, {Slot::FixMalfunction, Slot::Reload, Slot::Recharge}},
+        {BotType::M24, Slot::Recharge, {.type = 1, .delay = 0.5f}, 0, {Slot::Recharge, Slot::Reload}},
+        {BotType::M24, Slot::Reload, {.type = 0, .delay = 0.5f}, 0, {Slot::Reload, Slot::Recharge}},
+        {BotType::MR133, Slot::StartLoad, {}, 4, {Slot::StartLoad, Slot::LoadAmmoLoop, Slot::LoadAmmoLoop}},
+    };
+    for (const Case& c : cases) {
+        const DryRun run = DryRunChain(*FindWeapon(c.kind), c.slot, c.args, {c.rounds, true, 0});
+        EXPECT_EQ(run.lists, c.lists) << units::KindName(c.kind);
+        EXPECT_EQ(run.settles.size(), 1u) << units::KindName(c.kind) << ": only the chain's last list settles";
+    }
+}
+
+TEST(StepChains, TheCheckerReportsWhatAWeaponCannotServe) {
+    WeaponDef def = *FindWeapon(BotType::MP5);
+    def.pictures.index[static_cast<int>(SpriteRole::BoltBack)] = -1;
+    def.sounds[static_cast<int>(SoundSlot::BoltForward)] = {"PlayMP5Bolt", 7};
+    def.casing = "SpawnNoShell";
+    const DryRun ready = DryRunChain(def, Slot::Ready, {}, {10, true, 0});
+    EXPECT_EQ(ready.problems.size(), 2u) << "the missing picture and the sound variant past the end";
+    const DryRun fix = DryRunChain(def, Slot::FixMalfunction, {}, {10, true, 0});
+    EXPECT_EQ(fix.problems.size(), 3u) << "and the casing the registry does not offer";
+}
