@@ -131,17 +131,17 @@ void Scene::KillComponent(Component& c) {
 void Scene::Retag(GameObject& o, const std::string& oldTag, const std::string& newTag) {
     if (!oldTag.empty()) {
         auto it = tags_.find(oldTag);
-        if (it != tags_.end() && it->second.objects.erase(o.order_) > 0) ++it->second.version;
+        if (it != tags_.end()) it->second.objects.erase(o.order_);
     }
     if (!newTag.empty() && o.IsAlive()) {
         Tagged& t = tags_[newTag];
-        if (t.objects.emplace(o.order_, &o).second) ++t.version;
+        if (t.objects.emplace(o.order_, &o).second) ++t.gains;
     }
 }
 
-uint64_t Scene::TagVersion(std::string_view tag) const {
+uint64_t Scene::TagGains(std::string_view tag) const {
     auto it = tags_.find(tag);
-    return it == tags_.end() ? 0 : it->second.version;
+    return it == tags_.end() ? 0 : it->second.gains;
 }
 
 // ---------------------------------------------------------------- look-ups

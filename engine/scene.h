@@ -75,9 +75,9 @@ public:
         GameObject* o = FindWithTag(tag);
         return o ? o->GetComponent<T>() : nullptr;
     }
-    // Changes whenever an object gains or loses `tag` (made, retagged, destroyed),
+    // Counts the times an object gained `tag` (made with it or retagged to it),
     // so a cache of the tagged objects knows when to look again.
-    uint64_t TagVersion(std::string_view tag) const;
+    uint64_t TagGains(std::string_view tag) const;
     // Calls fn for every live object in scene order (objects made meanwhile are not visited).
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
     size_t ObjectCount() const { return liveObjects_; }
@@ -168,7 +168,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     struct Tagged {
         std::map<uint64_t, GameObject*> objects;  // by scene order
-        uint64_t version = 0;
+        uint64_t gains = 0;
     };
     std::unordered_map<std::string, Tagged, StringHash, std::equal_to<>> tags_;
     std::vector<Ref<Component>> pendingStarts_;

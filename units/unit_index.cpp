@@ -22,15 +22,15 @@ void UnitIndex::OnSceneCleared() {
     for (auto& cells : cells_) cells.clear();
     columns_ = rows_ = 1;
     for (auto& cells : cells_) cells.resize(1);
-    frame_ = tagVersion_ = UINT64_MAX;
+    frame_ = tagGains_ = UINT64_MAX;
 }
 
 void UnitIndex::Refresh() {
     const uint64_t frame = scene_.FrameCount();
-    const uint64_t version = scene_.TagVersion(kBotTag);
-    if (frame == frame_ && version == tagVersion_) return;
+    const uint64_t gains = scene_.TagGains(kBotTag);
+    if (frame == frame_ && gains == tagGains_) return;
     frame_ = frame;
-    tagVersion_ = version;
+    tagGains_ = gains;
     Rebuild();
 }
 
@@ -77,7 +77,10 @@ glm::ivec2 UnitIndex::CellOf(float x, float z) const {
 
 BotBase* UnitIndex::Usable(const Entry& e) {
     BotBase* b = e.bot.get();
-    if (!b || b->Boolean[BotBool::IsDead] || !b->Object().ActiveInHierarchy()) return nullptr;
+    if (!b || b->Boolean[BotBool::IsDead]) return nullptr;
+    const engine::GameObject& o = b->Object();
+    // Units that lost the tag since the reading (the dying) stay in the cells.
+    if (!o.ActiveInHierarchy() || o.Tag() != kBotTag) return nullptr;
     return b;
 }
 

@@ -2,8 +2,9 @@
 // Where the units stand, for searches that look only near a point: the objects
 // tagged "Bot" with a record, per faction, in the cells of a uniform grid over
 // the ground. The index is read again from the scene at the first search of a
-// frame and whenever an object gains or loses the tag; between two readings
-// units may be pushed a little (hits), which the search radius allows for.
+// frame and whenever an object has gained the tag; units that lose it are
+// skipped until then. Between two readings units may be pushed a little
+// (hits), which the search radius allows for.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -63,7 +64,7 @@ private:
 
     engine::Scene& scene_;
     uint64_t frame_ = UINT64_MAX;
-    uint64_t tagVersion_ = UINT64_MAX;
+    uint64_t tagGains_ = UINT64_MAX;
     glm::vec2 origin_{0.0f};
     int columns_ = 1, rows_ = 1;
     std::array<std::vector<std::vector<Entry>>, 4> cells_;
