@@ -114,18 +114,18 @@ struct PhysicsWorld::Impl {
     // (`tree`) before its proxies are reported.
     template <class Callback>
     void QueryLayers(uint32_t layerMask, Callback& callback, const b2AABB& box) const {
-        for (int l = 0; l < 32; ++l) {
-            if (!(layerMask & (1u << l))) continue;
-            callback.tree = &layerTrees[l];
-            layerTrees[l].Query(&callback, box);
-        }
+        ForEachLayerTree(layerMask, callback, [&](const b2DynamicTree& t) { t.Query(&callback, box); });
     }
     template <class Callback>
     void RayCastLayers(uint32_t layerMask, Callback& callback, const b2RayCastInput& input) const {
+        ForEachLayerTree(layerMask, callback, [&](const b2DynamicTree& t) { t.RayCast(&callback, input); });
+    }
+    template <class Callback, class Walk>
+    void ForEachLayerTree(uint32_t layerMask, Callback& callback, Walk&& walk) const {
         for (int l = 0; l < 32; ++l) {
             if (!(layerMask & (1u << l))) continue;
             callback.tree = &layerTrees[l];
-            layerTrees[l].RayCast(&callback, input);
+            walk(layerTrees[l]);
         }
     }
     static int SlotOfProxy(const b2DynamicTree& tree, int proxy) {
