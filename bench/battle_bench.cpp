@@ -5,7 +5,8 @@
 // (least-squares slope of log time over log units).
 //
 //   battle_bench [--benchmark_filter=Battle/2000]
-//   BATTLE_WARMUP=3 BATTLE_SECONDS=5 battle_bench   # simulated seconds before and while timing
+//   BATTLE_WARMUP=3 BATTLE_SECONDS=5 BATTLE_PROFILE=1 battle_bench
+//     simulated seconds before timing, timed, and then profiled for the shares
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -95,21 +96,29 @@ void BM_Battle(benchmark::State& state) {
     bench::BattleField field(units, 7);
     field.Seconds(EnvSeconds("BATTLE_WARMUP", 3.0f));
     Painter painter(field.scene);
-    engine::StepProfile profile;
-    field.scene.SetProfile(&profile);
     const int aliveStart = field.Alive();
     std::vector<double> frameMs, drawMs;
-    Clock::duration total{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
         field.Step();
         const auto t1 = Clock::now();
         if (painter.renderer) painter.renderer->DrawFrame(field.scene);
         const auto t2 = Clock::now();
-        total += t1 - t0;
         frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const int aliveEnd = field.Alive();
+    // The shares from frames of their own: timing every step slows the frame.
+    engine::StepProfile profile;
+    field.scene.SetProfile(&profile);
+    Clock::duration total{};
+    const int profiled =
+        std::max(1, static_cast<int>(std::lround(EnvSeconds("BATTLE_PROFILE", 1.0f) / bench::kFrameTime)));
+    for (int f = 0; f < profiled; ++f) {
+        const auto t0 = Clock::now();
+        field.Step();
+        total += Clock::now() - t0;
     }
     field.scene.SetProfile(nullptr);
     auto median = [](std::vector<double> v) {
@@ -117,7 +126,7 @@ void BM_Battle(benchmark::State& state) {
         std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
         return v[v.size() / 2];
     };
-    Result r{units, median(frameMs), aliveStart, field.Alive(), median(drawMs), {}};
+    Result r{units, median(frameMs), aliveStart, aliveEnd, median(drawMs), {}};
     double charged = 0;
     for (const auto& [who, spent] : profile.Spent()) {
         const double share = std::chrono::duration<double>(spent) / std::chrono::duration<double>(total);
