@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/physics/collider.h"
@@ -181,6 +183,21 @@ engine::Sequence BotFight::OrderedReload() {
     if (!def || def->variant == Variant::Launcher) return {};
     if (def->variant == Variant::Pump && Bot().Ints[BotInt::RoundsLoaded] > def->reloadThreshold) return {};
     return TopUp(*def, kOrderedDelay);
+}
+
+void BotFight::Dump(nlohmann::json& out) const {
+    static constexpr const char* kSlotNames[] = {
+        "Ready", "ReadyType2", "AutoRecharge", "Reload", "Recharge", "RechargeType2", "FixMalfunction",
+        "Pump", "EmptyLoad", "StartLoad", "LoadAmmoLoop", "LauncherReload",
+    };
+    static_assert(std::size(kSlotNames) == static_cast<size_t>(Slot::Count));
+    out["Shots"] = log_.shots;
+    out["Jams"] = log_.jams;
+    out["JamsCleared"] = log_.jamsCleared;
+    nlohmann::json lists = nlohmann::json::object();
+    for (size_t slot = 0; slot < log_.lists.size(); ++slot)
+        if (log_.lists[slot] > 0) lists[kSlotNames[slot]] = log_.lists[slot];
+    out["Lists"] = std::move(lists);
 }
 
 float BotFight::DistanceToTarget() const {

@@ -6,6 +6,8 @@
 // by the shared handler logic, driven by each kind's WeaponDef row and step
 // lists. A named method called on a unit whose kind it does not serve does
 // nothing (its sequence is empty).
+#include <array>
+
 #include "combat/step_lists.h"
 #include "combat/weapon_def.h"
 #include "engine/ref.h"
@@ -27,6 +29,7 @@ public:
 
     void OnStart() override;
     void OnFrame(float dt) override;
+    void Dump(nlohmann::json& out) const override;
     engine::Sequence OrderedReload() override;
 
     void AttackTarget();
@@ -420,6 +423,15 @@ public:
 
 private:
     class StepActs;
+
+    // What the weapon has done, for the dump only: nothing reads it back.
+    struct WeaponLog {
+        int shots = 0;
+        int jams = 0;
+        int jamsCleared = 0;
+        std::array<int, static_cast<int>(Slot::Count)> lists{};  // step lists started, by slot
+    };
+    WeaponLog log_;
 
     units::BotBase& Bot() const { return *TheBotCore; }
     units::DataSystem& Data() const;

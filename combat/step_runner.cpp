@@ -58,7 +58,10 @@ public:
             case Op::MagazineOut:
             case Op::MagazineIn:
             case Op::LoadShell: rounds = RoundsAfter(act, args_, rounds, def_.magazineSize); break;
-            case Op::ClearJam: bot.Boolean[BotBool::Jammed] = false; break;
+            case Op::ClearJam:
+                if (bot.Boolean[BotBool::Jammed]) ++fight_.log_.jamsCleared;
+                bot.Boolean[BotBool::Jammed] = false;
+                break;
             case Op::Settle: fight_.Settle(def_, SettleOf(def_, act, slot_)); break;
             case Op::FinishReady: FinishReady(act); break;
             default: break;  // the walker's own acts
@@ -115,6 +118,7 @@ engine::Sequence BotFight::RunSteps(const WeaponDef* def, Slot slot, StepList li
     const std::shared_ptr<engine::LifeToken> life = Token();
     const engine::Ref<units::BotBase> bot = TheBotCore;
     StepActs acts{*this, *def, slot, args};
+    ++log_.lists[static_cast<int>(slot)];
     for (size_t at = 0;;) {
         const RowEnd row = PlayRow(*def, list, at, args, acts);
         if (row.last) co_return;

@@ -113,6 +113,7 @@ void BotFight::FireShot(const WeaponDef& def, const glm::vec3& aimPoint, bool fo
     const bool launcher = def.variant == Variant::Launcher;
     const units::WeaponRun* run = def.run ? units::FindWeaponRun(def.run) : nullptr;
     const int pelletSlot = run && run->intCount > units::RunInt::PelletCount ? run->intFirst + units::RunInt::PelletCount : -1;
+    ++log_.shots;
     for (int pellet = 0; pellet < (pelletSlot >= 0 ? data.TheInts[pelletSlot] : 1); ++pellet)
         LaunchProjectile(def, heading, aimPoint);
 
@@ -194,7 +195,10 @@ void BotFight::WeaponSystem(const WeaponDef* weapon) {
         case Variant::M12K:
         case Variant::SemiAuto: break;
     }
-    if (CalculateIsMalfunction(JamChance(def))) bot.Boolean[BotBool::Jammed] = true;
+    if (CalculateIsMalfunction(JamChance(def))) {
+        if (!bot.Boolean[BotBool::Jammed]) ++log_.jams;
+        bot.Boolean[BotBool::Jammed] = true;
+    }
     if (rounds <= 0 || bot.Boolean[BotBool::Jammed]) {
         StartEmptyOrJamChain(def);
         return;

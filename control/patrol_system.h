@@ -1,35 +1,32 @@
 #pragma once
-// The patrol settings on the object tagged "Patrol System". Here: the custom
-// points and their setting by a map tap; the settings pages come with the
-// patrol panel.
-#include <vector>
-
+// The patrol settings service on the object tagged "Patrol System": the
+// settings that units read (units::PatrolSettings), their start values written
+// at creation, before any unit or panel reads them, and the custom points set
+// by a map tap and cleared by the panel.
 #include <glm/glm.hpp>
 
-#include "engine/component.h"
+#include "units/patrol_settings.h"
+
+namespace engine {
+class Scene;
+}
 
 namespace control {
 
-namespace PatrolSlot {
-inline constexpr int WaitingForPoint = 9;   // TheBoolean
-inline constexpr int PointSet = 10;         // TheBoolean 10..25, + point index
-inline constexpr int PendingPointIndex = 0; // TheInts
-inline constexpr int PendingFlagIndex = 1;  // TheInts
-inline constexpr int BooleanCount = 30;
-inline constexpr int CustomPointCount = 16;
-}  // namespace PatrolSlot
+namespace PatrolSlot = units::PatrolSlot;
 
-class PatrolSystem : public engine::Component {
+class PatrolSystem : public units::PatrolSettings {
 public:
-    std::vector<float> TheFloats = std::vector<float>(8, 0.0f);
-    std::vector<int> TheInts = std::vector<int>(2, 0);
-    std::vector<bool> TheBoolean = std::vector<bool>(PatrolSlot::BooleanCount, false);
-    std::vector<glm::vec3> TheCustomPoints = std::vector<glm::vec3>(PatrolSlot::CustomPointCount, glm::vec3(0.0f));
-
+    void OnCreate() override;
     void Dump(nlohmann::json& out) const override;
 
     bool SetCustomPoint(const glm::vec3& ThePosition);
     void CancelSetPoint();
+    // Clears flag TheIndex1 (10 + p) and point TheIndex2 (p); indices that name no slot change nothing.
+    void ClearCustomPoint(int TheIndex1, int TheIndex2);
 };
+
+// The service as found by its tag now, or nullptr.
+PatrolSystem* FindPatrolSystem(engine::Scene& scene);
 
 }  // namespace control

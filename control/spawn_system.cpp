@@ -2,25 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "control/walkable_point.h"
 #include "engine/game_object.h"
-#include "engine/nav/nav_mesh.h"
 #include "engine/scene.h"
 #include "units/bot_base.h"
 
 namespace control {
-namespace {
-
-// A point at the clamped map edge may lie off the walkable area (the mesh keeps
-// a margin from its border and from walls): the unit stands on the nearest
-// walkable point instead, so it can walk and be reached.
-glm::vec3 WalkablePoint(engine::Scene& scene, const glm::vec3& p) {
-    const engine::NavMesh* nav = scene.GetSystem<engine::NavMesh>();
-    if (!nav || !nav->Built()) return p;
-    const std::optional<glm::vec3> q = nav->NearestPoint(p);
-    return q ? glm::vec3(q->x, p.y, q->z) : p;
-}
-
-}  // namespace
 
 void SpawnSystem::OnStart() {
     MultSpawn = false;

@@ -16,9 +16,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "scene/assets/faction_colours.h"
 #include "scene/assets/sprite_library.h"
 #include "scene/interface_parts.h"
+#include "scene/interface_settings.h"
 #include "ui/page_switch_button.h"
 #include "ui/spawn_select_button.h"
 #include "units/data_system.h"
@@ -48,22 +48,13 @@ const std::vector<std::pair<int, const char*>>& LaterPanels() {
         {DataUI::AttackModeIndicator, "Attack Mode Indicator"},
         {DataUI::DirectDriveIndicator, "Direct Drive Indicator"},
         {DataUI::GrenadeModeIndicator, "Grenade Mode Indicator"},
-        {DataUI::PointSettingOverlay, "Point Setting Overlay"},
         {DataUI::SelectedUnitPanels, "Selected Unit Panel 1"},
         {DataUI::SelectedUnitPanels + 1, "Selected Unit Panel 2"},
         {DataUI::SelectedUnitPanels + 2, "Selected Unit Panel 3"},
         {DataUI::SelectedUnitGunPanel, "Selected Unit Gun Panel"},
         {DataUI::MoveJoystick, "Move Joystick"},
-        {DataUI::PointPrompt, "Point Prompt"},
-        {DataUI::AutoSpawnSettingsPage, "Auto Spawn Settings Page"},
-        {DataUI::PatrolSettingsPage, "Patrol Settings Page"},
     };
     return panels;
-}
-
-// A unit button wears the colour of the faction its name starts with.
-Color FactionColor(const std::string& buttonName) {
-    return assets::FactionButtonColour(assets::FactionOfName(buttonName));
 }
 
 struct Caption {
@@ -130,8 +121,6 @@ void AddUnitPanel(engine::Scene& s, GameObject& canvas) {
     }
 }
 
-void Enter(units::DataSystem& data, int slot, GameObject& o) { data.TheUIObjects[slot] = &o; }
-
 }  // namespace
 
 void BuildBattleInterface(engine::Scene& s, units::DataSystem& data) {
@@ -161,6 +150,7 @@ void BuildBattleInterface(engine::Scene& s, units::DataSystem& data) {
         o.SetActive(false);
         Enter(data, slot, o);
     }
+    BuildSettingsPages(s, canvas, data);
 }
 
 }  // namespace scene

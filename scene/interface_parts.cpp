@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "scene/assets/faction_colours.h"
+#include "units/data_system.h"
 
 namespace scene {
 
@@ -47,5 +49,11 @@ engine::ui::Text* ButtonLabel(engine::GameObject& button) {
     engine::GameObject* label = button.FindChild("Label");
     return label ? label->GetComponent<engine::ui::Text>() : nullptr;
 }
+
+engine::Color FactionColor(const std::string& name) {
+    return assets::FactionButtonColour(assets::FactionOfName(name));
+}
+
+void Enter(units::DataSystem& data, int slot, engine::GameObject& o) { data.TheUIObjects[slot] = &o; }
 
 }  // namespace scene

@@ -16,6 +16,9 @@ class Image;
 class Text;
 }  // namespace ui
 }  // namespace engine
+namespace units {
+class DataSystem;
+}
 
 namespace scene {
 
@@ -41,5 +44,9 @@ engine::GameObject& AddButton(engine::Scene& s, const std::string& name, engine:
                               std::string caption, float fontSize = kButtonFont);
 // The label of a button made by AddButton.
 engine::ui::Text* ButtonLabel(engine::GameObject& button);
+// A button wears the colour of the faction its name starts with ("GUR M4", "Zombie Boomer").
+engine::Color FactionColor(const std::string& name);
+// Enters an interface object in the registry's TheUIObjects.
+void Enter(units::DataSystem& data, int slot, engine::GameObject& o);
 
 }  // namespace scene

@@ -26,6 +26,8 @@ shots=(
   "weapons-launchers      battle 2.2 docs/shots/weapons-launchers.json"
   "system-page      battle 1.2 docs/shell-tour.json"
   "menu             battle 2.4 docs/shell-tour.json"
+  "waves            battle 1.2 docs/shots/waves-panel.json"
+  "patrols          battle 1.2 docs/shots/patrols-panel.json"
 )
 
 take() {

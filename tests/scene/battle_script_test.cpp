@@ -15,8 +15,7 @@
 
 namespace {
 
-const std::filesystem::path kScript =
-    std::filesystem::path(__FILE__).parent_path() / "../../docs/battle-placement.json";
+const std::filesystem::path kScript = std::filesystem::path(SANDBOX_DOCS_DIR) / "battle-placement.json";
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "combat/bot_fight.h"
 #include "unit_test_world.h"
+#include "units/bot_patrol.h"
 #include "units/bot_search.h"
 #include "units/bot_slots.h"
 
@@ -13,8 +14,10 @@ using namespace units;
 TEST(UnitTimers, CountDownToZeroAndLeaveParkedValuesAlone) {
     UnitTestWorld world;
     BotBase& bot = world.Spawn(BotFaction::GUR, BotType::M4);
-    // Only the record's own countdown is under test: the attack logic writes ThinkDelay.
+    // Only the record's own countdown is under test: the attack logic writes ThinkDelay,
+    // patrol walking PatrolTimer.
     world.scene.Destroy(bot.GetComponent<combat::BotFight>());
+    world.scene.Destroy(bot.GetComponent<BotPatrol>());
     world.Frames(1);
     for (int slot : UnitTimers) bot.Floats[slot] = 0.5f;
     bot.Floats[BotFloat::ThinkDelay] = -2.0f;  // a caller parked it below 0

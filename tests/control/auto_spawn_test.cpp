@@ -1,0 +1,209 @@
+// Automatic waves: per-faction timers gated by the switches, the pause, the
+// allowed flag and the count limit; waves of the full count at area or
+// custom points; the flags a wave unit starts with.
+#include <gtest/gtest.h>
+
+#include "control_test_world.h"
+
+namespace {
+
+using namespace control_tests;
+using units::BotFaction;
+namespace S = control::AutoSpawnSlot;
+namespace DataInt = units::DataInt;
+
+struct WaveWorld : ControlWorld {
+    WaveWorld() { waves->TheBoolean[S::AutoSpawnOn] = true; }
+    float& Countdown(int f) { return waves->TheFloats[S::WaveCountdown + f]; }
+    int& Alive(int f) { return data->TheInts[DataInt::AliveCount + f]; }
+    int CountOf(BotFaction f) const {
+        int n = 0;
+        for (BotBase* b : Units()) n += b->Faction == f;
+        return n;
+    }
+};
+
+TEST(AutoSpawn, StartValues) {
+    ControlWorld w;
+    const auto& b = w.waves->TheBoolean;
+    EXPECT_FALSE(b[S::AutoSpawnOn]);
+    for (int f = 0; f < 4; ++f) {
+        EXPECT_TRUE(b[S::FactionAllowed + f]);
+        EXPECT_EQ(w.waves->TheFloats[S::WaveCountdown + f], 10.0f);
+        EXPECT_EQ(w.waves->TheFloats[S::SpawnInterval + f], 10.0f);
+        EXPECT_EQ(w.waves->TheInts[S::CountLimit + f], 20);
+    }
+    EXPECT_TRUE(b[S::LeftAreaOn] && b[S::RightAreaOn]);
+    EXPECT_FALSE(b[S::CustomPointMode] || b[S::MultAdd] || b[S::WavesFrozen]);
+    EXPECT_EQ(w.waves->TheInts[S::SpawnCount + 1], 8);
+    EXPECT_EQ(w.waves->TheInts[35], 9);
+    EXPECT_EQ(w.waves->TheFloats[S::AreaMinZ], 880.0f);
+}
+
+TEST(AutoSpawn, TimersHoldWhileOffPausedNotAllowedOrAtTheLimit) {
+    WaveWorld w;
+    w.Frames(60);
+    for (int f = 0; f < 4; ++f) EXPECT_NEAR(w.Countdown(f), 9.0f, 1e-3) << f;
+
+    w.waves->TheBoolean[S::AutoSpawnOn] = false;
+    w.Frames(30);
+    EXPECT_NEAR(w.Countdown(0), 9.0f, 1e-3);
+    w.waves->TheBoolean[S::AutoSpawnOn] = true;
+    w.waves->TheBoolean[S::WavesFrozen] = true;
+    w.Frames(30);
+    EXPECT_NEAR(w.Countdown(0), 9.0f, 1e-3);
+    w.waves->TheBoolean[S::WavesFrozen] = false;
+
+    w.waves->TheBoolean[S::FactionAllowed + 1] = false;  // APR
+    w.Alive(2) = 20;                                      // PSA at its limit
+    w.Frames(60);
+    EXPECT_NEAR(w.Countdown(0), 8.0f, 1e-3);
+    EXPECT_NEAR(w.Countdown(1), 9.0f, 1e-3);
+    EXPECT_NEAR(w.Countdown(2), 9.0f, 1e-3);
+    EXPECT_NEAR(w.Countdown(3), 8.0f, 1e-3);
+    EXPECT_TRUE(w.Units().empty());
+}
+
+TEST(AutoSpawn, DueWaveAtTheLimitStartsOnceTheCountFalls) {
+    WaveWorld w;
+    w.Alive(3) = 20;
+    w.Countdown(3) = 0.0f;
+    w.Frames(5);
+    EXPECT_EQ(w.CountOf(BotFaction::ZOMBIE), 0);
+    EXPECT_EQ(w.Countdown(3), 0.0f);
+    w.Alive(3) = 19;
+    w.Frames(1);
+    EXPECT_EQ(w.CountOf(BotFaction::ZOMBIE), 4);
+    EXPECT_EQ(w.Countdown(3), 10.0f);
+}
+
+TEST(AutoSpawn, WaveCreatesItsFullCountPastTheLimit) {
+    WaveWorld w;
+    w.Alive(1) = 19;
+    w.waves->TheInts[S::SpawnCount + 1] = 100;
+    w.Countdown(1) = 0.0f;
+    w.Frames(1);
+    EXPECT_EQ(w.CountOf(BotFaction::APR), 100);
+    w.Frames(1);  // the new units count themselves when they start
+    EXPECT_EQ(w.Alive(1), 119);
+}
+
+TEST(AutoSpawn, BothAreasOffHoldDueWavesAlsoInCustomPointMode) {
+    WaveWorld w;
+    w.waves->TheBoolean[S::CustomPointMode] = true;
+    w.waves->TheBoolean[S::PointSet + 0] = true;
+    w.waves->TheCustomPositions[0] = {1.0f, 0.0f, 2.0f};
+    w.waves->TheBoolean[S::LeftAreaOn] = false;
+    w.waves->TheBoolean[S::RightAreaOn] = false;
+    w.Frames(11 * 60);
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(w.Countdown(f), 0.0f);
+    EXPECT_TRUE(w.Units().empty());
+    w.waves->TheBoolean[S::RightAreaOn] = true;
+    w.Frames(1);
+    EXPECT_EQ(w.Units().size(), 4u + 8u + 2u + 4u);
+    for (BotBase* b : w.Units())
+        if (b->Faction == BotFaction::GUR) {
+            EXPECT_EQ(b->GetTransform().Position(), glm::vec3(1.0f, 0.0f, 2.0f));
+        }
+}
+
+TEST(AutoSpawn, FactionsDueTogetherSpawnInOrder) {
+    WaveWorld w;
+    for (int f = 0; f < 4; ++f) w.Countdown(f) = 0.0f;  // the instant wave
+    w.Frames(1);
+    std::vector<BotFaction> order;
+    for (BotBase* b : w.Units())
+        if (order.empty() || order.back() != b->Faction) order.push_back(b->Faction);
+    EXPECT_EQ(order, (std::vector<BotFaction>{BotFaction::GUR, BotFaction::APR, BotFaction::PSA, BotFaction::ZOMBIE}));
+}
+
+TEST(AutoSpawn, AreaPointsStayInsideTheirArea) {
+    const struct {
+        bool left, right;
+        float minX, maxX, minZ;
+    } cases[] = {
+        {true, true, 1786.0f, 2220.0f, 880.0f},
+        {true, false, 1786.0f, 2005.0f, 890.0f},
+        {false, true, 2005.0f, 2220.0f, 880.0f},
+    };
+    for (const auto& c : cases) {
+        WaveWorld w;
+        w.waves->TheBoolean[S::LeftAreaOn] = c.left;
+        w.waves->TheBoolean[S::RightAreaOn] = c.right;
+        float lowZ = 1e9f;
+        for (int i = 0; i < 2000; ++i) {
+            const glm::vec3 p = w.waves->GetRandomPosition(i % 4);
+            ASSERT_GE(p.x, c.minX);
+            ASSERT_LE(p.x, c.maxX);
+            ASSERT_GE(p.z, c.minZ);
+            ASSERT_LE(p.z, 1124.0f);
+            ASSERT_EQ(p.y, 0.0f);
+            lowZ = std::min(lowZ, p.z);
+        }
+        EXPECT_LT(lowZ, c.minZ + 2.0f);  // the full z range is in use
+    }
+}
+
+TEST(AutoSpawn, CustomPointsOfTheFactionOrTheAreas) {
+    WaveWorld w;
+    w.waves->TheBoolean[S::CustomPointMode] = true;
+    const glm::vec3 a{10.0f, 0.0f, 20.0f}, b{-5.0f, 0.0f, 7.5f};
+    w.waves->TheBoolean[S::PointSet + 4 * 2 + 1] = true;  // PSA point 2
+    w.waves->TheCustomPositions[4 * 2 + 1] = a;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(w.waves->GetRandomPosition(2), a);
+    w.waves->TheBoolean[S::PointSet + 4 * 2 + 3] = true;  // PSA point 4
+    w.waves->TheCustomPositions[4 * 2 + 3] = b;
+    int atA = 0;
+    for (int i = 0; i < 200; ++i) {
+        const glm::vec3 p = w.waves->GetRandomPosition(2);
+        ASSERT_TRUE(p == a || p == b);
+        atA += p == a;
+    }
+    EXPECT_GT(atA, 60);
+    EXPECT_LT(atA, 140);
+    // GUR has no set point: the areas.
+    EXPECT_GE(w.waves->GetRandomPosition(0).x, 1786.0f);
+    w.waves->ClearCustomPosition(4 * 2 + 1 + 10, 4 * 2 + 1);
+    w.waves->ClearCustomPosition(4 * 2 + 3 + 10, 4 * 2 + 3);
+    EXPECT_GE(w.waves->GetRandomPosition(2).x, 1786.0f);
+    EXPECT_EQ(w.waves->TheCustomPositions[4 * 2 + 1], glm::vec3(0.0f));
+}
+
+TEST(AutoSpawn, WaveUnitsMayMovePatrolAndArmedOnesFire) {
+    WaveWorld w;
+    // The defaults for units placed by hand do not apply.
+    w.data->TheBoolean[units::DataBool::NewBotMove] = false;
+    w.data->TheBoolean[units::DataBool::NewBotPatrol] = false;
+    w.data->TheBoolean[units::DataBool::NewBotAttack] = false;
+    w.waves->TheInts[S::SpawnCount + 0] = 40;
+    w.waves->TheInts[S::SpawnCount + 3] = 10;
+    w.Countdown(0) = 0.0f;
+    w.Countdown(3) = 0.0f;
+    w.Frames(1);
+    int armed = 0, gunless = 0;
+    for (BotBase* b : w.Units()) {
+        EXPECT_TRUE(b->Boolean[BotBool::MoveAllowed]);
+        EXPECT_TRUE(b->Boolean[BotBool::PatrolAllowed]);
+        if (b->Boolean[BotBool::HasGun]) {
+            ++armed;
+            EXPECT_TRUE(b->Boolean[BotBool::FireAtWill]);
+        } else {
+            ++gunless;
+        }
+    }
+    EXPECT_GT(armed, 0);
+    EXPECT_GT(gunless, 10);
+}
+
+TEST(AutoSpawn, AllGroupWeightsZeroEndsTheWaveAndRestartsTheTimer) {
+    WaveWorld w;
+    for (int slot : {4, 15, 19, 24, 26, 34, 37}) w.waves->TheInts[slot] = 0;
+    w.Countdown(0) = 0.0f;
+    w.Countdown(2) = 0.0f;
+    w.Frames(1);
+    EXPECT_EQ(w.CountOf(BotFaction::GUR), 0);
+    EXPECT_EQ(w.CountOf(BotFaction::PSA), 2);
+    EXPECT_EQ(w.Countdown(0), 10.0f);
+}
+
+}  // namespace
