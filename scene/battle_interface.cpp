@@ -19,6 +19,7 @@
 #include "scene/assets/sprite_library.h"
 #include "scene/interface_parts.h"
 #include "scene/interface_settings.h"
+#include "scene/interface_stats.h"
 #include "ui/page_switch_button.h"
 #include "ui/spawn_select_button.h"
 #include "units/data_system.h"
@@ -50,7 +51,6 @@ const std::vector<std::pair<int, const char*>>& LaterPanels() {
         {DataUI::GrenadeModeIndicator, "Grenade Mode Indicator"},
         {DataUI::SelectedUnitPanels, "Selected Unit Panel 1"},
         {DataUI::SelectedUnitPanels + 1, "Selected Unit Panel 2"},
-        {DataUI::SelectedUnitPanels + 2, "Selected Unit Panel 3"},
         {DataUI::SelectedUnitGunPanel, "Selected Unit Gun Panel"},
         {DataUI::MoveJoystick, "Move Joystick"},
     };
@@ -150,7 +150,9 @@ void BuildBattleInterface(engine::Scene& s, units::DataSystem& data) {
         o.SetActive(false);
         Enter(data, slot, o);
     }
+    BuildBattleReadouts(s, canvas, data);  // under every page
     BuildSettingsPages(s, canvas, data);
+    BuildBattlePages(s, canvas, data);
 }
 
 }  // namespace scene

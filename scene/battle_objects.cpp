@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "scene/battle_clock.h"
 #include "scene/registry_assets.h"
 #include "scene/unit_templates.h"
 #include "units/data_system.h"
@@ -40,7 +41,7 @@ engine::TemplateRef DataSystemTemplate(const RegistryData& data) {
 engine::TemplateRef FrozenSystemTemplate() {
     return engine::MakeTemplate("Frozen System", [](engine::GameObject& root) {
         root.SetTag(units::kFrozenSystemTag);
-        root.AddComponent<units::FrozenSystem>();
+        root.AddComponent<units::FrozenSystem>().Followers = PauseFollowers();
     });
 }
 

@@ -1,6 +1,7 @@
 #include "scene/battle_scene.h"
 
 #include "engine/scene.h"
+#include "scene/battle_clock.h"
 #include "scene/battle_interface.h"
 #include "scene/battle_map.h"
 #include "scene/battle_services.h"
@@ -20,6 +21,7 @@ void BuildBattle(engine::Scene& target) {
     UnitWorld world = BuildUnitWorld(target, options);
     if (!BuildBattleMap(target)) RequireNoGaps({"the battle map's navigation mesh cannot be built"});
     CreateControlServices(target, world.templates);
+    CreateSun(target);
     BuildBattleInterface(target, *world.data);
     BuildBattleShell(target);
     // Every asset and interface entry that code reads is in place once the interface is built.

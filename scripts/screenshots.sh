@@ -28,6 +28,8 @@ shots=(
   "menu             battle 2.4 docs/shell-tour.json"
   "waves            battle 1.2 docs/shots/waves-panel.json"
   "patrols          battle 1.2 docs/shots/patrols-panel.json"
+  "statistics       battle 19.5 docs/readouts.json"
+  "selected-unit    battle 1.5 docs/selected-unit.json"
 )
 
 take() {
