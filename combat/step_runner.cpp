@@ -14,8 +14,8 @@
 namespace combat {
 namespace {
 
-void PlaceAt(engine::GameObject* o, float x, float z) {
-    if (o) o->GetTransform().SetLocalPosition({x, kPoseHeight, z});
+void PlaceAt(engine::GameObject* o, float x, float z, float y = kPoseHeight) {
+    if (o) o->GetTransform().SetLocalPosition({x, y, z});
 }
 
 void Scale(engine::GameObject* o, bool shown) {
@@ -164,7 +164,7 @@ void BotFight::SetPose(const WeaponDef& def, PoseId id, uint8_t parts) {
                                      std::tuple{kPoseHandB, BotObject::HandB, p.handB}}) {
         if (!(parts & part)) continue;
         engine::GameObject* hand = objects[slot].get();
-        PlaceAt(hand, place.x, place.z);
+        PlaceAt(hand, place.x, place.z, place.y);
         Scale(hand, place.shown);
     }
 }

@@ -21,6 +21,7 @@ inline constexpr float kHandShown = 0.3f;
 struct HandPlace {
     float x = 0, z = 0;
     bool shown = true;
+    float y = kPoseHeight;  // a hand put away for a magazine may sit at the unit's own height
 };
 
 // Where the weapon picture and the two hands sit (local x, z at height 4; the

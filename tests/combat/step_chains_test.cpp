@@ -79,13 +79,24 @@ struct Expected {
 // clang-format off
 const Expected kExpected[] = {
     // the shared stand-in lists
-    {BotType::MP5,  "Ready hand 0",                       0.7f,  15},
+    {BotType::SR2M, "Ready hand 0",                       0.7f,  15},
+    {BotType::SR2M, "AutoRecharge hand 0",                0.1f,  15},
+    {BotType::SR2M, "TacticalReload watcher hand 0",      2.2f,  31},
+    {BotType::SR2M, "TacticalReload ordered hand 0",      1.8f,  31},
+    {BotType::SR2M, "EmptyReload hand 0",                 2.8f,  30},
+    {BotType::SR2M, "FixMalfunction rounds left hand 0",  1.8f,  15},
+    {BotType::SR2M, "FixMalfunction empty hand 0",        4.6f,  30},
+    // the MP5: ready 1.0 s; action cycle TheTime; tactical reload DelayTime + 2.15 s;
+    // empty reload DelayTime + 1.95 s, then 0.8 s charging; jam clearing 2.0 s, then
+    // on an empty magazine the empty reload (0.5 s) and the charging
+    {BotType::MP5,  "Ready hand 0",                       1.0f,  15},
     {BotType::MP5,  "AutoRecharge hand 0",                0.1f,  15},
-    {BotType::MP5,  "TacticalReload watcher hand 0",      2.2f,  31},
-    {BotType::MP5,  "TacticalReload ordered hand 0",      1.8f,  31},
-    {BotType::MP5,  "EmptyReload hand 0",                 2.8f,  30},
-    {BotType::MP5,  "FixMalfunction rounds left hand 0",  1.8f,  15},
-    {BotType::MP5,  "FixMalfunction empty hand 0",        4.6f,  30},
+    {BotType::MP5,  "TacticalReload watcher hand 0",      2.65f, 31},
+    {BotType::MP5,  "TacticalReload ordered hand 0",      2.25f, 31},
+    {BotType::MP5,  "EmptyReload hand 0",                 3.25f, 30},
+    {BotType::MP5,  "Recharge hand 0",                    0.8f,  15},
+    {BotType::MP5,  "FixMalfunction rounds left hand 0",  2.0f,  15},
+    {BotType::MP5,  "FixMalfunction empty hand 0",        5.25f, 30},
     {BotType::MP7A1, "FixMalfunction rounds left hand 0", 1.6f,  20},
     {BotType::M16,  "FixMalfunction empty hand 1",        4.5f,  30},
     // the pump shotguns: a reload from empty with nothing in sight loads the tube full
@@ -122,8 +133,14 @@ const Expected kExpected[] = {
     {BotType::M12K,    "RechargeType2 hand 1",            1.2f,   2},
     {BotType::M12K,    "FixMalfunction rounds left hand 0", 2.5f, 2},
     {BotType::M12K,    "FixMalfunction empty hand 1",     6.4f,   5},
-    {BotType::GL40, "GL40Reload hand 0",                  1.8f,   1},
-    {BotType::M4GL, "LauncherReload hand 0",              2.2f,  15},
+    // the launchers
+    {BotType::GL40,    "Ready hand 0",                    0.2f,   0},
+    {BotType::GL40,    "GL40Reload hand 0",               2.8f,   1},
+    {BotType::GL40PSA, "GL40Reload hand 1",               2.8f,   1},
+    {BotType::M4GL,    "LauncherReload hand 0",           2.8f,  15},
+    {BotType::MK16GL,  "LauncherReload hand 0",           2.8f,  15},
+    {BotType::AKMGL,   "LauncherReload hand 0",           1.5f,  15},
+    {BotType::AK12GL,  "LauncherReload hand 1",           1.5f,  15},
     // the bolt actions: M24, M24PSA and SV98 take the same seconds on their own rows
     {BotType::M24,    "Ready hand 0",                          1.0f,   2},
     {BotType::M24,    "BoltCycle hand 0",                      1.4f,   2},

@@ -86,7 +86,7 @@ TEST(StepRunner, AReloadTheRecordRunsStopsWhenTheAttackLogicGoesFirst) {
     BotBase& bot = world.Ready(BotFaction::GUR, BotType::MP5);
     bot.Ints[BotInt::RoundsLoaded] = 5;
     bot.BotReload();
-    world.Frames(12);  // past the first wait, before the magazine comes out
+    world.Frames(9);  // past the first wait, before the magazine comes out
     world.scene.Destroy(&CombatWorld::Fight(bot));
     world.Seconds(4);
     EXPECT_EQ(bot.Ints[BotInt::RoundsLoaded], 5) << "no step ran after the attack logic went";

@@ -135,7 +135,7 @@ TEST(StepWalk, RegisteredListsAndPosesReplaceTheStandInsSlotBySlot) {
         p[PoseId::Ready] = {1, 2, 3, {4, 5, true}, {6, 7, false}};
         return p;
     }();
-    WeaponDef kind = *FindWeapon(BotType::MP5);
+    WeaponDef kind = *FindWeapon(BotType::SR2M);
     kind.type = BotType::ZOMBIECOFFIN;
     WeaponDef twin = *FindWeapon(BotType::M4GL);
     twin.type = BotType::ZOMBIEBOOMERCOFFIN;  // its partner is the kind before it
@@ -145,7 +145,7 @@ TEST(StepWalk, RegisteredListsAndPosesReplaceTheStandInsSlotBySlot) {
     EXPECT_FALSE(RegisterSteps(BotType::ZOMBIECOFFIN, {.lists = {.fixMalfunction = kPartnerFix}}))
         << "a kind registers once";
     EXPECT_EQ(ListFor(kind, Slot::Reload).data(), kOwnReload);
-    EXPECT_EQ(ListFor(kind, Slot::FixMalfunction).data(), ListFor(*FindWeapon(BotType::MP5), Slot::FixMalfunction).data())
+    EXPECT_EQ(ListFor(kind, Slot::FixMalfunction).data(), ListFor(*FindWeapon(BotType::SR2M), Slot::FixMalfunction).data())
         << "an empty slot plays the stand-in";
     EXPECT_EQ(ListFor(kind, Slot::RechargeType2).data(), ListFor(kind, Slot::Recharge).data());
 

@@ -21,6 +21,7 @@
 #include "units/bot_slots.h"
 #include "units/data_system.h"
 #include "units/hostility.h"
+#include "support/weapon_battle.h"
 
 using units::BotBase;
 using units::BotFaction;
@@ -32,21 +33,12 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kBattleFrames = 120 * 60;
 constexpr int kZombieBatchFrames = 10 * 60;
 
-struct Watched {
-    engine::Ref<BotBase> bot;
-    uint64_t id;
+using weapon_battle::Place;
+
+struct Watched : weapon_battle::ArmedWatch {
     BotType kind;
     int capacity;
-    int longestBusy = 0;  // frames
-    int busyRun = 0;
-    int fewestShells = 1000, mostShells = -1;
 };
-
-void Place(control::SpawnSystem& spawn, void (control::SpawnSystem::*arm)(), glm::vec3 at) {
-    (spawn.*arm)();
-    spawn.SpawnNewBot(at);
-    spawn.CloseSpawn();
-}
 
 }  // namespace
 
@@ -80,7 +72,7 @@ TEST(ShotgunBattle, EveryShotgunFiresAndReloadsAndTheM12KsJamAndClear) {
     scene.ForEachObject([&](engine::GameObject& o) {
         BotBase* bot = o.GetComponent<BotBase>();
         if (!bot || !combat::FindWeapon(bot->Type)) return;
-        shotguns.push_back({bot, o.Order(), bot->Type, combat::FindWeapon(bot->Type)->magazineSize});
+        shotguns.push_back({{bot, o.Order()}, bot->Type, combat::FindWeapon(bot->Type)->magazineSize});
     });
     ASSERT_EQ(shotguns.size(), 50u);
 
@@ -89,20 +81,11 @@ TEST(ShotgunBattle, EveryShotgunFiresAndReloadsAndTheM12KsJamAndClear) {
             for (int i = 0; i < 16; ++i)
                 Place(spawn, &S::ReadyZombieNormal, {1950.0f + (i % 2) * 6, 0, 970.0f + i * 4.0f});
         scene.Step(kFrame);
-        for (Watched& w : shotguns) {
-            if (!w.bot) continue;
-            const int shells = w.bot->Ints[units::BotInt::RoundsLoaded];
-            w.fewestShells = std::min(w.fewestShells, shells);
-            w.mostShells = std::max(w.mostShells, shells);
-            w.busyRun = w.bot->Boolean[units::BotBool::WeaponBusy] ? w.busyRun + 1 : 0;
-            w.longestBusy = std::max(w.longestBusy, w.busyRun);
-        }
+        for (Watched& w : shotguns) w.Frame();
     }
 
     const nlohmann::json dump = engine::DumpScene(scene);
-    std::map<uint64_t, const nlohmann::json*> fights;
-    for (const auto& o : dump["objects"])
-        if (o["components"].contains("BotFight")) fights[o["id"].get<uint64_t>()] = &o["components"]["BotFight"];
+    const auto fights = weapon_battle::FightDumps(dump);
     int jams = 0, cleared = 0;
     for (const Watched& w : shotguns) {
         const std::string what = std::string(units::KindName(w.kind)) + " #" + std::to_string(w.id);
@@ -114,8 +97,8 @@ TEST(ShotgunBattle, EveryShotgunFiresAndReloadsAndTheM12KsJamAndClear) {
                                                     : lists.value("EmptyLoad", 0) + lists.value("StartLoad", 0);
         EXPECT_GT(reloads, 0) << what << " " << fight.dump();
         EXPECT_LT(w.longestBusy, 15 * 60) << what << ": a chain held the weapon for good";
-        EXPECT_GE(w.fewestShells, 0) << what;
-        EXPECT_LE(w.mostShells, w.capacity + 1) << what;
+        EXPECT_GE(w.fewestRounds, 0) << what;
+        EXPECT_LE(w.mostRounds, w.capacity + 1) << what;
         if (w.kind == BotType::M12K) {
             jams += fight["Jams"].get<int>();
             cleared += fight["JamsCleared"].get<int>();
