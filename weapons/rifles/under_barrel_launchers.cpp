@@ -2,11 +2,11 @@
 // the AKMGL and the AK12GL, the EGLM of the MK16GL. Each runs after every launch
 // and locks the weapon in its first row. The rifle's rounds are never touched,
 // and the points are written out because each list serves only its own twin.
-// A rifle handler that gives its twin poses of its own adds them to the twin's
-// registration here.
+// The M4GL and MK16GL bring their own poses from their rifles' handlers.
 #include <array>
 
 #include "combat/step_lists.h"
+#include "weapons/rifles/m16_family.h"
 
 namespace {
 
@@ -65,13 +65,13 @@ constexpr auto kAKMGLReload = GP25Reload({-0.3f, -0.31f}, {0.34f, -0.25f});
 constexpr auto kAK12GLReload = GP25Reload({-0.29f, -0.32f}, {0.34f, -0.26f});
 // clang-format on
 
-bool RegisterLauncherReload(BotType twin, StepList reload) {
-    return RegisterSteps(twin, {.lists = {.launcherReload = reload}});
+bool RegisterLauncherReload(BotType twin, StepList reload, const PoseSet* poses = nullptr) {
+    return RegisterSteps(twin, {.lists = {.launcherReload = reload}, .poses = poses});
 }
 
-const bool kRegistered = RegisterLauncherReload(BotType::M4GL, kM203Reload) &&
+const bool kRegistered = RegisterLauncherReload(BotType::M4GL, kM203Reload, &m16_family::kM4GLPoses) &&
                          RegisterLauncherReload(BotType::AKMGL, kAKMGLReload) &&
                          RegisterLauncherReload(BotType::AK12GL, kAK12GLReload) &&
-                         RegisterLauncherReload(BotType::MK16GL, kMK16EGLMReload);
+                         RegisterLauncherReload(BotType::MK16GL, kMK16EGLMReload, &m16_family::kMK16GLPoses);
 
 }  // namespace
