@@ -37,7 +37,9 @@ void BotSearch::OnStart() { StartSequence(SearchLoop()); }
 
 engine::Sequence BotSearch::SearchLoop() {
     for (;;) {
-        co_await engine::WaitUntil{[this] { return TheBotCore->Floats[BotFloat::SearchTimer] <= 0.0f; }};
+        // A record removed on its own ends the loop rather than leave it reading freed slots.
+        co_await engine::WaitUntil{[this] { return !TheBotCore || TheBotCore->Floats[BotFloat::SearchTimer] <= 0.0f; }};
+        if (!TheBotCore) co_return;
         BotBase& self = *TheBotCore;
         if (self.Boolean[BotBool::UnitFrozen]) {
             co_await engine::Wait{0.0f};  // look again next frame, timer left at 0

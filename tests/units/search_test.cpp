@@ -198,3 +198,16 @@ TEST(Search, SeesUnitsPlacedKilledOrRetaggedWithinTheFrame) {
     SearchWorld::Search(gur);
     EXPECT_EQ(SearchWorld::Target(gur), nullptr);
 }
+
+// A record removed on its own leaves its search and patrol loops nothing to read.
+TEST(Search, LoopsEndWhenTheRecordGoesFirst) {
+    SearchWorld w;
+    BotBase& gur = w.Spawn(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    w.Spawn(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    w.Frames(2);
+    engine::GameObject& unit = gur.Object();
+    w.scene.Destroy(&gur);
+    w.Seconds(3);
+    EXPECT_EQ(unit.GetComponent<BotBase>(), nullptr);
+    EXPECT_NE(unit.GetComponent<BotSearch>(), nullptr) << "the search lives on and does nothing";
+}
