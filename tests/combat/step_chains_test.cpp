@@ -97,7 +97,24 @@ const Expected kExpected[] = {
     {BotType::MP5,  "Recharge hand 0",                    0.8f,  15},
     {BotType::MP5,  "FixMalfunction rounds left hand 0",  2.0f,  15},
     {BotType::MP5,  "FixMalfunction empty hand 0",        5.25f, 30},
-    {BotType::MP7A1, "FixMalfunction rounds left hand 0", 1.6f,  20},
+    // the MP7 twins, MP7A1 | MP7A2: ready 1.0 s; tactical reload DelayTime + 2.2 | 2.1 s;
+    // empty reload DelayTime + 2.0 | 1.9 s, then the bolt release 0.6 | 0.5 s; jam
+    // clearing 1.8 s, on an empty magazine 2.1 s, then Reload(0, 0.2) and the release
+    {BotType::MP7A1, "Ready hand 0",                      1.0f,  20},
+    {BotType::MP7A1, "AutoRecharge hand 0",               0.1f,  20},
+    {BotType::MP7A1, "TacticalReload watcher hand 0",     2.7f,  41},
+    {BotType::MP7A1, "TacticalReload ordered hand 0",     2.3f,  41},
+    {BotType::MP7A1, "EmptyReload hand 0",                3.1f,  40},
+    {BotType::MP7A1, "Recharge hand 0",                   0.6f,  20},
+    {BotType::MP7A1, "FixMalfunction rounds left hand 0", 1.8f,  20},
+    {BotType::MP7A1, "FixMalfunction empty hand 0",       4.9f,  40},
+    {BotType::MP7A2, "Ready hand 0",                      1.0f,  20},
+    {BotType::MP7A2, "TacticalReload watcher hand 0",     2.6f,  41},
+    {BotType::MP7A2, "TacticalReload ordered hand 0",     2.2f,  41},
+    {BotType::MP7A2, "EmptyReload hand 0",                2.9f,  40},
+    {BotType::MP7A2, "Recharge hand 0",                   0.5f,  20},
+    {BotType::MP7A2, "FixMalfunction rounds left hand 0", 1.8f,  20},
+    {BotType::MP7A2, "FixMalfunction empty hand 0",       4.7f,  40},
     {BotType::M16,  "FixMalfunction empty hand 1",        4.5f,  30},
     // the pump shotguns: a reload from empty with nothing in sight loads the tube full
     {BotType::M590,    "Ready hand 0",                    0.8f,   4},
