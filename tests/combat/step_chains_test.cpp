@@ -78,14 +78,17 @@ struct Expected {
 
 // clang-format off
 const Expected kExpected[] = {
-    // the shared stand-in lists
-    {BotType::SR2M, "Ready hand 0",                       0.7f,  15},
+    // the SR2M: ready 1.0 s; tactical reload DelayTime + 2.1 s; empty reload
+    // DelayTime + 1.6 s, then 1.1 s charging; jam clearing 2.3 s, then on an
+    // empty magazine the empty reload (0.5 s) and the charging
+    {BotType::SR2M, "Ready hand 0",                       1.0f,  15},
     {BotType::SR2M, "AutoRecharge hand 0",                0.1f,  15},
-    {BotType::SR2M, "TacticalReload watcher hand 0",      2.2f,  31},
-    {BotType::SR2M, "TacticalReload ordered hand 0",      1.8f,  31},
-    {BotType::SR2M, "EmptyReload hand 0",                 2.8f,  30},
-    {BotType::SR2M, "FixMalfunction rounds left hand 0",  1.8f,  15},
-    {BotType::SR2M, "FixMalfunction empty hand 0",        4.6f,  30},
+    {BotType::SR2M, "TacticalReload watcher hand 0",      2.6f,  31},
+    {BotType::SR2M, "TacticalReload ordered hand 0",      2.2f,  31},
+    {BotType::SR2M, "EmptyReload hand 0",                 3.2f,  30},
+    {BotType::SR2M, "Recharge hand 0",                    1.1f,  15},
+    {BotType::SR2M, "FixMalfunction rounds left hand 0",  2.3f,  15},
+    {BotType::SR2M, "FixMalfunction empty hand 0",        5.5f,  30},
     // the MP5: ready 1.0 s; action cycle TheTime; tactical reload DelayTime + 2.15 s;
     // empty reload DelayTime + 1.95 s, then 0.8 s charging; jam clearing 2.0 s, then
     // on an empty magazine the empty reload (0.5 s) and the charging
