@@ -100,6 +100,17 @@ const Expected kExpected[] = {
     {BotType::MP5,  "Recharge hand 0",                    0.8f,  15},
     {BotType::MP5,  "FixMalfunction rounds left hand 0",  2.0f,  15},
     {BotType::MP5,  "FixMalfunction empty hand 0",        5.25f, 30},
+    // the P90: ready 1.0 s; the action cycle only half TheTime, then the case;
+    // tactical reload DelayTime + 2.2 s; empty reload DelayTime + 1.8 s, then
+    // 1.2 s charging; jam clearing 2.0 s, then on an empty magazine Reload(0, 0.5)
+    {BotType::P90,  "Ready hand 0",                       1.0f,  25},
+    {BotType::P90,  "AutoRecharge hand 0",                0.05f, 25},
+    {BotType::P90,  "TacticalReload watcher hand 0",      2.7f,  51},
+    {BotType::P90,  "TacticalReload ordered hand 0",      2.3f,  51},
+    {BotType::P90,  "EmptyReload hand 0",                 3.5f,  50},
+    {BotType::P90,  "Recharge hand 0",                    1.2f,  25},
+    {BotType::P90,  "FixMalfunction rounds left hand 0",  2.0f,  25},
+    {BotType::P90,  "FixMalfunction empty hand 0",        5.5f,  50},
     // the MP7 twins, MP7A1 | MP7A2: ready 1.0 s; tactical reload DelayTime + 2.2 | 2.1 s;
     // empty reload DelayTime + 2.0 | 1.9 s, then the bolt release 0.6 | 0.5 s; jam
     // clearing 1.8 s, on an empty magazine 2.1 s, then Reload(0, 0.2) and the release
