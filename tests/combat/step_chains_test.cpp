@@ -111,6 +111,20 @@ const Expected kExpected[] = {
     {BotType::P90,  "Recharge hand 0",                    1.2f,  25},
     {BotType::P90,  "FixMalfunction rounds left hand 0",  2.0f,  25},
     {BotType::P90,  "FixMalfunction empty hand 0",        5.5f,  50},
+    // the PP1901: every racking 1.0 s at the ready, 1.3 s as the charging, 2.3 s
+    // clearing a jam; tactical reload DelayTime + 2.2 s; empty reload
+    // DelayTime + 1.7 s, then the charging of a fresh hand
+    {BotType::PP1901, "Ready hand 0",                     1.0f,  15},
+    {BotType::PP1901, "ReadyType2 hand 1",                1.0f,  15},
+    {BotType::PP1901, "AutoRecharge hand 0",              0.1f,  15},
+    {BotType::PP1901, "TacticalReload watcher hand 0",    2.7f,  31},
+    {BotType::PP1901, "TacticalReload ordered hand 0",    2.3f,  31},
+    {BotType::PP1901, "EmptyReload hand 0",               3.5f,  30},
+    {BotType::PP1901, "EmptyReload hand 1",               3.5f,  30},
+    {BotType::PP1901, "Recharge hand 0",                  1.3f,  15},
+    {BotType::PP1901, "RechargeType2 hand 1",             1.3f,  15},
+    {BotType::PP1901, "FixMalfunction rounds left hand 0", 2.3f, 15},
+    {BotType::PP1901, "FixMalfunction empty hand 1",      5.8f,  30},
     // the MP7 twins, MP7A1 | MP7A2: ready 1.0 s; tactical reload DelayTime + 2.2 | 2.1 s;
     // empty reload DelayTime + 2.0 | 1.9 s, then the bolt release 0.6 | 0.5 s; jam
     // clearing 1.8 s, on an empty magazine 2.1 s, then Reload(0, 0.2) and the release
