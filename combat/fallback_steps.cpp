@@ -118,39 +118,17 @@ constexpr Act kLoadAmmoLoop[] = {
     Start(Slot::LoadAmmoLoop).When(KeepLoading()), Wait(0.1f),
     Pose(P::Ready), Settle(),
 };
-constexpr Act kLauncherReload[] = {
-    SetBusy(), Wait(0.5f),
-    Pose(P::Reload), Sound(S::LauncherOpen), Wait(0.1f),
-    Sprite(R::LauncherOpen).When(HasPicture(R::LauncherOpen)), LauncherCasing(), Wait(0.4f),
-    Pose(P::Fetch), Wait(0.6f),
-    Pose(P::Reload), Sound(S::LauncherInsert), Wait(0.3f),
-    Sprite(R::Normal), Sound(S::LauncherClose), Wait(0.3f),
-    Pose(P::Ready), Settle(),
-};
-// GL40: readied in one step; reloaded after every shot.
-constexpr Act kGL40Ready[] = {
-    Sound(S::LauncherClose), Pose(P::Ready), Wait(0.2f),
-    FinishReady(),
-};
-constexpr Act kGL40Reload[] = {
-    Pose(P::Reload), Sprite(R::LauncherOpen), Sound(S::LauncherOpen), Wait(0.4f),
-    Casing(), Wait(0.3f),
-    Pose(P::Fetch), Wait(0.6f),
-    Pose(P::Reload), MagazineIn(), Sound(S::LauncherInsert), Wait(0.3f),
-    Sprite(R::Normal), Sound(S::LauncherClose), Wait(0.2f),
-    Pose(P::Ready), Settle(),
-};
 // clang-format on
 
 constexpr StepLists kMagazineLists{.ready = kReady, .autoRecharge = kAutoRecharge, .reload = kMagazineReload,
-                                   .recharge = kRecharge, .fixMalfunction = kFix, .launcherReload = kLauncherReload};
+                                   .recharge = kRecharge, .fixMalfunction = kFix};
 constexpr StepLists kLockingBackLists{.ready = kReady, .autoRecharge = kAutoRecharge, .reload = kMagazineReload,
-                                      .recharge = kRecharge, .fixMalfunction = kFixLockingBack,
-                                      .launcherReload = kLauncherReload};
+                                      .recharge = kRecharge, .fixMalfunction = kFixLockingBack};
 constexpr StepLists kBoltLists{.ready = kReady, .reload = kBoltReload, .recharge = kBoltRecharge};
 constexpr StepLists kPumpLists{.ready = kPumpReady, .pump = kPump, .emptyLoad = kEmptyLoad, .startLoad = kStartLoad,
                                .loadAmmoLoop = kLoadAmmoLoop};
-constexpr StepLists kLauncherLists{.ready = kGL40Ready, .reload = kGL40Reload};
+// The launchers register every list they play.
+constexpr StepLists kLauncherLists{};
 
 const StepLists& StandInLists(const WeaponDef& def) {
     switch (def.variant) {

@@ -188,6 +188,7 @@ constexpr SettleRow kSettles[] = {
     {BotType::M12K, Operation::Reload, {0.3f, 0.9f}},    {BotType::M12K, Operation::Recharge, {0.3f, 0.9f}},
     {BotType::M12K, Operation::Fix, {0.3f, 0.9f}},       {BotType::MP5, Operation::Recharge, {0.3f, 0.9f}},
     {BotType::MK16, Operation::Reload, {0.4f, 0.7f}},    {BotType::MK16GL, Operation::Reload, {0.4f, 0.7f}},
+    {BotType::MK16, Operation::Recharge, {0.4f, 0.7f}},  {BotType::MK16GL, Operation::Recharge, {0.4f, 0.7f}},
     {BotType::M4GL, Operation::LauncherReload, {0.3f, 0.7f}},  {BotType::MK16GL, Operation::LauncherReload, {0.4f, 0.7f}},
     {BotType::AKMGL, Operation::LauncherReload, {0.5f, 1.0f}}, {BotType::AK12GL, Operation::LauncherReload, {0.5f, 1.0f}},
 };

@@ -24,6 +24,7 @@ shots=(
   "weapons-battle-rifles  battle 2.2 docs/shots/weapons-battle-rifles.json"
   "weapons-sniper-rifles  battle 2.4 docs/shots/weapons-sniper-rifles.json"
   "weapons-launchers      battle 2.2 docs/shots/weapons-launchers.json"
+  "launcher-volley        battle 2.6 docs/shots/launcher-volley.json"
   "system-page      battle 1.2 docs/shell-tour.json"
   "menu             battle 2.4 docs/shell-tour.json"
   "waves            battle 1.2 docs/shots/waves-panel.json"

@@ -32,9 +32,12 @@ struct StartedBullet {
 struct StartedGrenade {
     units::BotFaction faction;
     glm::vec3 targetPoint;
+    float heading;
     std::vector<float> floats;
     std::vector<int> ints;
-    static StartedGrenade Of(const units::Grenade& g) { return {g.Faction, g.TheTargetPoint, g.Floats, g.Ints}; }
+    static StartedGrenade Of(const units::Grenade& g) {
+        return {g.Faction, g.TheTargetPoint, g.GetTransform().EulerAngles().y, g.Floats, g.Ints};
+    }
 };
 
 // Attached before the projectile, so its start step sees it as the shooter left it.
@@ -69,6 +72,16 @@ struct CombatWorld : UnitTestWorld {
     }
 
     static combat::BotFight& Fight(BotBase& bot) { return *bot.GetComponent<combat::BotFight>(); }
+    // The FireControl of a rifle with an under-barrel launcher.
+    static void TwinFireControl(BotBase& bot) {
+        combat::BotFight& fight = Fight(bot);
+        switch (bot.Type) {
+            case BotType::M4GL: fight.M4GLFireControl(); break;
+            case BotType::AKMGL: fight.AKMGLFireControl(); break;
+            case BotType::AK12GL: fight.AK12GLFireControl(); break;
+            default: fight.MK16GLFireControl(); break;
+        }
+    }
 
     // A unit whose weapon is readied and idle.
     BotBase& Ready(BotFaction f, BotType t, glm::vec3 at = glm::vec3(0.0f)) {

@@ -12,18 +12,23 @@ TEST(LauncherChoice, GrenadeOrRifleByDistanceFriendsAndWalls) {
         const char* what;
         BotType kind;
         float distance;
-        bool friendNearTarget, wall;
+        bool friendNearTarget, wall, unitInTheWay;
         bool grenade;
+        bool bullet;  // the rifle's Attack when the launcher is not chosen
     };
     const Case cases[] = {
-        {"M4GL within its minimum", BotType::M4GL, 35.0f, false, false, false},
-        {"M4GL just beyond it", BotType::M4GL, 36.0f, false, false, true},
-        {"AKMGL beyond 30", BotType::AKMGL, 31.0f, false, false, true},
-        {"MK16GL within 40", BotType::MK16GL, 39.0f, false, false, false},
-        {"at 100 still a grenade", BotType::AK12GL, 100.0f, false, false, true},
-        {"beyond 100", BotType::AK12GL, 101.0f, false, false, false},
-        {"a friend near the target", BotType::M4GL, 50.0f, true, false, false},
-        {"a wall in the way", BotType::M4GL, 50.0f, false, true, false},
+        {"M4GL at its minimum", BotType::M4GL, 35.0f, false, false, false, false, true},
+        {"M4GL just beyond it", BotType::M4GL, 35.01f, false, false, false, true, false},
+        {"AKMGL at 30", BotType::AKMGL, 30.0f, false, false, false, false, true},
+        {"AKMGL beyond 30", BotType::AKMGL, 30.01f, false, false, false, true, false},
+        {"MK16GL at 40", BotType::MK16GL, 40.0f, false, false, false, false, true},
+        {"MK16GL beyond 40", BotType::MK16GL, 40.01f, false, false, false, true, false},
+        {"at 100 still a grenade", BotType::AK12GL, 100.0f, false, false, false, true, false},
+        {"beyond 100: the rifle, out of its range", BotType::AK12GL, 100.5f, false, false, false, false, false},
+        {"a friend near the target", BotType::M4GL, 50.0f, true, false, false, false, true},
+        {"a friend near a target beyond the rifle's range", BotType::M4GL, 70.0f, true, false, false, false, false},
+        {"a wall in the way", BotType::M4GL, 50.0f, false, true, false, false, false},
+        {"a unit in the line of fire", BotType::M4GL, 50.0f, false, false, true, true, false},
     };
     for (const Case& c : cases) {
         CombatWorld world;
@@ -35,18 +40,14 @@ TEST(LauncherChoice, GrenadeOrRifleByDistanceFriendsAndWalls) {
         target.Floats[BotFloat::FightMoveTimer] = 1000.0f;
         if (c.friendNearTarget) world.Solid(side, BotType::MELEE, {3, 0, c.distance});
         if (c.wall) world.Wall({0, 0, c.distance / 2}, {10, 1});
+        if (c.unitInTheWay) world.Solid(side, BotType::MELEE, {0, 0, c.distance / 2});
         world.Seconds(3);  // readied
         world.Aim(shooter, target);
         shooter.Floats[BotFloat::ThinkDelay] = 0;
         shooter.Boolean[BotBool::FireAtWill] = true;
-        combat::BotFight& fight = CombatWorld::Fight(shooter);
-        switch (c.kind) {
-            case BotType::M4GL: fight.M4GLFireControl(); break;
-            case BotType::AKMGL: fight.AKMGLFireControl(); break;
-            case BotType::AK12GL: fight.AK12GLFireControl(); break;
-            default: fight.MK16GLFireControl(); break;
-        }
+        CombatWorld::TwinFireControl(shooter);
         world.Frames(1);
         EXPECT_EQ(world.grenades.size(), c.grenade ? 1u : 0u) << c.what;
+        EXPECT_EQ(world.bullets.size(), c.bullet ? 1u : 0u) << c.what;
     }
 }

@@ -3,12 +3,10 @@
 // hurt only hostile units.
 #include <gtest/gtest.h>
 
-#include "engine/nav/nav_mesh.h"
+#include "battle_field.h"
+
 #include "engine/physics/collider.h"
 #include "engine/scene.h"
-#include "scene/battle_objects.h"
-#include "scene/unit_physics.h"
-#include "scene/unit_templates.h"
 #include "units/bot_base.h"
 #include "units/bot_slots.h"
 #include "units/bullet.h"
@@ -17,31 +15,7 @@ using namespace units;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-struct Field {
-    engine::Scene scene{21};
-    DataSystem* data = &scene::CreateBattleServices(scene, scene::RegistryData{});
-
-    Field() {
-        engine::NavBuildSettings nav;
-        nav.min = {-100, -100};
-        nav.max = {100, 100};
-        EXPECT_TRUE(engine::Navigation(scene).Build(nav, {}));
-    }
-    BotBase& Place(BotFaction f, BotType t, glm::vec3 at) {
-        scene::UnitTemplateParts parts;
-        parts.physics = scene::AddUnitPhysics;
-        const engine::TemplateRef tmpl = scene::MakeUnitTemplate({"Field Unit", f, t}, parts);
-        BotBase& b = *scene.Instantiate(*tmpl, at).GetComponent<BotBase>();
-        b.Boolean[BotBool::MoveAllowed] = true;  // as placement does
-        b.Boolean[BotBool::PatrolAllowed] = true;
-        return b;
-    }
-    void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) scene.Step(kFrame);
-    }
-};
+using scene_tests::Field;
 
 float Gap(const BotBase& a, const BotBase& b) {
     return glm::distance(a.GetTransform().Position(), b.GetTransform().Position());
@@ -79,7 +53,11 @@ TEST(FirstFight, BulletsAmongTheUnitsHurtOnlyHostileOnes) {
     BotBase& mate = f.Place(BotFaction::GUR, BotType::M4, {8, 0, 0});
     BotBase& ally = f.Place(BotFaction::PSA, BotType::M16PSA, {16, 0, 0});
     BotBase& enemy = f.Place(BotFaction::APR, BotType::AKM, {24, 0, 0});
-    for (BotBase* b : {&shooter, &mate, &ally, &enemy}) b->Boolean[BotBool::MoveAllowed] = false;
+    // Only the test's own bullets fly: the units hold still and hold their fire.
+    for (BotBase* b : {&shooter, &mate, &ally, &enemy}) {
+        b->Boolean[BotBool::MoveAllowed] = false;
+        b->Boolean[BotBool::FireAtWill] = false;
+    }
     f.Seconds(0.1f);
     const int mateArmor = mate.Ints[BotInt::Armor], allyArmor = ally.Ints[BotInt::Armor];
     const int enemyArmor = enemy.Ints[BotInt::Armor];

@@ -12,6 +12,7 @@
 #include "engine/ref.h"
 #include "units/bot_base.h"
 #include "units/bot_slots.h"
+#include "units/data_system.h"
 
 namespace weapon_battle {
 
@@ -20,6 +21,14 @@ inline void Place(control::SpawnSystem& spawn, void (control::SpawnSystem::*arm)
     (spawn.*arm)();
     spawn.SpawnNewBot(at);
     spawn.CloseSpawn();
+}
+
+// The three human factions leave each other alone and fight only the zombies.
+inline void OnlyZombiesAreFoes(units::DataSystem& data) {
+    data.SetGURHostileToAPR();
+    data.SetAPRHostileToGUR();
+    data.SetAPRHostileToPSA();
+    data.SetPSAHostileToAPR();
 }
 
 struct ArmedWatch {

@@ -14,6 +14,7 @@
 #include "units/bot_base.h"
 #include "units/bot_slots.h"
 #include "units/data_system.h"
+#include "support/weapon_battle.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ TEST(BoltActionBattle, RiflemenShootCycleTheirBoltsAndReloadInTheDump) {
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     scene.Step(kFrame);
     auto& data = *scene.FindComponentWithTag<units::DataSystem>("Data System");
-    // The three human factions fight only the zombies here.
-    data.SetGURHostileToAPR();
-    data.SetAPRHostileToGUR();
-    data.SetAPRHostileToPSA();
-    data.SetPSAHostileToAPR();
+    weapon_battle::OnlyZombiesAreFoes(data);
     auto& spawn = *scene.FindComponentWithTag<control::SpawnSystem>("Spawn System");
     using Arm = void (control::SpawnSystem::*)();
     const std::pair<Arm, float> riflemen[] = {{&control::SpawnSystem::ReadyGURM24, 990},

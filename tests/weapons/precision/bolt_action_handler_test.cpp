@@ -9,17 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_test_world.h"
+#include "support/pose_checks.h"
 #include "engine/render/sprite_renderer.h"
 #include "units/shell.h"
 
 using namespace combat_tests;
 using combat::BotFight;
+using namespace pose_checks;
 
 namespace {
-
-struct Place {
-    float x, z;
-};
 
 struct Rifle {
     BotType kind;
@@ -38,22 +36,6 @@ const Rifle kRifles[] = {
     {BotType::SV98, 10, &BotFight::SV98ChangeMelee, &BotFight::SV98ChangeRange,
      {0.29f, -0.28f}, {-0.34f, -0.32f}, {0.46f, -0.22f}, {-0.18f, 0.39f}},
 };
-
-engine::GameObject& Part(BotBase& bot, int slot) { return *bot.Objects[slot]; }
-
-void ExpectAt(engine::GameObject& o, Place p, const std::string& what) {
-    const glm::vec3 at = o.GetTransform().LocalPosition();
-    EXPECT_NEAR(at.x, p.x, 1e-5) << what;
-    EXPECT_NEAR(at.y, combat::kPoseHeight, 1e-5) << what;
-    EXPECT_NEAR(at.z, p.z, 1e-5) << what;
-}
-
-bool Turned(engine::GameObject& weapon, float angle) {
-    const glm::quat want = engine::EulerToQuat({90.0f, angle, 0.0f});
-    return std::abs(glm::dot(weapon.GetTransform().Rotation(), want)) > 0.9999f;
-}
-
-bool Drawn(engine::GameObject& o) { return o.GetComponent<engine::SpriteRenderer>()->visible; }
 
 // Fires at a point east of the unit until told to stop; counts what it sees.
 struct Range {
