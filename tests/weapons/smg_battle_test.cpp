@@ -18,11 +18,9 @@
 #include "scene/scenes.h"
 #include "units/bot_base.h"
 #include "units/data_system.h"
-#include "units/hostility.h"
 #include "support/weapon_battle.h"
 
 using units::BotBase;
-using units::BotFaction;
 using units::BotType;
 
 namespace {
@@ -45,13 +43,7 @@ TEST(SmgBattle, EightOfEachKindFireReloadChargeJamAndClear) {
     scene.Step(kFrame);
     auto& spawn = *scene.FindComponentWithTag<control::SpawnSystem>(control::kSpawnSystemTag);
     auto& data = *scene.FindComponentWithTag<units::DataSystem>(units::kDataSystemTag);
-    // The human factions leave each other alone: every shot here is at a zombie.
-    data.SetGURHostileToAPR();
-    data.SetAPRHostileToGUR();
-    data.SetAPRHostileToPSA();
-    data.SetPSAHostileToAPR();
-    for (BotFaction a : {BotFaction::GUR, BotFaction::APR, BotFaction::PSA})
-        for (BotFaction b : {BotFaction::GUR, BotFaction::APR, BotFaction::PSA}) ASSERT_FALSE(units::IsHostile(data, a, b));
+    weapon_battle::OnlyZombiesAreFoes(data);
 
     using S = control::SpawnSystem;
     constexpr void (S::*kButtons[])() = {&S::ReadyGURMP7, &S::ReadyPSAMP7, &S::ReadyGURP90, &S::ReadyAPRPP1901,

@@ -4,6 +4,7 @@
 // comes back into view at the unit's own height before it brings the magazine.
 // The knife stance mirrors the picture (the row's slung flip).
 #include "combat/step_lists.h"
+#include "weapons/smg/racking.h"
 
 namespace {
 
@@ -26,59 +27,25 @@ const PoseSet kP90Poses = Poses();
 
 // HandB's points: the handle pulled, the old magazine out, the new one at the
 // well and pressed home.
-constexpr float kPulled[] = {0.11f, -0.13f}, kMagazineOut[] = {-0.04f, 0.16f}, kAtWell[] = {-0.09f, 0.16f},
-                kSeated[] = {0.12f, -0.06f};
+constexpr Spot kPulled{0.11f, -0.13f}, kMagazineOut{-0.04f, 0.16f}, kAtWell{-0.09f, 0.16f}, kSeated{0.12f, -0.06f};
 
-constexpr Act HandB(const float (&at)[2]) { return HandTo(Hand::B, at[0], at[1]); }
+constexpr smg::RackHand kRacking{Hand::B, P::Charging, kPulled};
+constexpr smg::RackWaits kReadyWaits{0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.2f};
+constexpr smg::RackWaits kFixWaits{1.0f, 0.1f, 0.1f, 0.1f, 0.1f, 0.3f, 0.1f, 0.1f, 0.1f};
+
+constexpr auto kP90Ready = smg::Racking(kReadyWaits, kRacking, Rows(), Rows(FinishReady()));
+// The handle is released whether or not rounds are left.
+constexpr auto kP90FixMalfunction = smg::Racking(kFixWaits, kRacking, smg::kClearAtPull, smg::FixClosing(0.5f));
+// HandB is hidden before it goes to the handle: a first row, then the racking.
+constexpr smg::RackWaits kRechargeWaits{0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.3f, 0.1f, 0.1f, 0.1f};
+constexpr auto kP90Recharge =
+    Join(Rows(Wait(0.1f), Hide(Hand::B)), smg::Racking(kRechargeWaits, kRacking, Rows(), Rows(Settle())));
 
 // clang-format off
-constexpr Act kP90Ready[] = {
-    Wait(0.1f),                                                                 // 1
-    Pose(P::Charging), Wait(0.1f),                                              // 2
-    Sound(S::BoltBack), Wait(0.1f),                                             // 3
-    HandB(kPulled), Sprite(R::BoltBack), Wait(0.1f),                            // 4
-    Sound(S::BoltForward), Wait(0.1f),                                          // 5
-    Sprite(R::Normal), Wait(0.1f),                                              // 6
-    Hide(Hand::B), Wait(0.1f),                                                  // 7
-    Pose(P::Ready), Hide(Hand::B), Wait(0.1f),                                  // 8
-    Show(Hand::B), Wait(0.2f),                                                  // 9
-    FinishReady(),                                                              // 10
-};
-
 // Half a cycle, then the case; no picture swap and no second wait.
 constexpr Act kP90AutoRecharge[] = {
     WaitHalfTime(),                                                             // 1
     Casing(),                                                                   // 2
-};
-
-// The handle is released whether or not rounds are left; the case thrown is
-// the jammed one.
-constexpr Act kP90FixMalfunction[] = {
-    Wait(1.0f),                                                                 // 1
-    Pose(P::Charging), Wait(0.1f),                                              // 2
-    Sound(S::BoltBack), Wait(0.1f),                                             // 3
-    HandB(kPulled), Sprite(R::BoltBack), ClearJam(), Casing(), Wait(0.1f),      // 4
-    Sound(S::BoltForward), Wait(0.1f),                                          // 5
-    Sprite(R::Normal), Wait(0.3f),                                              // 6
-    Hide(Hand::B), Wait(0.1f),                                                  // 7
-    Pose(P::Ready), Hide(Hand::B), Wait(0.1f),                                  // 8
-    Show(Hand::B), Wait(0.1f),                                                  // 9
-    Start(Slot::Reload, 0, 0.5f).When(RoundsZero()), Settle(),                  // 10
-};
-
-// HandB is hidden before it goes to the handle.
-constexpr Act kP90Recharge[] = {
-    Wait(0.1f),                                                                 // 1
-    Hide(Hand::B), Wait(0.1f),                                                  // 2
-    Pose(P::Charging), Wait(0.1f),                                              // 3
-    Sound(S::BoltBack), Wait(0.1f),                                             // 4
-    HandB(kPulled), Sprite(R::BoltBack), Wait(0.1f),                            // 5
-    Sound(S::BoltForward), Wait(0.1f),                                          // 6
-    Sprite(R::Normal), Wait(0.3f),                                              // 7
-    Hide(Hand::B), Wait(0.1f),                                                  // 8
-    Pose(P::Ready), Hide(Hand::B), Wait(0.1f),                                  // 9
-    Show(Hand::B), Wait(0.1f),                                                  // 10
-    Settle(),                                                                   // 11
 };
 
 // Type 0 empty, 1 tactical (the chambered round stays): 50 or 51 rounds, with
@@ -87,12 +54,13 @@ constexpr Act kP90Reload[] = {
     WaitDelayTime(),                                                            // 1
     Pose(P::Reload), Wait(0.1f),                                                // 2
     Sound(S::MagazineHand), Wait(0.1f),                                         // 3
-    Sound(S::MagazineOut), HandB(kMagazineOut), Sprite(R::MagazineOut), MagazineOut(), Wait(0.4f),  // 4
+    Sound(S::MagazineOut), HandTo(Hand::B, kMagazineOut), Sprite(R::MagazineOut), MagazineOut(),
+        Wait(0.4f),                                                             // 4
     Pose(P::Fetch), Wait(0.7f),                                                 // 5
     Show(Hand::B), Wait(0.1f),                                                  // 6
-    Pose(P::Reload), HandB(kAtWell), Wait(0.1f),                                // 7
+    Pose(P::Reload), HandTo(Hand::B, kAtWell), Wait(0.1f),                      // 7
     Sound(S::MagazineIn), Wait(0.1f),                                           // 8
-    HandB(kSeated), Sprite(R::Normal), MagazineIn(), Wait(0.2f),                // 9
+    HandTo(Hand::B, kSeated), Sprite(R::Normal), MagazineIn(), Wait(0.2f),      // 9
     Start(Slot::Recharge).When(TypeIs(0)), Wait(0.1f),                          // 10
     Hide(Hand::B), Wait(0.1f),                                                  // 11
     Pose(P::Ready), Hide(Hand::B), Wait(0.1f),                                  // 12

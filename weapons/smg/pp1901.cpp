@@ -4,8 +4,8 @@
 // lists are one shape played with their own waits and hands. HandB carries the
 // magazine; the action cycle always ends on the normal picture, and the knife
 // stance mirrors the picture (the row's slung flip).
-#include "combat/step_blocks.h"
 #include "combat/step_lists.h"
+#include "weapons/smg/racking.h"
 
 namespace {
 
@@ -27,50 +27,25 @@ PoseSet Poses() {
 }
 const PoseSet kPP1901Poses = Poses();
 
-// The hand that racks, its charging pose and the point it pulls the handle to.
-struct RackHand {
-    Hand hand;
-    PoseId charging;
-    Spot pull;
-};
+using smg::RackHand;
+using smg::RackWaits;
+using smg::Racking;
+
 constexpr RackHand kHandA{Hand::A, P::Charging, {-0.04f, -0.08f}};
 constexpr RackHand kHandB{Hand::B, P::Charging2, {0.21f, -0.1f}};
 
-// The waits of steps 1 to 9.
-using RackWaits = std::array<float, 9>;
 constexpr RackWaits kReadyWaits{0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.2f};
 constexpr RackWaits kRechargeWaits{0.2f, 0.2f, 0.1f, 0.1f, 0.1f, 0.2f, 0.1f, 0.1f, 0.2f};
 constexpr RackWaits kFixWaits{1.0f, 0.4f, 0.1f, 0.1f, 0.1f, 0.2f, 0.1f, 0.1f, 0.2f};
-
-// clang-format off
-// Nine rows and a closing; `atPull` joins the row that pulls the handle.
-template <std::size_t A, std::size_t C>
-constexpr auto Racking(const RackWaits& w, const RackHand& h, const std::array<Act, A>& atPull,
-                       const std::array<Act, C>& closing) {
-    return Join(
-        Rows(Wait(w[0]),                                                        // 1
-             Pose(h.charging), Wait(w[1]),                                      // 2
-             Sound(S::BoltBack), Wait(w[2]),                                    // 3
-             HandTo(h.hand, h.pull), Sprite(R::BoltBack)),                      // 4
-        atPull,
-        Rows(Wait(w[3]),
-             Sound(S::BoltForward), Wait(w[4]),                                 // 5
-             Sprite(R::Normal), Wait(w[5]),                                     // 6
-             Hide(h.hand), Wait(w[6]),                                          // 7
-             Pose(P::Ready), Hide(h.hand), Wait(w[7]),                          // 8
-             Show(h.hand), Wait(w[8])),                                         // 9
-        closing);                                                               // 10
-}
 
 constexpr auto kReadyType1 = Racking(kReadyWaits, kHandA, Rows(), Rows(FinishReady()));
 constexpr auto kReadyType2 = Racking(kReadyWaits, kHandB, Rows(), Rows(FinishReady()));
 constexpr auto kRechargeType1 = Racking(kRechargeWaits, kHandA, Rows(), Rows(Settle()));
 constexpr auto kRechargeType2 = Racking(kRechargeWaits, kHandB, Rows(), Rows(Settle()));
-// The handle is released whether or not rounds are left; the case thrown is the
-// jammed one.
-constexpr auto kFixMalfunction = Racking(kFixWaits, kHandA, Rows(ClearJam(), Casing()),
-                                         Rows(Start(Slot::Reload, 0, 0.5f).When(RoundsZero()), Settle()));
+// The handle is released whether or not rounds are left.
+constexpr auto kFixMalfunction = Racking(kFixWaits, kHandA, smg::kClearAtPull, smg::FixClosing(0.5f));
 
+// clang-format off
 constexpr Act kAutoRecharge[] = {
     WaitHalfTime(),                                                             // 1
     Sprite(R::BoltBack), Casing(), WaitHalfTime(),                              // 2

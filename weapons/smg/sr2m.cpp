@@ -3,6 +3,7 @@
 // while hidden (hide, pose, show). The bolt does not stay open after the last
 // round, and the charging after an empty reload has its own pose.
 #include "combat/step_lists.h"
+#include "weapons/smg/racking.h"
 
 namespace {
 
@@ -28,46 +29,27 @@ PoseSet Poses() {
 }
 const PoseSet kSR2MPoses = Poses();
 
-// HandB's points: on the pulled handle (ready and jam clearing), on it in the
-// charging, pulling the old magazine, at the well, after the magazine is in.
-constexpr float kOnHandle[] = {-0.17f, -0.04f}, kOnHandleCharging[] = {-0.3f, -0.14f},
-                kPulling[] = {0.3f, -0.46f}, kAtWell[] = {0.49f, -0.07f}, kSeated[] = {0.15f, -0.02f};
+// HandB on the pulled handle at the ready and in the jam clearing, and in the
+// charging; then pulling the old magazine, at the well, after the magazine is in.
+constexpr smg::RackHand kRacking{Hand::B, P::Charging, {-0.17f, -0.04f}};
+constexpr smg::RackHand kCharging{Hand::B, kRecharging, {-0.3f, -0.14f}};
+constexpr Spot kPulling{0.3f, -0.46f}, kAtWell{0.49f, -0.07f}, kSeated{0.15f, -0.02f};
 
-constexpr Act HandB(const float (&at)[2]) { return HandTo(Hand::B, at[0], at[1]); }
+constexpr smg::RackWaits kReadyWaits{0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.2f};
+constexpr smg::RackWaits kFixWaits{1.0f, 0.4f, 0.1f, 0.1f, 0.1f, 0.2f, 0.1f, 0.1f, 0.2f};
+constexpr smg::RackWaits kRechargeWaits{0.2f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.2f};
+
+constexpr auto kSR2MReady = smg::Racking(kReadyWaits, kRacking, Rows(), Rows(FinishReady()));
+constexpr auto kSR2MFixMalfunction = smg::Racking(kFixWaits, kRacking, smg::kClearAtPull, smg::FixClosing(0.5f));
+// Throws no case and leaves the rounds.
+constexpr auto kSR2MRecharge = smg::Racking(kRechargeWaits, kCharging, Rows(), Rows(Settle()));
 
 // clang-format off
-constexpr Act kSR2MReady[] = {
-    Wait(0.1f),                                                                 // 1
-    Pose(P::Charging), Wait(0.1f),                                              // 2
-    Sound(S::BoltBack), Wait(0.1f),                                             // 3
-    HandB(kOnHandle), Sprite(R::BoltBack), Wait(0.1f),                          // 4
-    Sound(S::BoltForward), Wait(0.1f),                                          // 5
-    Sprite(R::Normal), Wait(0.1f),                                              // 6
-    Hide(Hand::B), Wait(0.1f),                                                  // 7
-    Pose(P::Ready), Hide(Hand::B), Wait(0.1f),                                  // 8
-    Show(Hand::B), Wait(0.2f),                                                  // 9
-    FinishReady(),                                                              // 10
-};
-
 // Ends on the normal picture after the last round too.
 constexpr Act kSR2MAutoRecharge[] = {
     WaitHalfTime(),                                                             // 1
     Sprite(R::BoltBack), Casing(), WaitHalfTime(),                              // 2
     Sprite(R::Normal),                                                          // 3
-};
-
-// The case thrown is the jammed one: the rounds stay as they are.
-constexpr Act kSR2MFixMalfunction[] = {
-    Wait(1.0f),                                                                 // 1
-    Pose(P::Charging), Wait(0.4f),                                              // 2
-    Sound(S::BoltBack), Wait(0.1f),                                             // 3
-    HandB(kOnHandle), Sprite(R::BoltBack), ClearJam(), Casing(), Wait(0.1f),    // 4
-    Sound(S::BoltForward), Wait(0.1f),                                          // 5
-    Sprite(R::Normal), Wait(0.2f),                                              // 6
-    Hide(Hand::B), Wait(0.1f),                                                  // 7
-    Pose(P::Ready), Hide(Hand::B), Wait(0.1f),                                  // 8
-    Show(Hand::B), Wait(0.2f),                                                  // 9
-    Start(Slot::Reload, 0, 0.5f).When(RoundsZero()), Settle(),                  // 10
 };
 
 // Type 0 empty, 1 tactical (the chambered round stays): 30 or 31 rounds. The
@@ -76,30 +58,16 @@ constexpr Act kSR2MReload[] = {
     WaitDelayTime(),                                                            // 1
     Pose(P::Reload), Sound(S::MagazineHand), Wait(0.1f),                        // 2
     Sound(S::MagazineOut), Wait(0.1f),                                          // 3
-    HandB(kPulling), Sprite(R::MagazineOut), MagazineOut(), Wait(0.2f),         // 4
+    HandTo(Hand::B, kPulling), Sprite(R::MagazineOut), MagazineOut(), Wait(0.2f),  // 4
     Pose(P::Fetch), Wait(0.7f),                                                 // 5
     Pose(kInsert), Wait(0.2f),                                                  // 6
-    HandB(kAtWell), Sound(S::MagazineIn), Wait(0.1f),                           // 7
-    HandB(kSeated), Sprite(R::Normal), MagazineIn(), Wait(0.2f),                // 8
+    HandTo(Hand::B, kAtWell), Sound(S::MagazineIn), Wait(0.1f),                 // 7
+    HandTo(Hand::B, kSeated), Sprite(R::Normal), MagazineIn(), Wait(0.2f),      // 8
     Start(Slot::Recharge).When(TypeIs(0)), Wait(0.1f),                          // 9
     Hide(Hand::B), Wait(0.1f),                                                  // 10
     Pose(P::Ready), Hide(Hand::B), Wait(0.1f),                                  // 11
     Show(Hand::B), Wait(0.2f),                                                  // 12
     Settle(),                                                                   // 13
-};
-
-// Throws no case and leaves the rounds.
-constexpr Act kSR2MRecharge[] = {
-    Wait(0.2f),                                                                 // 1
-    Pose(kRecharging), Wait(0.1f),                                              // 2
-    Sound(S::BoltBack), Wait(0.1f),                                             // 3
-    HandB(kOnHandleCharging), Sprite(R::BoltBack), Wait(0.1f),                  // 4
-    Sound(S::BoltForward), Wait(0.1f),                                          // 5
-    Sprite(R::Normal), Wait(0.1f),                                              // 6
-    Hide(Hand::B), Wait(0.1f),                                                  // 7
-    Pose(P::Ready), Hide(Hand::B), Wait(0.1f),                                  // 8
-    Show(Hand::B), Wait(0.2f),                                                  // 9
-    Settle(),                                                                   // 10
 };
 // clang-format on
 
