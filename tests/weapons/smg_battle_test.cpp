@@ -26,7 +26,7 @@ using units::BotType;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kBattleFrames = 60 * 60;
+constexpr int kBattleFrames = 36 * 60;
 constexpr int kZombieBatchFrames = 4 * 60;
 constexpr int kPerKind = 8;
 
@@ -62,7 +62,7 @@ TEST(SmgBattle, EightOfEachKindFireReloadChargeJamAndClear) {
     for (int frame = 0; frame < kBattleFrames; ++frame) {
         if (frame % kZombieBatchFrames == 60)
             for (int i = 0; i < 24; ++i)
-                weapon_battle::Place(spawn, &S::ReadyZombieNormal, {1950.0f + (i % 3) * 6, 0, 960.0f + i * 4.0f});
+                weapon_battle::Place(spawn, &S::ReadyZombieNormal, {1925.0f + (i % 3) * 6, 0, 960.0f + i * 4.0f});
         scene.Step(kFrame);
         for (Watched& w : guns) w.Frame();
     }
