@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), app::Usage().c_str());
+        std::fprintf(stderr, "sandbox: %s (see --help)\n", error.c_str());
         return 2;
     }
     if (options->help) {

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -11,7 +12,9 @@ template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && p == end;
+    if (ec != std::errc() || p != end) return false;
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
 }
 
 }  // namespace
@@ -19,8 +22,9 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string Usage() {
     return "usage: sandbox [--headless] [--scene NAME] [--seed N] [--seconds S] [--screenshot FILE]\n"
            "               [--frame-time DT] [--script FILE] [--dump FILE] [--dump-at T]...\n"
+           "               [--trace FILE] [--trace-every N] [--trace-tag TAG]... [--trace-component NAME]...\n"
            "Without --headless the scene runs in a window; --screenshot FILE writes a PNG of the\n"
-           "window at --seconds. --dump and --dump-at need --headless.\n";
+           "window at --seconds. --dump, --dump-at and --trace need --headless.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -32,7 +36,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = fmt::format("{} needs a value", a);
                 return nullptr;
             }
+            if (args[i + 1].empty()) {
+                error = fmt::format("{} needs a value, not an empty one", a);
+                return nullptr;
+            }
             return &args[++i];
+        };
+        auto text = [&](std::string& out) {
+            const std::string* v = value();
+            if (v) out = *v;
+            return v != nullptr;
         };
         auto number = [&](auto& out) {
             const std::string* v = value();
@@ -43,45 +56,43 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             return true;
         };
+        bool ok = true;
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            o.scene = *v;
+            ok = text(o.scene);
         } else if (a == "--seed") {
-            if (!number(o.seed)) return std::nullopt;
+            ok = number(o.seed);
         } else if (a == "--seconds") {
-            if (!number(o.run.seconds)) return std::nullopt;
+            ok = number(o.run.seconds);
             o.secondsGiven = true;
         } else if (a == "--screenshot") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            o.screenshotPath = *v;
+            ok = text(o.screenshotPath);
         } else if (a == "--frame-time") {
-            if (!number(o.run.frameTime)) return std::nullopt;
-            if (o.run.frameTime <= 0.0f) {
-                error = "--frame-time must be above 0";
-                return std::nullopt;
-            }
+            ok = number(o.run.frameTime);
         } else if (a == "--script") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            o.run.scriptPath = *v;
+            ok = text(o.run.scriptPath);
         } else if (a == "--dump") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            o.run.dumpPath = *v;
+            ok = text(o.run.dumpPath);
         } else if (a == "--dump-at") {
             double t = 0;
-            if (!number(t)) return std::nullopt;
+            ok = number(t);
             o.run.dumpTimes.push_back(t);
+        } else if (a == "--trace") {
+            ok = text(o.run.trace.path);
+        } else if (a == "--trace-every") {
+            ok = number(o.run.trace.everyFrames);
+        } else if (a == "--trace-tag") {
+            ok = text(o.run.trace.filter.tags.emplace_back());
+        } else if (a == "--trace-component") {
+            ok = text(o.run.trace.filter.components.emplace_back());
         } else {
             error = fmt::format("unknown argument: {}", a);
-            return std::nullopt;
+            ok = false;
         }
+        if (!ok) return std::nullopt;
     }
     if (o.headless && !o.screenshotPath.empty()) {
         error = "--screenshot needs the window: drop --headless";
@@ -91,8 +102,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         error = "--screenshot needs --seconds: the simulated time to take it at";
         return std::nullopt;
     }
-    if (!o.headless && (!o.run.dumpPath.empty() || !o.run.dumpTimes.empty())) {
-        error = "--dump and --dump-at need --headless";
+    if (!o.headless && (!o.run.dumpPath.empty() || !o.run.dumpTimes.empty() || !o.run.trace.path.empty())) {
+        error = "--dump, --dump-at and --trace need --headless";
+        return std::nullopt;
+    }
+    if (std::string e = engine::HeadlessOptionsError(o.run); !e.empty()) {
+        error = std::move(e);
         return std::nullopt;
     }
     return o;

@@ -6,25 +6,25 @@
 //   const bool kMP5Registered = combat::RegisterSteps(BotType::MP5, {.lists = {.reload = kMP5Reload}, .poses = &kMP5Poses});
 //
 // A slot left empty plays the shared stand-in list of the weapon's variant.
-// A launcher twin (M4GL of M4, ...) plays the lists of its partner's kind; it
-// registers only its own poses where they differ.
+// A launcher twin (M4GL of M4, ...) plays the lists of its partner's kind; the
+// partner may give the twin's poses (`twinPoses`), or the twin registers its own.
 #include "combat/timed_steps.h"
 
 namespace combat {
 
 struct StepLists {
-    StepList ready;          // Ready; M12K and PP1901: ReadyType1
-    StepList readyType2;     // M12K and PP1901: ReadyType2
-    StepList autoRecharge;   // the action cycle of one shot (TheTime)
-    StepList reload;         // magazine change (Type, DelayTime[, BoltOpen]); GL40: GL40Reload
-    StepList recharge;       // charging after an empty reload; bolt actions: the bolt cycle (TheType, DelayTime)
-    StepList rechargeType2;  // M12K and PP1901: RechargeType2
-    StepList fixMalfunction;
-    StepList pump;
-    StepList emptyLoad;      // a pump's reload from empty (M870: Type is the load order)
-    StepList startLoad;      // a pump's top-up
-    StepList loadAmmoLoop;
-    StepList launcherReload;  // under-barrel launcher
+    StepList ready{};          // Ready; M12K and PP1901: ReadyType1
+    StepList readyType2{};     // M12K and PP1901: ReadyType2
+    StepList autoRecharge{};   // the action cycle of one shot (TheTime)
+    StepList reload{};         // magazine change (Type, DelayTime[, BoltOpen]); GL40: GL40Reload
+    StepList recharge{};       // charging after an empty reload; bolt actions: the bolt cycle (TheType, DelayTime)
+    StepList rechargeType2{};  // M12K and PP1901: RechargeType2
+    StepList fixMalfunction{};
+    StepList pump{};
+    StepList emptyLoad{};      // a pump's reload from empty (M870: Type is the load order)
+    StepList startLoad{};      // a pump's top-up
+    StepList loadAmmoLoop{};
+    StepList launcherReload{};  // under-barrel launcher
 
     StepList Of(Slot s) const;
 };
@@ -38,7 +38,8 @@ struct PoseSet {
 
 struct KindSteps {
     StepLists lists{};
-    const PoseSet* poses = nullptr;  // nullptr: the stand-in poses
+    const PoseSet* poses = nullptr;      // nullptr: the stand-in poses
+    const PoseSet* twinPoses = nullptr;  // the launcher twin's, where its hands sit apart
 };
 
 // Registers the lists and poses of `kind`; a second registration of a kind fails

@@ -155,8 +155,10 @@ void BotFight::Settle(const WeaponDef&, Range range) {
 }
 
 const PoseSet& BotFight::PosesOf(const WeaponDef& def) const {
-    for (units::BotType kind : {def.type, SequenceKind(def)})
-        if (const KindSteps* own = RegisteredSteps(kind); own && own->poses) return *own->poses;
+    if (const KindSteps* own = RegisteredSteps(def.type); own && own->poses) return *own->poses;
+    const KindSteps* partner = RegisteredSteps(SequenceKind(def));
+    if (partner && SequenceKind(def) != def.type && partner->twinPoses) return *partner->twinPoses;
+    if (partner && partner->poses) return *partner->poses;
     return def.poses;
 }
 

@@ -87,7 +87,7 @@ struct Term {
 
 // Up to two tests that must both hold; `negate` turns the whole condition round.
 struct Cond {
-    Term a, b;
+    Term a{}, b{};
     bool negate = false;
 };
 

@@ -163,6 +163,9 @@ struct MagazineSounds {
 constexpr MagazineSounds kMagazineSounds[] = {
     {BotType::P90, {"PlayMPXMagazine", 0}, {"PlayP90Magazine", 0}, {"PlayP90Magazine", 1}},
     {BotType::SR2M, {"PlayMPXMagazine", 0}, {"PlaySR2MMagazine", 0}, {"PlaySR2MMagazine", 1}},
+    {BotType::AK12, {"PlayAKMMagazine", 0}, {"PlayAKMMagazine", 3}, {"PlayAKMMagazine", 4}},
+    {BotType::AK12GL, {"PlayAKMMagazine", 0}, {"PlayAKMMagazine", 3}, {"PlayAKMMagazine", 4}},
+    {BotType::AK105, {"PlayAKMMagazine", 0}, {"PlayAKMMagazine", 3}, {"PlayAKMMagazine", 4}},
     {BotType::ASVAL, {"PlayAKMMagazine", 0}, {"PlayASVALMagazine", 0}, {"PlayASVALMagazine", 1}},
     {BotType::VSS, {"PlayAKMMagazine", 0}, {"PlayASVALMagazine", 0}, {"PlayASVALMagazine", 1}},
     {BotType::MK16, {"PlaySCARMagazine", 0}, {"PlayM16Magazine", 1}, {"PlayM16Magazine", 2}},

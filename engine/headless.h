@@ -1,25 +1,46 @@
 #pragma once
 // Runs a scene with no window: a fixed frame time for a given simulated time,
-// feeding an input script and writing JSON dumps.
+// feeding an input script and writing JSON dumps and a trace.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/dump.h"
 
 namespace engine {
 
 class Scene;
 
+struct TraceOptions {
+    std::string path;     // one JSON line every `everyFrames` frames, if set
+    int everyFrames = 60;
+    DumpFilter filter;
+};
+
 struct HeadlessOptions {
+    static constexpr double kMaxSeconds = 1e6;
+    static constexpr float kMinFrameTime = 1e-4f;
+    static constexpr float kMaxFrameTime = 1.0f;
+
     double seconds = 60.0;
     float frameTime = 1.0f / 60.0f;
     std::string scriptPath;           // optional input script
     std::string dumpPath;             // dump written at the end, if set
     std::vector<double> dumpTimes;    // extra dumps, written as <dumpPath stem>-<time>.json
+    TraceOptions trace;
 };
 
-// Returns 0 on success; prints the reason and returns 1 on a bad script or an
-// unwritable dump. A quit asked for by the scene ends the run after its frame
-// (the final dump is still written) with the quit's exit code.
+// Why the options cannot make a run (one line), or empty when they can.
+std::string HeadlessOptionsError(const HeadlessOptions& options);
+
+// The number of frames a run of `seconds` takes: whole frames until the
+// simulated time reaches it.
+long long FramesFor(double seconds, float frameTime);
+
+// Returns 0 on success; prints a one-line reason and returns 1 on bad options,
+// a bad script or an unwritable dump or trace. A quit asked for by the scene ends
+// the run after its frame (the final dump is still written) with the quit's exit
+// code; the script's later events and dump times are then not reached.
 int RunHeadless(Scene& scene, const HeadlessOptions& options);
 
 // Writes the scene dump to `path`; false when it cannot be written.

@@ -1,87 +1,167 @@
 #include "engine/input_script.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/pointer_dispatch.h"
 #include "engine/pointer_router.h"
 #include "engine/scene.h"
+#include "engine/script_labels.h"
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
 
+struct ActionKind {
+    const char* name;
+    std::vector<const char*> modifiers;  // fields the action takes besides "at" and "label"
+};
+
+const std::vector<ActionKind>& ActionKinds() {
+    static const std::vector<ActionKind> kinds = {
+        {"press", {}}, {"drag", {}},    {"release", {}},
+        {"click", {}}, {"key", {"hold", "down"}}, {"keyup", {}}, {"dump", {}},
+    };
+    return kinds;
+}
+
+[[noreturn]] void Fail(const std::string& why) { throw std::runtime_error(why); }
+
+double FiniteNumber(const json& j, const char* field) {
+    if (!j.is_number()) Fail(fmt::format("\"{}\" must be a number", field));
+    const double v = j.get<double>();
+    if (!std::isfinite(v)) Fail(fmt::format("\"{}\" must be finite", field));
+    return v;
+}
+
+std::string NonEmptyString(const json& j, const char* field) {
+    if (!j.is_string() || j.get<std::string>().empty()) Fail(fmt::format("\"{}\" must be a non-empty string", field));
+    return j.get<std::string>();
+}
+
+glm::vec2 Pair(const json& j, const char* field) {
+    if (!j.is_array() || j.size() != 2) Fail(fmt::format("\"{}\" must be an array of two numbers", field));
+    return {static_cast<float>(FiniteNumber(j[0], field)), static_cast<float>(FiniteNumber(j[1], field))};
+}
+
 void ReadPoint(const json& spec, ScriptEvent& e) {
-    if (spec.contains("screen")) {
-        const auto& s = spec.at("screen");
-        e.screen = glm::vec2(s.at(0).get<float>(), s.at(1).get<float>());
-    } else if (spec.contains("world")) {
-        const auto& w = spec.at("world");
-        e.world = glm::vec3(w.at(0).get<float>(), 0.0f, w.at(1).get<float>());
-    } else {
-        throw std::runtime_error("pointer event needs \"screen\": [x, y] or \"world\": [x, z]");
+    const bool screen = spec.is_object() && spec.contains("screen");
+    const bool world = spec.is_object() && spec.contains("world");
+    if (screen == world || spec.size() != 1)
+        Fail("a pointer event needs exactly one of \"screen\": [x, y] or \"world\": [x, z]");
+    if (screen) e.screen = Pair(spec.at("screen"), "screen");
+    if (world) {
+        const glm::vec2 w = Pair(spec.at("world"), "world");
+        e.world = glm::vec3(w.x, 0.0f, w.y);
     }
 }
 
-Key ReadKey(const json& j) {
-    const std::string name = j.get<std::string>();
+Key ReadKey(const json& j, const char* field) {
+    const std::string name = NonEmptyString(j, field);
     const Key k = KeyFromName(name);
-    if (k == Key::Count) throw std::runtime_error(fmt::format("unknown key \"{}\"", name));
+    if (k == Key::Count) Fail(fmt::format("unknown key \"{}\"", name));
     return k;
 }
 
-void SendClick(GameObject& o, const PointerEvent& ev) {
-    for (const auto& c : o.Components())
-        if (c->IsAlive()) c->OnPointerDown(ev);
-    for (const auto& c : o.Components())
-        if (c->IsAlive()) c->OnPointerUp(ev);
-    for (const auto& c : o.Components())
-        if (c->IsAlive()) c->OnPointerClick(ev);
+// The one action of an event; every other field must be one the action takes.
+const ActionKind& ActionOf(const json& item) {
+    const ActionKind* found = nullptr;
+    for (const ActionKind& k : ActionKinds()) {
+        if (!item.contains(k.name)) continue;
+        if (found) Fail(fmt::format("two actions in one event: \"{}\" and \"{}\"", found->name, k.name));
+        found = &k;
+    }
+    if (!found) Fail("no action: expected one of press, drag, release, click, key, keyup, dump");
+    for (const auto& [field, value] : item.items()) {
+        if (field == "at" || field == "label" || field == found->name) continue;
+        if (std::none_of(found->modifiers.begin(), found->modifiers.end(),
+                         [&](const char* m) { return field == m; }))
+            Fail(fmt::format("\"{}\" does not go with \"{}\"", field, found->name));
+    }
+    return *found;
+}
+
+// A key tap, a timed hold or a key held down until its "keyup"; a tap or a hold
+// adds its own key-up.
+void ReadKeyTap(const json& item, ScriptEvent e, std::vector<ScriptEvent>& out) {
+    e.kind = ScriptEvent::Kind::KeyDown;
+    e.key = ReadKey(item.at("key"), "key");
+    bool down = false;
+    if (item.contains("down")) {
+        if (!item.at("down").is_boolean()) Fail("\"down\" must be true or false");
+        down = item.at("down").get<bool>();
+    }
+    double hold = 0.0;
+    if (item.contains("hold")) {
+        if (down) Fail("\"hold\" and \"down\" exclude each other: a held-down key ends at its \"keyup\"");
+        hold = FiniteNumber(item.at("hold"), "hold");
+        if (hold < 0.0) Fail("\"hold\" must not be negative");
+    }
+    out.push_back(e);
+    if (down) return;
+    e.kind = ScriptEvent::Kind::KeyUp;
+    e.derived = true;
+    // A tap is held for one frame at least: the key-up is applied next frame.
+    e.at += std::max(hold, 1e-9);
+    out.push_back(e);
+}
+
+// Reads one event.
+void ReadEvent(const json& item, int number, std::vector<ScriptEvent>& out) {
+    if (!item.is_object()) Fail("an event must be an object");
+    if (!item.contains("at")) Fail("no \"at\": the simulated second to apply it");
+    ScriptEvent e;
+    e.number = number;
+    e.at = FiniteNumber(item.at("at"), "at");
+    if (e.at < 0.0) Fail("\"at\" must not be negative");
+    if (item.contains("label")) e.label = NonEmptyString(item.at("label"), "label");
+    const std::string action = ActionOf(item).name;
+    const json& spec = item.at(action);
+    if (action == "press" || action == "drag") {
+        e.kind = action == "press" ? ScriptEvent::Kind::Press : ScriptEvent::Kind::Drag;
+        ReadPoint(spec, e);
+    } else if (action == "release") {
+        e.kind = ScriptEvent::Kind::Release;
+        if (!spec.is_object()) Fail("\"release\" takes {} or a point");
+        if (!spec.empty()) ReadPoint(spec, e);
+    } else if (action == "click") {
+        e.kind = ScriptEvent::Kind::Click;
+        e.target = NonEmptyString(spec, "click");
+    } else if (action == "key") {
+        return ReadKeyTap(item, e, out);
+    } else if (action == "keyup") {
+        e.kind = ScriptEvent::Kind::KeyUp;
+        e.key = ReadKey(spec, "keyup");
+    } else {
+        e.kind = ScriptEvent::Kind::Dump;
+        e.target = NonEmptyString(spec, "dump");
+    }
+    out.push_back(e);
 }
 
 }  // namespace
 
 InputScript InputScript::FromJson(const json& j) {
+    const bool wrapped = j.is_object() && j.contains("events");
+    if (!j.is_array() && !(wrapped && j.size() == 1 && j.at("events").is_array()))
+        Fail("expected an array of events or {\"events\": [...]}");
+    const json& list = wrapped ? j.at("events") : j;
     InputScript script;
-    const json& list = j.is_array() ? j : j.at("events");
+    int number = 0;
     for (const json& item : list) {
-        ScriptEvent e;
-        e.at = item.at("at").get<double>();
-        if (item.contains("press")) {
-            e.kind = ScriptEvent::Kind::Press;
-            ReadPoint(item.at("press"), e);
-        } else if (item.contains("drag")) {
-            e.kind = ScriptEvent::Kind::Drag;
-            ReadPoint(item.at("drag"), e);
-        } else if (item.contains("release")) {
-            e.kind = ScriptEvent::Kind::Release;
-            if (!item.at("release").empty()) ReadPoint(item.at("release"), e);
-        } else if (item.contains("click")) {
-            e.kind = ScriptEvent::Kind::Click;
-            e.target = item.at("click").get<std::string>();
-        } else if (item.contains("key")) {
-            e.key = ReadKey(item.at("key"));
-            const double hold = item.value("hold", 0.0);
-            e.kind = ScriptEvent::Kind::KeyDown;
-            script.events_.push_back(e);
-            if (item.value("down", false)) continue;  // stays held until a "keyup"
-            e.kind = ScriptEvent::Kind::KeyUp;
-            // A tap is held for one frame at least: the key-up is applied next frame.
-            e.at += std::max(hold, 1e-9);
-        } else if (item.contains("keyup")) {
-            e.kind = ScriptEvent::Kind::KeyUp;
-            e.key = ReadKey(item.at("keyup"));
-        } else if (item.contains("dump")) {
-            e.kind = ScriptEvent::Kind::Dump;
-            e.target = item.at("dump").get<std::string>();
-        } else {
-            throw std::runtime_error(fmt::format("unknown script event: {}", item.dump()));
+        ++number;
+        try {
+            ReadEvent(item, number, script.events_);
+        } catch (const std::exception& e) {
+            Fail(fmt::format("event {} {}: {}", number, item.dump(), e.what()));
         }
-        script.events_.push_back(e);
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
@@ -89,20 +169,38 @@ InputScript InputScript::FromJson(const json& j) {
 }
 
 InputScript InputScript::FromFile(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) Fail(fmt::format("input script {}: no such file", path));
+    if (std::filesystem::is_directory(path, ec)) Fail(fmt::format("input script {}: is a directory", path));
     std::ifstream in(path);
-    if (!in) throw std::runtime_error(fmt::format("cannot read input script {}", path));
+    if (!in) Fail(fmt::format("input script {}: cannot be read", path));
     try {
-        return FromJson(json::parse(in));
-    } catch (const json::exception& e) {
-        throw std::runtime_error(fmt::format("input script {}: {}", path, e.what()));
+        InputScript script = FromJson(json::parse(in));
+        script.source_ = fmt::format("input script {}", path);
+        return script;
+    } catch (const std::exception& e) {
+        Fail(fmt::format("input script {}: {}", path, e.what()));
     }
+}
+
+void InputScript::CheckEndsBy(double seconds) const {
+    for (const ScriptEvent& e : events_)
+        if (!e.derived && e.at > seconds + kTimeSlack)
+            Fail(fmt::format("{}: event {} at {:g} s comes after the end of the run at {:g} s", source_, e.number,
+                             e.at, seconds));
+}
+
+const ScriptEvent* InputScript::FirstUnapplied() const {
+    for (size_t i = next_; i < events_.size(); ++i)
+        if (!events_[i].derived) return &events_[i];
+    return nullptr;
 }
 
 std::vector<std::string> InputScript::ApplyDue(Scene& scene, double time) {
     std::vector<std::string> dumps;
     for (Key k : releaseNextFrame_) scene.GetInput().SetKey(k, false);
     releaseNextFrame_.clear();
-    while (next_ < events_.size() && events_[next_].at <= time + 1e-9) {
+    while (next_ < events_.size() && events_[next_].at <= time + kTimeSlack) {
         const ScriptEvent& e = events_[next_++];
         if (e.kind == ScriptEvent::Kind::Dump) {
             dumps.push_back(e.target);
@@ -110,49 +208,55 @@ std::vector<std::string> InputScript::ApplyDue(Scene& scene, double time) {
             // A key pressed and released within one frame stays down for that frame.
             releaseNextFrame_.push_back(e.key);
         } else {
-            Apply(scene, e);
+            const uint64_t firstMade = scene.NextObjectOrder();
+            try {
+                Apply(scene, e);
+            } catch (const std::exception& ex) {
+                Fail(fmt::format("event {}: {}", e.number, ex.what()));
+            }
+            if (!e.label.empty()) ScriptLabels::Of(scene).Add(firstMade, scene.NextObjectOrder(), e.label);
         }
     }
     return dumps;
 }
 
+glm::vec2 InputScript::ScreenPoint(Scene& scene, const ScriptEvent& e) const {
+    if (e.screen) return *e.screen;
+    if (!e.world) return lastPointer_;
+    PointerRouter* router = scene.GetPointerRouter();
+    if (!router) Fail("a world point needs a camera and an interface");
+    if (auto p = router->BringIntoView(*e.world)) return *p;
+    Fail("the world point cannot be brought on screen: no camera");
+}
+
 void InputScript::Apply(Scene& scene, const ScriptEvent& e) {
     Input& input = scene.GetInput();
     PointerRouter* router = scene.GetPointerRouter();
-    auto screenOf = [&](const ScriptEvent& ev) -> glm::vec2 {
-        if (ev.screen) return *ev.screen;
-        if (ev.world) {
-            if (!router) throw std::runtime_error("a world point needs a camera and an interface");
-            if (auto p = router->WorldToScreen(*ev.world)) return *p;
-            throw std::runtime_error("the world point is not on screen");
-        }
-        return lastPointer_;
-    };
     switch (e.kind) {
         case ScriptEvent::Kind::Press:
-            lastPointer_ = screenOf(e);
+            lastPointer_ = ScreenPoint(scene, e);
             input.SetPointer(lastPointer_, true);
             if (router) router->PointerDown(lastPointer_);
             break;
         case ScriptEvent::Kind::Drag:
-            lastPointer_ = screenOf(e);
+            lastPointer_ = ScreenPoint(scene, e);
             input.SetPointer(lastPointer_, input.PointerHeld());
             if (router) router->PointerMove(lastPointer_);
             break;
         case ScriptEvent::Kind::Release:
-            lastPointer_ = screenOf(e);
+            lastPointer_ = ScreenPoint(scene, e);
             input.SetPointer(lastPointer_, false);
             if (router) router->PointerUp(lastPointer_);
             break;
         case ScriptEvent::Kind::Click: {
             GameObject* o = scene.FindByName(e.target);
-            if (!o) throw std::runtime_error(fmt::format("no object named \"{}\" to click", e.target));
+            if (!o) Fail(fmt::format("no object named \"{}\" to click", e.target));
             std::optional<glm::vec2> centre = router ? router->ElementCentre(*o) : std::nullopt;
             if (router && centre) {
                 router->PointerDown(*centre);
                 router->PointerUp(*centre);
             } else {
-                SendClick(*o, PointerEvent{centre.value_or(glm::vec2(0.0f))});
+                SendTap(*o, PointerEvent{centre.value_or(glm::vec2(0.0f))});
             }
             break;
         }

@@ -112,10 +112,12 @@ void Scene::DestroyTree(GameObject& o) {
     ++deadObjects_;
     if (o.parent_ && o.parent_->IsAlive()) lostParts_.push_back(o.parent_);
     if (!o.tag_.empty()) Retag(o, o.tag_, "");
-    for (auto& c : o.components_)
-        if (c->IsAlive()) KillComponent(*c);
-    for (GameObject* child : o.children_)
-        if (child->IsAlive()) DestroyTree(*child);
+    // By index, re-reading the sizes: a destroy hook may attach a component or
+    // make a child here, which then goes down with the rest.
+    for (size_t i = 0; i < o.components_.size(); ++i)
+        if (o.components_[i]->IsAlive()) KillComponent(*o.components_[i]);
+    for (size_t i = 0; i < o.children_.size(); ++i)
+        if (o.children_[i]->IsAlive()) DestroyTree(*o.children_[i]);
 }
 
 void Scene::KillComponent(Component& c) {

@@ -76,6 +76,8 @@ public:
     // Calls fn for every live object in scene order (objects made meanwhile are not visited).
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
     size_t ObjectCount() const { return liveObjects_; }
+    // The creation order the next object made will get.
+    uint64_t NextObjectOrder() const { return nextOrder_; }
 
     // --- physics layers by name; a name gets the next free index on first use.
     // Layer 0 is "Default", where every object starts.
@@ -85,6 +87,9 @@ public:
 
     // --- the frame
     void Step(float dt);
+    // Runs the start steps now due; runners call it once before their first frame
+    // so that input of the first frame meets a started scene.
+    void StartPending() { RunPendingStarts(); }
     double Time() const { return time_; }
     float DeltaTime() const { return dt_; }
     uint64_t FrameCount() const { return frame_; }

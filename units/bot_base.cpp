@@ -77,9 +77,21 @@ void BotBase::OnStart() {
         case BotFaction::PSA: GetPSAHealth(); StartSequence(PSAActiveLoop()); break;
         case BotFaction::ZOMBIE: GetZOMBIEHealth(); StartSequence(ZombieIdleLoop()); break;
     }
-    TheData->TheInts[DataInt::AliveCount + Index(Faction)] += 1;
+    CountAliveIn();
     StartSequence(CheckTargetLoop());
     StartSequence(FightMoveLoop());
+}
+
+void BotBase::CountAliveIn() {
+    if (countedAlive_) return;
+    countedAlive_ = true;
+    TheData->TheInts[DataInt::AliveCount + Index(Faction)] += 1;
+}
+
+void BotBase::CountAliveOut() {
+    if (!countedAlive_) return;
+    countedAlive_ = false;
+    TheData->TheInts[DataInt::AliveCount + Index(Faction)] -= 1;
 }
 
 void BotBase::OnFrame(float dt) {

@@ -117,6 +117,10 @@ public:
     void SendMoveAudio();
 
 private:
+    // The alive count holds a unit from its start step on: only a unit counted in
+    // is counted out, so one removed before its first frame leaves the count alone.
+    void CountAliveIn();
+    void CountAliveOut();
     void TakeFactionHealth(BotFaction f);
     void CloseIn(float scatter, float speed);
     // The first hit of a ray from this unit to its target over exactly their distance.
@@ -131,6 +135,8 @@ private:
     void LayCorpse();
     void RemoveCompanions();
     void RemovePart(int objectSlot);
+
+    bool countedAlive_ = false;
 };
 
 using BotFaction = BotBase::BotFaction;

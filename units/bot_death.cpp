@@ -29,7 +29,7 @@ void BotBase::EnterDeath(BotFaction TheDamageSource) {
     Ints[BotInt::ShieldToughness] = 0;
 
     auto& ints = TheData->TheInts;
-    ints[DataInt::AliveCount + Index(Faction)] -= 1;
+    CountAliveOut();
     ints[DataInt::DeathCount + Index(Faction)] += 1;
 
     const auto& colors = TheData->TheColors;
@@ -74,7 +74,7 @@ void BotBase::RemoveCompanions() {
 void BotBase::ZombieBoomerExplosion(BotFaction TheDamageSource) {
     auto& ints = TheData->TheInts;
     const int zombie = Index(BotFaction::ZOMBIE);
-    ints[DataInt::AliveCount + zombie] -= 1;
+    CountAliveOut();
     ints[DataInt::DeathCount + zombie] += 1;
     TheData->SpawnLargeBlood(GetTransform().Position());
     ints[DataInt::KillMatrix + 4 * zombie + Index(TheDamageSource)] += 1;
@@ -97,7 +97,7 @@ void BotBase::ZombieBoomerExplosion(BotFaction TheDamageSource) {
 void BotBase::ForceRemove() {
     if (Boolean[BotBool::IsDead]) return;
     Boolean[BotBool::IsDead] = true;
-    TheData->TheInts[DataInt::AliveCount + Index(Faction)] -= 1;
+    CountAliveOut();
     SendDeathAudio();
     TheData->SpawnDeathReport(GetTransform().Position());
     GetScene().Destroy(&Object());

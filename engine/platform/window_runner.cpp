@@ -14,7 +14,9 @@
 #include "engine/render/font.h"
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -24,6 +26,16 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Every text the scene holds at start: the glyphs the font must have.
+std::string SceneTexts(Scene& scene) {
+    std::string all;
+    scene.ForEachObject([&](GameObject& o) {
+        if (const ui::Text* t = o.GetComponent<ui::Text>()) all += t->text;
+        if (const TextLabel* l = o.GetComponent<TextLabel>()) all += l->text;
+    });
+    return all;
 }
 
 int Fail(const std::string& message) {
@@ -47,7 +59,7 @@ int RunWindow(Scene& scene, const WindowRunOptions& options) {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    const std::optional<std::string> font = FindCjkFont();
+    const std::optional<std::string> font = FindCjkFont(SceneTexts(scene));
     if (!font) return Fail(MissingFontMessage());
     std::string error;
     std::unique_ptr<Window> window = Window::Open(options.window, error);
@@ -59,6 +71,7 @@ int RunWindow(Scene& scene, const WindowRunOptions& options) {
     ui::UiSystem::Of(scene);
     const bool fixedSteps = !options.screenshotPath.empty();
     FramePacer pacer;
+    scene.StartPending();
     const Clock::time_point start = Clock::now();
     while (true) {
         display.screenSize = window->PixelSize();

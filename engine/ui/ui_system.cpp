@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/pointer_dispatch.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene.h"
@@ -13,8 +14,6 @@
 
 namespace engine::ui {
 namespace {
-
-using Handler = void (Component::*)(const PointerEvent&);
 
 bool HandlesPointer(const GameObject& o) {
     for (const auto& c : o.Components())
@@ -31,15 +30,7 @@ GameObject* HandlerFrom(GameObject* hit, const GameObject* last) {
     return nullptr;
 }
 
-void Send(GameObject& o, Handler handler, glm::vec2 screen) {
-    const PointerEvent ev{screen};
-    // By index: a handler may add components.
-    for (size_t i = 0; i < o.Components().size(); ++i) {
-        Component& c = *o.Components()[i];
-        if (c.IsAlive() && c.HandlesPointer()) (c.*handler)(ev);
-        if (!o.IsAlive()) return;
-    }
-}
+void Send(GameObject& o, PointerHandler handler, glm::vec2 screen) { SendPointer(o, handler, PointerEvent{screen}); }
 
 bool CatchesTaps(const GameObject& o) {
     const Image* image = o.GetComponent<Image>();
@@ -193,6 +184,16 @@ std::optional<glm::vec2> UiSystem::WorldToScreen(const glm::vec3& world) const {
     const glm::vec2 s = camera->WorldToScreen(world);
     if (!camera->OnScreen(s)) return std::nullopt;
     return s;
+}
+
+std::optional<glm::vec2> UiSystem::BringIntoView(const glm::vec3& world) {
+    if (std::optional<glm::vec2> s = WorldToScreen(world)) return s;
+    Camera* camera = Camera::Main(scene_);
+    if (!camera) return std::nullopt;
+    Transform& view = camera->GetTransform();
+    const glm::vec3 at = view.Position();
+    view.SetPosition({world.x, at.y, world.z});
+    return camera->WorldToScreen(world);
 }
 
 std::optional<glm::vec2> UiSystem::ElementCentre(const GameObject& element) const {

@@ -44,6 +44,8 @@ public:
     void PointerMove(glm::vec2 screen) override;
     void PointerUp(glm::vec2 screen) override;
     std::optional<glm::vec2> WorldToScreen(const glm::vec3& world) const override;
+    // Centres the main camera on a point off screen.
+    std::optional<glm::vec2> BringIntoView(const glm::vec3& world) override;
     std::optional<glm::vec2> ElementCentre(const GameObject& element) const override;
 
     // The shown elements in drawing order, later ones on top.

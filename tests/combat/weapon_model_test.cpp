@@ -144,8 +144,9 @@ HandPlaces ChargingHands(BotType kind, const std::function<void(BotFight&)>& sta
 }  // namespace
 
 TEST(WeaponModel, HandChoiceReachesTheSteps) {
+    // The AK family takes the handle in its third row, 0.2 s in.
     auto ready = [](BotType kind, auto method, int hand) {
-        return ChargingHands(kind, [=](BotFight& f) { f.StartSequence((f.*method)(hand)); }, 7);
+        return ChargingHands(kind, [=](BotFight& f) { f.StartSequence((f.*method)(hand)); }, 15);
     };
     EXPECT_NE(ready(BotType::AKM, &BotFight::AKMReady, 0), ready(BotType::AKM, &BotFight::AKMReady, 1));
     EXPECT_NE(ready(BotType::AK12, &BotFight::AK12Ready, 0), ready(BotType::AK12, &BotFight::AK12Ready, 1));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -84,13 +86,35 @@ TEST(InputScript, PointerEventsGoThroughTheRouterAndClicksReachNamedObjects) {
 }
 
 TEST(InputScript, MalformedScriptsAreRejectedWithAReason) {
-    const char* bad[] = {
-        R"([{"at": 1, "key": "F13"}])",
-        R"([{"at": 1, "press": {}}])",
-        R"([{"at": 1, "jump": true}])",
-        R"([{"press": {"screen": [1, 2]}}])",
+    const std::pair<const char*, const char*> bad[] = {
+        {R"([{"at": 1, "key": "F13"}])", "unknown key"},
+        {R"([{"at": 1, "press": {}}])", "exactly one of"},
+        {R"([{"at": 1, "press": {"screen": [1, 2], "world": [3, 4]}}])", "exactly one of"},
+        {R"([{"at": 1, "press": {"screen": [1]}}])", "two numbers"},
+        {R"([{"at": 1, "jump": true}])", "no action"},
+        {R"([{"press": {"screen": [1, 2]}}])", "no \"at\""},
+        {R"([{"at": -0.1, "key": "W"}])", "must not be negative"},
+        {R"([{"at": "soon", "key": "W"}])", "must be a number"},
+        {R"([{"at": 1, "key": "W", "hold": -0.5}])", "\"hold\" must not be negative"},
+        {R"([{"at": 1, "key": "W", "hold": 1, "down": true}])", "exclude each other"},
+        {R"([{"at": 1, "key": "W", "click": "A"}])", "two actions in one event"},
+        {R"([{"at": 1, "click": "A", "hold": 1}])", "does not go with"},
+        {R"([{"at": 1, "click": ""}])", "non-empty"},
+        {R"([{"at": 1, "dump": ""}])", "non-empty"},
+        {R"([{"at": 1, "key": "W", "label": 3}])", "non-empty"},
+        {R"([{"at": 1, "key": "W"}, 7])", "event 2 7: an event must be an object"},
+        {R"({"events": [], "extra": 1})", "expected an array"},
+        {R"("events")", "expected an array"},
     };
-    for (const char* text : bad) EXPECT_ANY_THROW(InputScript::FromJson(json::parse(text))) << text;
+    for (const auto& [text, reason] : bad) {
+        try {
+            InputScript::FromJson(json::parse(text));
+            ADD_FAILURE() << text << " was accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << text << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+        }
+    }
     Scene scene;
     InputScript script = InputScript::FromJson(json::parse(R"([{"at": 0, "click": "Nobody"}])"));
     EXPECT_THROW(script.ApplyDue(scene, 0.1), std::runtime_error);
@@ -129,4 +153,189 @@ TEST(Headless, RunsForTheGivenTimeAndDumpsObjectsWithTheirState) {
     EXPECT_NEAR(mid["time"].get<double>(), 0.5, 0.02);
     std::filesystem::remove_all(dir);
     std::filesystem::remove(dir.string() + ".json");
+}
+
+TEST(InputScript, ClickOnAnObjectWhoseHandlersAddComponentsReachesEachOnce) {
+    // With no interface the click goes straight to the object; each stage's
+    // handler attaches components, enough to reallocate the list under the walk.
+    struct Growing : Component {
+        std::vector<std::string>* log = nullptr;
+        bool HandlesPointer() const override { return true; }
+        void Grow(const char* stage) {
+            log->push_back(stage);
+            for (int i = 0; i < 16; ++i) Object().AddComponent<Component>();
+        }
+        void OnPointerDown(const PointerEvent&) override { Grow("down"); }
+        void OnPointerUp(const PointerEvent&) override { Grow("up"); }
+        void OnPointerClick(const PointerEvent&) override { Grow("click"); }
+    };
+    Scene scene;
+    std::vector<std::string> log;
+    scene.CreateObject("Grower").AddComponent<Growing>().log = &log;
+    InputScript script = InputScript::FromJson(json::parse(R"([{"at": 0, "click": "Grower"}])"));
+    RunFrames(scene, script, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "click"}));
+}
+
+namespace {
+
+// A button that only works once started, as the game's buttons do.
+struct StartedButton : Component {
+    bool started = false;
+    int clicks = 0;
+    void OnStart() override { started = true; }
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick(const PointerEvent&) override { clicks += started; }
+};
+
+// Makes a child object per click, to be labelled by the event.
+struct Maker : Component {
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick(const PointerEvent&) override {
+        GameObject& made = GetScene().CreateObject("made");
+        made.SetTag("Made");
+        made.AddChild("part");
+    }
+};
+
+struct RunDir {
+    std::filesystem::path dir;
+    explicit RunDir(const char* name) : dir(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    ~RunDir() { std::filesystem::remove_all(dir); }
+    std::string Write(const char* file, const std::string& text) const {
+        std::ofstream(dir / file) << text;
+        return (dir / file).string();
+    }
+};
+
+}  // namespace
+
+TEST(Headless, EventsAtZeroMeetAStartedSceneOnTheFirstFrame) {
+    Scene scene;
+    StartedButton& b = scene.CreateObject("Go").AddComponent<StartedButton>();
+    RunDir run("sandbox_headless_zero");
+    HeadlessOptions options;
+    options.seconds = 0.1;
+    options.scriptPath = run.Write("s.json", R"([{"at": 0, "click": "Go"}, {"at": 0.1, "click": "Go"}])");
+    ASSERT_EQ(RunHeadless(scene, options), 0);
+    EXPECT_EQ(b.clicks, 2);
+}
+
+TEST(Headless, LabelsMarkWhatTheirEventMadeAndTracesShowTheChosenState) {
+    struct Counter : Component {
+        int frames = 0;
+        void OnFrame(float) override { ++frames; }
+        void Dump(json& out) const override { out["frames"] = frames; }
+    };
+    Scene scene;
+    scene.CreateObject("Maker").AddComponent<Maker>();
+    GameObject& counted = scene.CreateObject("counted");
+    counted.SetTag("Made");
+    counted.AddComponent<Counter>();
+    counted.AddComponent<Component>();
+    RunDir run("sandbox_headless_trace");
+    HeadlessOptions options;
+    options.seconds = 1.0;
+    options.scriptPath = run.Write("s.json", R"([
+        {"at": 0.2, "click": "Maker", "label": "first"},
+        {"at": 0.5, "click": "Maker"},
+        {"at": 0.6, "click": "Maker", "label": "third"}
+    ])");
+    options.dumpPath = (run.dir / "end.json").string();
+    options.trace.path = (run.dir / "trace.jsonl").string();
+    options.trace.everyFrames = 30;
+    options.trace.filter.tags = {"Made"};
+    options.trace.filter.components = {"Counter"};
+    ASSERT_EQ(RunHeadless(scene, options), 0);
+
+    std::vector<std::string> labels;  // of every object made, in scene order
+    const json end = json::parse(std::ifstream(run.dir / "end.json"));
+    for (const json& o : end["objects"])
+        if (o["name"] == "made" || o["name"] == "part") labels.push_back(o.value("label", "-"));
+    EXPECT_EQ(labels, (std::vector<std::string>{"first", "first", "-", "-", "third", "third"}));
+
+    std::ifstream trace(run.dir / "trace.jsonl");
+    std::vector<json> lines;
+    for (std::string line; std::getline(trace, line);) lines.push_back(json::parse(line));
+    ASSERT_EQ(lines.size(), 3u);  // frames 0, 30 and 60
+    EXPECT_EQ(lines[2]["frame"], 60);
+    ASSERT_EQ(lines[2]["objects"].size(), 1u);  // the made objects carry no Counter
+    EXPECT_EQ(lines[2]["objects"][0]["components"], json({{"Counter", {{"frames", 60}}}}));
+}
+
+TEST(Headless, RefusesScriptsThatReachPastTheRunAndOptionsItCannotRun) {
+    RunDir run("sandbox_headless_refusals");
+    Scene scene;
+    HeadlessOptions late;
+    late.seconds = 1.0;
+    late.scriptPath = run.Write("late.json", R"([{"at": 0.5, "key": "W"}, {"at": 1.5, "key": "W"}])");
+    EXPECT_EQ(RunHeadless(scene, late), 1);
+    EXPECT_EQ(scene.FrameCount(), 0u);  // refused before running
+
+    const std::vector<std::pair<const char*, std::function<void(HeadlessOptions&)>>> bad = {
+        {"nan seconds", [](HeadlessOptions& o) { o.seconds = std::nan(""); }},
+        {"endless seconds", [](HeadlessOptions& o) { o.seconds = 1e19; }},
+        {"zero frame time", [](HeadlessOptions& o) { o.frameTime = 0.0f; }},
+        {"infinite frame time", [](HeadlessOptions& o) { o.frameTime = INFINITY; }},
+        {"dump after the end", [](HeadlessOptions& o) { o.dumpTimes = {61.0}; }},
+        {"negative dump time", [](HeadlessOptions& o) { o.dumpTimes = {-1.0}; }},
+        {"trace every 0 frames", [](HeadlessOptions& o) { o.trace = {"t.jsonl", 0, {}}; }},
+    };
+    for (const auto& [what, change] : bad) {
+        HeadlessOptions o;
+        change(o);
+        EXPECT_FALSE(HeadlessOptionsError(o).empty()) << what;
+    }
+    EXPECT_TRUE(HeadlessOptionsError(HeadlessOptions{}).empty());
+}
+
+TEST(Headless, RunsWholeFramesUntilTheTimeIsReachedAndWritesEveryDumpAsked) {
+    EXPECT_EQ(FramesFor(60.0, 1.0f / 60), 3600);
+    EXPECT_EQ(FramesFor(1.005, 1.0f / 60), 61);  // not a whole number of frames: one more
+    EXPECT_EQ(FramesFor(7.0, 0.7f), 10);         // 0.7f lies below 0.7
+    EXPECT_EQ(FramesFor(0.0, 1.0f / 60), 0);
+    RunDir run("sandbox_headless_frames");
+    Scene scene;
+    HeadlessOptions options;
+    options.seconds = 7.0;
+    options.frameTime = 0.7f;
+    options.scriptPath = run.Write("s.json", R"([{"at": 7, "dump": ")" + (run.dir / "at7.json").string() + R"("}])");
+    options.dumpPath = (run.dir / "end.json").string();
+    options.dumpTimes = {7.0};
+    ASSERT_EQ(RunHeadless(scene, options), 0);
+    for (const char* f : {"at7.json", "end.json", "end-7.json"}) EXPECT_TRUE(std::filesystem::exists(run.dir / f)) << f;
+}
+
+TEST(Headless, LabelsOfTheOldSceneNameNothingInTheNewOne) {
+    // A labelled click that makes an object and asks for the second scene, whose
+    // objects are numbered from 0 again.
+    struct Leaver : Component {
+        bool HandlesPointer() const override { return true; }
+        void OnPointerClick(const PointerEvent&) override {
+            GetScene().CreateObject("made");
+            GetScene().LoadScene("second");
+        }
+    };
+    static StartedButton* second = nullptr;
+    Scene scene;
+    scene.SetSceneLoader([](Scene& s, std::string_view) {
+        second = &s.CreateObject("Go").AddComponent<StartedButton>();
+        return true;
+    });
+    scene.CreateObject("Leave").AddComponent<Leaver>();
+    RunDir run("sandbox_headless_change");
+    HeadlessOptions options;
+    options.seconds = 0.5;
+    options.scriptPath = run.Write("s.json", R"([{"at": 0.1, "click": "Leave", "label": "old"},
+                                                 {"at": 0.2, "click": "Go"}])");
+    options.dumpPath = (run.dir / "end.json").string();
+    ASSERT_EQ(RunHeadless(scene, options), 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->clicks, 1);
+    const json end = json::parse(std::ifstream(run.dir / "end.json"));
+    ASSERT_EQ(end["objects"].size(), 1u);
+    EXPECT_FALSE(end["objects"][0].contains("label"));  // order 0 again, but not made by the event
 }

@@ -219,3 +219,35 @@ TEST(Scene, LayersByNameAndMasks) {
     EXPECT_EQ(scene.LayerName(wall), "Wall");
     EXPECT_EQ(Scene::LayerMask(wall), 1u << wall);
 }
+
+TEST(Scene, DestroyHooksThatAddPartsToTheDyingObjectTakeThemDownToo) {
+    // Hooks that attach components and make children while their object goes:
+    // enough of them that the lists reallocate under the destroy walk.
+    struct Spawner : Component {
+        int* destroyed = nullptr;
+        int depth = 0;
+        void OnDestroy() override {
+            ++*destroyed;
+            if (depth > 0) return;
+            for (int i = 0; i < 8; ++i) {
+                for (Spawner* s : {&Object().AddComponent<Spawner>(), &Object().AddChild("late").AddComponent<Spawner>()}) {
+                    s->destroyed = destroyed;
+                    s->depth = 1;
+                }
+            }
+        }
+    };
+    Scene scene;
+    int destroyed = 0;
+    GameObject& root = scene.CreateObject("root");
+    root.AddComponent<Spawner>().destroyed = &destroyed;
+    GameObject& child = root.AddChild("child");
+    child.AddComponent<Spawner>().destroyed = &destroyed;
+    scene.Step(0.02f);
+    scene.Destroy(&root);
+    // Each of the two first hooks adds 8 components and 8 children; all go down with it.
+    EXPECT_EQ(scene.FindByName("late"), nullptr);
+    EXPECT_EQ(destroyed, 2 * (1 + 8 + 8));
+    scene.Step(0.02f);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}

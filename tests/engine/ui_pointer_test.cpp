@@ -198,3 +198,22 @@ TEST(UiPointer, ScriptPressesRouteLikeTheMouse) {
     EXPECT_EQ(UiSystem::Of(r.scene).WorldToScreen({1, 0, 0}), glm::vec2(970, 540));
     EXPECT_FALSE(UiSystem::Of(r.scene).WorldToScreen({500, 0, 0}));  // off screen
 }
+
+TEST(UiPointer, ScriptWorldPointOffScreenCentresTheViewOnIt) {
+    RoutingScene r;
+    GameObject& camera = *r.scene.FindByName("Camera");
+    r.Unit("Distant", {500, 0, -300}, nullptr);
+    InputScript s = InputScript::FromJson(nlohmann::json::parse(R"([
+        {"at": 0.0, "press": {"world": [500, -300]}},
+        {"at": 0.0, "release": {}},
+        {"at": 0.1, "press": {"world": [502, -300]}},
+        {"at": 0.1, "release": {}}
+    ])"));
+    for (int i = 0; i < 10; ++i) {
+        s.ApplyDue(r.scene, r.scene.Time() + 1.0 / 60);
+        r.scene.Step(1.0f / 60);
+    }
+    // The first press moves the view; the second point is on screen, so the view stays.
+    EXPECT_EQ(r.log, (std::vector<std::string>{"Distant down 960,540", "Distant up 960,540", "Distant click 960,540"}));
+    EXPECT_EQ(camera.GetTransform().Position(), glm::vec3(500, 50, -300));
+}
