@@ -1,4 +1,5 @@
 // The one runner of weapon step lists and the acts a step may take.
+#include <cassert>
 #include <tuple>
 
 #include "combat/bot_fight.h"
@@ -129,7 +130,10 @@ engine::Sequence BotFight::RunSteps(const WeaponDef* def, Slot slot, StepList li
     }
 }
 
+// Another Type would start nothing and leave the weapon locked for good; no
+// caller passes one, so a debug build stops on it.
 void BotFight::StartTyped(const WeaponDef* def, Slot first, int Type) {
+    assert((Type == 0 || Type == 1) && "a typed Ready or Recharge takes Type 0 or 1");
     if (!def || (Type != 0 && Type != 1)) return;
     const Slot slot = Type == 0 ? first : first == Slot::Ready ? Slot::ReadyType2 : Slot::RechargeType2;
     StartSequence(Steps(def, slot, {.hand = Type}));

@@ -25,7 +25,7 @@ Transform& Component::GetTransform() const { return object_->GetTransform(); }
 Scene& Component::GetScene() const { return object_->GetScene(); }
 Random& Component::Rng() const { return object_->GetScene().Rng(); }
 
-void Component::StartSequence(Sequence seq) { GetScene().Sequences().Start(std::move(seq), Token()); }
+void Component::StartSequence(Sequence seq) { GetScene().Sequences().Start(std::move(seq), Token(), &typeid(*this)); }
 
 void Component::StopAllSequences() { GetScene().Sequences().StopAll(Token().get()); }
 

@@ -68,6 +68,7 @@ private:
     bool started_ = false;
     bool stepsFrame_ = false;
     bool stepsFixed_ = false;
+    bool handlesContacts_ = false;
 };
 
 // Whether T overrides the per-frame or fixed step: only those components are
@@ -76,5 +77,8 @@ template <class T>
 constexpr bool kStepsFrame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)(float)>;
 template <class T>
 constexpr bool kStepsFixed = !std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)(float)>;
+// Whether T overrides the contact handler: only triggers on objects with one are swept.
+template <class T>
+constexpr bool kHandlesContacts = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
 
 }  // namespace engine

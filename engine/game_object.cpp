@@ -16,10 +16,10 @@ void GameObject::SetTag(const std::string& tag) {
     if (IsAlive()) scene_->Retag(*this, old, tag_);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->active_) return false;
-    return true;
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    scene_->NoteLayerChange();
 }
 
 std::vector<GameObject*> GameObject::Children() const {
@@ -51,11 +51,19 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 
 GameObject& GameObject::AddChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
 
-void GameObject::Attach(std::unique_ptr<Component> c, bool stepsFrame, bool stepsFixed) {
+bool GameObject::HandlesContacts() const {
+    for (const auto& c : components_)
+        if (c->handlesContacts_ && c->IsAlive()) return true;
+    return false;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c, Overrides overrides) {
     c->object_ = this;
     c->stepKey_ = (order_ << 20) | (attachCount_++ & 0xFFFFF);
-    c->stepsFrame_ = stepsFrame;
-    c->stepsFixed_ = stepsFixed;
+    c->stepsFrame_ = overrides.frame;
+    c->stepsFixed_ = overrides.fixed;
+    c->handlesContacts_ = overrides.contacts;
+    ForgetFound();
     Component& ref = *c;
     components_.push_back(std::move(c));
     scene_->OnComponentAttached(ref);

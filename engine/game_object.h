@@ -28,10 +28,14 @@ public:
     const std::string& Tag() const { return tag_; }
     void SetTag(const std::string& tag);
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
 
     bool ActiveSelf() const { return active_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (!o->active_) return false;
+        return true;
+    }
     void SetActive(bool active) { active_ = active; }
 
     GameObject* Parent() const { return parent_; }
@@ -51,16 +55,18 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned), kStepsFrame<T>, kStepsFixed<T>);
+        Attach(std::move(owned), {kStepsFrame<T>, kStepsFixed<T>, kHandlesContacts<T>});
         return ref;
     }
     // The first live component of type T (or derived from it), else nullptr.
+    // Answers are remembered per type until a component is attached or destroyed.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+        for (const Found& f : found_)
+            if (f.type == &kTypeKey<T>) return static_cast<T*>(f.component);
+        T* t = FindComponent<T>();
+        found_.push_back({&kTypeKey<T>, t});
+        return t;
     }
     template <class T>
     T* GetComponentInParent() const {
@@ -69,10 +75,30 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Whether a live component of this object receives trigger contacts.
+    bool HandlesContacts() const;
 
 private:
     friend class Scene;
-    void Attach(std::unique_ptr<Component> c, bool stepsFrame, bool stepsFixed);
+    template <class T>
+    static constexpr char kTypeKey = 0;  // one address per type
+    struct Found {
+        const char* type;
+        Component* component;
+    };
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& c : components_)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    void ForgetFound() { found_.clear(); }
+
+    struct Overrides {
+        bool frame, fixed, contacts;
+    };
+    void Attach(std::unique_ptr<Component> c, Overrides overrides);
 
     Scene* scene_;
     std::string name_;
@@ -84,6 +110,7 @@ private:
     std::vector<GameObject*> children_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Found> found_;  // GetComponent's answers while the components stay as they are
     uint32_t attachCount_ = 0;
 };
 

@@ -2,6 +2,7 @@
 // Weak references to scene objects and components. A destroyed thing reads as
 // absent through every stored Ref at once, although its memory lives on until the
 // end of the frame; game code keeps Refs, never raw pointers, across frames.
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 
@@ -9,6 +10,7 @@ namespace engine {
 
 struct LifeToken {
     bool alive = true;
+    uint32_t sequenceStops = 0;  // sequences started before the last stop-all are over
 };
 
 // Base of everything a Ref can point at.

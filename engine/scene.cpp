@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/step_profile.h"
+
 namespace engine {
 namespace {
 
@@ -122,6 +124,7 @@ void Scene::DestroyTree(GameObject& o) {
 
 void Scene::KillComponent(Component& c) {
     c.MarkDead();
+    c.object_->ForgetFound();
     ++deadComponents_;
     if (c.object_->IsAlive()) lostParts_.push_back(c.object_);
     c.OnDestroy();
@@ -130,9 +133,17 @@ void Scene::KillComponent(Component& c) {
 void Scene::Retag(GameObject& o, const std::string& oldTag, const std::string& newTag) {
     if (!oldTag.empty()) {
         auto it = tags_.find(oldTag);
-        if (it != tags_.end()) it->second.erase(o.order_);
+        if (it != tags_.end()) it->second.objects.erase(o.order_);
     }
-    if (!newTag.empty() && o.IsAlive()) tags_[newTag].emplace(o.order_, &o);
+    if (!newTag.empty() && o.IsAlive()) {
+        Tagged& t = tags_[newTag];
+        if (t.objects.emplace(o.order_, &o).second) ++t.gains;
+    }
+}
+
+uint64_t Scene::TagGains(std::string_view tag) const {
+    auto it = tags_.find(tag);
+    return it == tags_.end() ? 0 : it->second.gains;
 }
 
 // ---------------------------------------------------------------- look-ups
@@ -140,7 +151,7 @@ void Scene::Retag(GameObject& o, const std::string& oldTag, const std::string& n
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     auto it = tags_.find(tag);
     if (it == tags_.end()) return nullptr;
-    for (const auto& [order, o] : it->second)
+    for (const auto& [order, o] : it->second.objects)
         if (o->ActiveInHierarchy()) return o;
     return nullptr;
 }
@@ -149,8 +160,8 @@ std::vector<Ref<GameObject>> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<Ref<GameObject>> out;
     auto it = tags_.find(tag);
     if (it == tags_.end()) return out;
-    out.reserve(it->second.size());
-    for (const auto& [order, o] : it->second)
+    out.reserve(it->second.objects.size());
+    for (const auto& [order, o] : it->second.objects)
         if (o->ActiveInHierarchy()) out.emplace_back(o);
     return out;
 }
@@ -219,9 +230,17 @@ void Scene::Clear() {
     ForEachSystem([](SceneSystem& s) { s.OnSceneCleared(); });
 }
 
+void Scene::SetProfile(StepProfile* profile) {
+    profile_ = profile;
+    sequences_.SetProfile(profile);
+}
+
 void Scene::ForEachSystem(const std::function<void(SceneSystem&)>& fn) {
     // By index: a hook may make an object whose component adds a system.
-    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        SceneSystem& s = *systems_[i];
+        Charged(profile_, typeid(s), [&] { fn(s); });
+    }
 }
 
 void Scene::RunPendingStarts() {
@@ -235,7 +254,7 @@ void Scene::RunPendingStarts() {
             continue;
         }
         c->started_ = true;
-        c->OnStart();
+        Charged(profile_, typeid(*c), [c] { c->OnStart(); });
     }
     pendingStarts_ = std::move(waiting);
 }
@@ -247,10 +266,12 @@ void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) 
     for (size_t i = 0; i < count; ++i) {
         Component& c = *list[i];
         if (!c.started_ || !c.IsAlive() || !c.object_->ActiveInHierarchy()) continue;
-        if (fixed)
-            c.OnFixedStep(dt);
-        else
-            c.OnFrame(dt);
+        Charged(profile_, typeid(c), [&] {
+            if (fixed)
+                c.OnFixedStep(dt);
+            else
+                c.OnFrame(dt);
+        });
     }
 }
 

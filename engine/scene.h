@@ -44,6 +44,8 @@
 
 namespace engine {
 
+class StepProfile;
+
 class Scene {
 public:
     static constexpr float kDefaultFixedDeltaTime = 0.02f;  // 50 Hz
@@ -73,6 +75,9 @@ public:
         GameObject* o = FindWithTag(tag);
         return o ? o->GetComponent<T>() : nullptr;
     }
+    // Counts the times an object gained `tag` (made with it or retagged to it),
+    // so a cache of the tagged objects knows when to look again.
+    uint64_t TagGains(std::string_view tag) const;
     // Calls fn for every live object in scene order (objects made meanwhile are not visited).
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
     size_t ObjectCount() const { return liveObjects_; }
@@ -84,6 +89,8 @@ public:
     int LayerByName(std::string_view name);
     std::string LayerName(int layer) const;
     static uint32_t LayerMask(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+    // Counts the objects' layer changes, so caches filed by layer know when to look again.
+    uint64_t LayerChanges() const { return layerChanges_; }
 
     // --- the frame
     void Step(float dt);
@@ -100,6 +107,8 @@ public:
     PointerRouter* GetPointerRouter() const { return pointerRouter_; }
     void SetPointerRouter(PointerRouter* router) { pointerRouter_ = router; }
 
+    // Times the frame's parts into `profile` (none: the default, no timing).
+    void SetProfile(StepProfile* profile);
     // --- scene changes. The clock, the random source, the input and the
     // systems carry over; objects, sequences and pending steps do not.
     // Builds the named scene into an emptied scene; false when it cannot.
@@ -148,11 +157,12 @@ private:
     void DestroyTree(GameObject& o);
     void KillComponent(Component& c);
     void Retag(GameObject& o, const std::string& oldTag, const std::string& newTag);
+    void NoteLayerChange() { ++layerChanges_; }
     void ForEachSystem(const std::function<void(SceneSystem&)>& fn);
     void RunPendingStarts();
     static void AddStepper(std::vector<Component*>& list, Component& c);
     void EnterNewSteppers();
-    static void RunSteps(const std::vector<Component*>& list, bool fixed, float dt);
+    void RunSteps(const std::vector<Component*>& list, bool fixed, float dt);
     void RunFrameSteps(float dt);
     void RunFixedSteps();
     void RunDelayedDestroys();
@@ -161,7 +171,11 @@ private:
     void Clear();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::unordered_map<std::string, std::map<uint64_t, GameObject*>, StringHash, std::equal_to<>> tags_;
+    struct Tagged {
+        std::map<uint64_t, GameObject*> objects;  // by scene order
+        uint64_t gains = 0;
+    };
+    std::unordered_map<std::string, Tagged, StringHash, std::equal_to<>> tags_;
     std::vector<Ref<Component>> pendingStarts_;
     // Components that override a step, in scene order then attach order.
     std::vector<Component*> frameSteppers_;
@@ -179,7 +193,9 @@ private:
     Random random_;
     Input input_;
     PointerRouter* pointerRouter_ = nullptr;
+    StepProfile* profile_ = nullptr;
     uint64_t nextOrder_ = 0;
+    uint64_t layerChanges_ = 0;
     size_t liveObjects_ = 0;
     size_t deadObjects_ = 0;
     size_t deadComponents_ = 0;

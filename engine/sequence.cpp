@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/step_profile.h"
+
 namespace engine {
 namespace {
 
@@ -37,18 +39,19 @@ void SequenceRunner::Clear() {
     running_.clear();
 }
 
-void SequenceRunner::Start(Sequence seq, std::shared_ptr<LifeToken> owner) {
+void SequenceRunner::Start(Sequence seq, std::shared_ptr<LifeToken> owner, const std::type_info* ownerType) {
     Sequence::Handle h = seq.Release();
     if (!h) return;
     h.promise().runner = this;
     h.promise().owner = std::move(owner);
+    h.promise().ownerType = ownerType;
+    if (h.promise().owner) h.promise().stopsAtStart = h.promise().owner->sequenceStops;
     running_.push_back(h);
     if (!h.promise().Cancelled()) h.resume();
 }
 
-void SequenceRunner::StopAll(const LifeToken* owner) {
-    for (auto h : running_)
-        if (h.promise().owner.get() == owner) h.promise().stopped = true;
+void SequenceRunner::StopAll(LifeToken* owner) {
+    if (owner) ++owner->sequenceStops;
 }
 
 void SequenceRunner::ResumeDue() {
@@ -61,7 +64,10 @@ void SequenceRunner::ResumeDue() {
         auto& p = h.promise();
         if (h.done() || p.Cancelled() || !IsDue(p, now)) continue;
         p.until = nullptr;
-        h.resume();
+        if (profile_ && p.ownerType)
+            Charged(profile_, *p.ownerType, [h] { h.resume(); });
+        else
+            h.resume();
     }
 }
 

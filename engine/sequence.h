@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ref.h"
@@ -20,13 +21,15 @@
 namespace engine {
 
 class SequenceRunner;
+class StepProfile;
 
 class [[nodiscard]] Sequence {
 public:
     struct promise_type {
         SequenceRunner* runner = nullptr;
         std::shared_ptr<LifeToken> owner;
-        bool stopped = false;
+        const std::type_info* ownerType = nullptr;  // for step profiles
+        uint32_t stopsAtStart = 0;  // the owner's stop-all count when started
         double wakeTime = 0.0;
         std::function<bool()> until;  // set while waiting on a condition
 
@@ -38,7 +41,7 @@ public:
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        bool Cancelled() const { return stopped || !owner || !owner->alive; }
+        bool Cancelled() const { return !owner || !owner->alive || owner->sequenceStops != stopsAtStart; }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -94,10 +97,10 @@ class SequenceRunner {
 public:
     ~SequenceRunner();
 
-    // Runs the first step of `seq` now; the sequence belongs to `owner`.
-    void Start(Sequence seq, std::shared_ptr<LifeToken> owner);
+    // Runs the first step of `seq` now; the sequence belongs to `owner`, of class `ownerType`.
+    void Start(Sequence seq, std::shared_ptr<LifeToken> owner, const std::type_info* ownerType = nullptr);
     // Stops every sequence of `owner`; safe from inside one of them.
-    void StopAll(const LifeToken* owner);
+    void StopAll(LifeToken* owner);
     // The frame time that new waits count from.
     void SetNow(double now) { now_ = now; }
     // Resumes the sequences, in the order they were started, whose wait is over.
@@ -109,9 +112,11 @@ public:
 
     double Now() const { return now_; }
     size_t Count() const { return running_.size(); }
+    void SetProfile(StepProfile* profile) { profile_ = profile; }
 
 private:
     std::vector<Sequence::Handle> running_;
+    StepProfile* profile_ = nullptr;
     double now_ = 0.0;
 };
 

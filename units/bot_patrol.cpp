@@ -26,7 +26,9 @@ void BotPatrol::OnStart() { StartSequence(PatrolLoop()); }
 
 engine::Sequence BotPatrol::PatrolLoop() {
     for (;;) {
-        co_await engine::WaitUntil{[this] { return TheBotCore->Floats[BotFloat::PatrolTimer] <= 0.0f; }};
+        // A record removed on its own ends the loop rather than leave it reading freed slots.
+        co_await engine::WaitUntil{[this] { return !TheBotCore || TheBotCore->Floats[BotFloat::PatrolTimer] <= 0.0f; }};
+        if (!TheBotCore) co_return;
         BotBase& self = *TheBotCore;
         if (MayPatrol() && ThePatrolSystem) {
             CreateRandomMove(self.Faction);

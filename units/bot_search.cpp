@@ -9,6 +9,7 @@
 #include "units/bot_base.h"
 #include "units/data_system.h"
 #include "units/hostility.h"
+#include "units/unit_index.h"
 
 namespace units {
 namespace {
@@ -16,17 +17,18 @@ namespace {
 constexpr float kTinyDistance = 0.00001f;
 constexpr float kSweepRadius = 3.0f;
 constexpr float kSpottedTime = 10.0f;
+constexpr int kFactionCount = 4;
 
 struct Candidate {
     BotBase* bot;
     float distance;
+    uint64_t order;
+    bool known;
 };
 
-BotBase* NearestOf(std::vector<Candidate>& list) {
-    if (list.empty()) return nullptr;
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-    return list.front().bot;
+// Nearest first; of equally near units the one the scene lists first.
+bool Nearer(const Candidate& a, const Candidate& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
 }
 
 }  // namespace
@@ -35,7 +37,9 @@ void BotSearch::OnStart() { StartSequence(SearchLoop()); }
 
 engine::Sequence BotSearch::SearchLoop() {
     for (;;) {
-        co_await engine::WaitUntil{[this] { return TheBotCore->Floats[BotFloat::SearchTimer] <= 0.0f; }};
+        // A record removed on its own ends the loop rather than leave it reading freed slots.
+        co_await engine::WaitUntil{[this] { return !TheBotCore || TheBotCore->Floats[BotFloat::SearchTimer] <= 0.0f; }};
+        if (!TheBotCore) co_return;
         BotBase& self = *TheBotCore;
         if (self.Boolean[BotBool::UnitFrozen]) {
             co_await engine::Wait{0.0f};  // look again next frame, timer left at 0
@@ -52,26 +56,36 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     const glm::vec3 own = self.GetTransform().Position();
     const int faction = Index(self.Faction);
 
-    // Candidates in walk order; the known list from the flags as they were before any marking.
-    std::vector<Candidate> candidates, known, visible;
-    for (const engine::Ref<engine::GameObject>& ref : GetScene().FindAllWithTag("Bot")) {
-        engine::GameObject* o = ref.get();
-        BotBase* other = o ? o->GetComponent<BotBase>() : nullptr;
-        if (!other || other == &self || other->Boolean[BotBool::IsDead]) continue;
-        const float d = glm::distance(own, o->GetTransform().Position());
-        if (d > TheRange || !IsHostile(data, self.Faction, other->Faction)) continue;
-        candidates.push_back({other, d});
-        if (other->Boolean[BotBool::FiredRecently] || other->Boolean[BotBool::SpottedBy + faction])
-            known.push_back({other, d});
+    // Hostile live units in range; "known" from the flags as they stand before any marking.
+    std::vector<Candidate> candidates;
+    UnitIndex& index = UnitIndex::Of(GetScene());
+    for (int f = 0; f < kFactionCount; ++f) {
+        const auto other = static_cast<BotFaction>(f);
+        if (!IsHostile(data, self.Faction, other)) continue;
+        index.ForEachNear(other, own, TheRange, [&](BotBase& bot, uint64_t order) {
+            if (&bot == &self) return;
+            const float d = glm::distance(own, bot.GetTransform().Position());
+            if (d > TheRange) return;
+            const bool known = bot.Boolean[BotBool::FiredRecently] || bot.Boolean[BotBool::SpottedBy + faction];
+            candidates.push_back({&bot, d, order, known});
+        });
     }
+    std::sort(candidates.begin(), candidates.end(), Nearer);
+
+    // Nearest first, so the first visible one is the choice; after it a
+    // candidate is tested only when seeing it would renew its marks.
+    const Candidate* chosen = nullptr;
     for (const Candidate& c : candidates) {
+        if (chosen && !MarkWouldChange(self, *c.bot)) continue;
         if (!IsVisible(self, c.bot->Object(), IgnoreWall)) continue;
         MarkSeen(self, *c.bot);
-        visible.push_back(c);
+        if (!chosen) chosen = &c;
     }
-    BotBase* chosen = NearestOf(visible);
-    if (!chosen) chosen = NearestOf(known);
-    if (chosen) EnterFight(&chosen->Object());
+    if (!chosen) {
+        const auto known = std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.known; });
+        if (known != candidates.end()) chosen = &*known;
+    }
+    if (chosen) EnterFight(&chosen->bot->Object());
 }
 
 bool BotSearch::IsVisible(const BotBase& self, const engine::GameObject& candidate, bool ignoreWall) const {
@@ -88,16 +102,34 @@ bool BotSearch::IsVisible(const BotBase& self, const engine::GameObject& candida
     return !hit || hit->object == &candidate;
 }
 
-void BotSearch::MarkSeen(const BotBase& self, BotBase& seen) const {
+namespace {
+
+// The factions whose sighting marks a sighting by `self` sets: its own, and
+// GUR and PSA share theirs while they leave each other alone.
+template <class Fn>
+void ForEachMarkedFaction(const BotBase& self, Fn&& fn) {
     const DataSystem& data = *self.TheData;
-    auto mark = [&](BotFaction f) {
+    fn(self.Faction);
+    if (self.Faction == BotFaction::GUR && !data.TheBoolean[DataBool::GURHostileToPSA]) fn(BotFaction::PSA);
+    if (self.Faction == BotFaction::PSA && !data.TheBoolean[DataBool::PSAHostileToGUR]) fn(BotFaction::GUR);
+}
+
+}  // namespace
+
+void BotSearch::MarkSeen(const BotBase& self, BotBase& seen) const {
+    ForEachMarkedFaction(self, [&](BotFaction f) {
         seen.Boolean[BotBool::SpottedBy + Index(f)] = true;
         seen.Floats[BotFloat::SpottedTimers + Index(f)] = kSpottedTime;
-    };
-    mark(self.Faction);
-    // GUR and PSA share sightings while they leave each other alone.
-    if (self.Faction == BotFaction::GUR && !data.TheBoolean[DataBool::GURHostileToPSA]) mark(BotFaction::PSA);
-    if (self.Faction == BotFaction::PSA && !data.TheBoolean[DataBool::PSAHostileToGUR]) mark(BotFaction::GUR);
+    });
+}
+
+bool BotSearch::MarkWouldChange(const BotBase& self, const BotBase& seen) const {
+    bool change = false;
+    ForEachMarkedFaction(self, [&](BotFaction f) {
+        change = change || !seen.Boolean[BotBool::SpottedBy + Index(f)] ||
+                 seen.Floats[BotFloat::SpottedTimers + Index(f)] != kSpottedTime;
+    });
+    return change;
 }
 
 void BotSearch::EnterFight(engine::GameObject* TheNewTarget) {

@@ -27,6 +27,7 @@ public:
 private:
     bool IsVisible(const BotBase& self, const engine::GameObject& candidate, bool ignoreWall) const;
     void MarkSeen(const BotBase& self, BotBase& seen) const;
+    bool MarkWouldChange(const BotBase& self, const BotBase& seen) const;
 };
 
 }  // namespace units

@@ -26,7 +26,6 @@ glm::vec2 Collider::GroundCenter() const {
     return {p.x, p.z};
 }
 
-int Collider::Layer() const { return Object().Layer(); }
 
 GroundShape SphereCollider::Shape() const {
     GroundShape s;

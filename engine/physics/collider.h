@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/component.h"
+#include "engine/game_object.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ public:
     virtual GroundShape Shape() const = 0;
     // World-space centre on the ground plane.
     glm::vec2 GroundCenter() const;
-    int Layer() const;
+    int Layer() const { return Object().Layer(); }
 
     int proxy = -1;  // backend handle; -1 when not registered
 };

@@ -8,6 +8,9 @@ namespace engine {
 namespace {
 
 constexpr float kMinLength = 1e-6f;
+// Keeps the earliest fraction a collider's box allows below the exact cast's
+// answer, whatever the rounding.
+constexpr float kBoundSlack = 0.01f;
 
 // The ground-plane part of a direction, normalised; false when the cast has no
 // direction or no length.
@@ -20,13 +23,29 @@ bool FlatDirection(const glm::vec3& direction, float maxDistance, glm::vec2& out
     return true;
 }
 
-class RayCollector : public b2RayCastCallback {
+// Walks the layer trees along a ray, testing the exact shape only of colliders
+// on an accepted layer, and keeps the hits; with firstOnly the ray is clipped
+// to each hit, as Box2D's own ray cast does.
+class LayerRay {
 public:
-    RayCollector(const PhysicsWorld::Impl& w, uint32_t mask, bool firstOnly) : w_(w), mask_(mask), firstOnly_(firstOnly) {}
+    LayerRay(const PhysicsWorld::Impl& w, uint32_t mask, bool firstOnly) : w_(w), mask_(mask), firstOnly_(firstOnly) {}
 
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float fraction) override {
-        const int slot = PhysicsWorld::Impl::SlotOf(fixture);
-        if (!w_.Accepts(slot, mask_)) return -1.0f;
+    void Cast(const glm::vec2& from, const glm::vec2& to) {
+        b2RayCastInput input;
+        input.p1 = ToB2(from);
+        input.p2 = ToB2(to);
+        input.maxFraction = 1.0f;
+        w_.RefileIfLayersChanged();
+        w_.RayCastLayers(mask_, *this, input);
+    }
+
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const int slot = PhysicsWorld::Impl::SlotOfProxy(*tree, proxyId);
+        if (!w_.Accepts(slot, mask_)) return input.maxFraction;
+        b2RayCastOutput output;
+        if (!w_.colliders[slot].fixture->RayCast(&output, input, 0)) return input.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
         hits.push_back({slot, fraction, FromB2(point)});
         return firstOnly_ ? fraction : 1.0f;
     }
@@ -37,6 +56,7 @@ public:
         glm::vec2 point;
     };
     std::vector<Hit> hits;
+    const b2DynamicTree* tree = nullptr;
 
 private:
     const PhysicsWorld::Impl& w_;
@@ -44,17 +64,22 @@ private:
     bool firstOnly_;
 };
 
-// Fixtures whose boxes come within `reach` of the segment from a to b.
-class AabbCollector : public b2QueryCallback {
+// Colliders on an accepted layer whose boxes come within `reach` of the segment from a to b.
+class AabbCollector {
 public:
-    AabbCollector(std::vector<int>& out, glm::vec2 a, glm::vec2 b, float reach) : out_(out), a_(a), b_(b), reach_(reach) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        const b2AABB& box = fixture->GetAABB(0);
+    AabbCollector(const PhysicsWorld::Impl& w, uint32_t mask, std::vector<int>& out, glm::vec2 a, glm::vec2 b,
+                  float reach)
+        : w_(w), mask_(mask), out_(out), a_(a), b_(b), reach_(reach) {}
+    bool QueryCallback(int32 proxyId) {
+        const int slot = PhysicsWorld::Impl::SlotOfProxy(*tree, proxyId);
+        if (!w_.Accepts(slot, mask_)) return true;
+        const b2AABB& box = w_.colliders[slot].fixture->GetAABB(0);
         const glm::vec2 centre = FromB2(box.GetCenter());
         const float halfDiagonal = glm::length(FromB2(box.GetExtents()));
-        if (DistanceToSegment(centre) <= reach_ + halfDiagonal) out_.push_back(PhysicsWorld::Impl::SlotOf(fixture));
+        if (DistanceToSegment(centre) <= reach_ + halfDiagonal) out_.push_back(slot);
         return true;
     }
+    const b2DynamicTree* tree = nullptr;
 
 private:
     float DistanceToSegment(const glm::vec2& p) const {
@@ -64,6 +89,8 @@ private:
         return glm::length(p - (a_ + ab * t));
     }
 
+    const PhysicsWorld::Impl& w_;
+    uint32_t mask_;
     std::vector<int>& out_;
     glm::vec2 a_, b_;
     float reach_;
@@ -89,20 +116,27 @@ bool PhysicsWorld::Impl::Before(int a, int b) const {
     return oa != ob ? oa < ob : colliders[a].serial < colliders[b].serial;
 }
 
-std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, const glm::vec2& to,
-                                                     float inflate) const {
-    // Boxes not much bigger than the swept shape, so a long diagonal sweep does
-    // not gather everything in its bounding box.
-    std::vector<int> out;
-    AabbCollector collect(out, from, to, inflate);
-    const float length = glm::length(to - from);
+// Boxes not much bigger than the swept shape, so a long diagonal sweep does not
+// gather everything in its bounding box.
+int PhysicsWorld::Impl::PiecesAlong(float length, float inflate) {
     const float piece = std::max(4.0f * inflate, 2.0f);
-    const int pieces = std::max(1, static_cast<int>(std::ceil(length / piece)));
-    for (int i = 0; i < pieces; ++i) {
-        const glm::vec2 a = from + (to - from) * (static_cast<float>(i) / pieces);
-        const glm::vec2 b = from + (to - from) * (static_cast<float>(i + 1) / pieces);
-        world.QueryAABB(&collect, BoxAround(a, b, inflate));
-    }
+    return std::max(1, static_cast<int>(std::ceil(length / piece)));
+}
+
+void PhysicsWorld::Impl::CandidatesInPiece(const glm::vec2& from, const glm::vec2& to, float inflate,
+                                           uint32_t layerMask, int piece, int pieces, std::vector<int>& out) const {
+    RefileIfLayersChanged();
+    AabbCollector collect(*this, layerMask, out, from, to, inflate);
+    const glm::vec2 a = from + (to - from) * (static_cast<float>(piece) / pieces);
+    const glm::vec2 b = from + (to - from) * (static_cast<float>(piece + 1) / pieces);
+    QueryLayers(layerMask, collect, BoxAround(a, b, inflate));
+}
+
+std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate,
+                                                     uint32_t layerMask) const {
+    std::vector<int> out;
+    const int pieces = PiecesAlong(glm::length(to - from), inflate);
+    for (int i = 0; i < pieces; ++i) CandidatesInPiece(from, to, inflate, layerMask, i, pieces, out);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
@@ -113,31 +147,76 @@ bool PhysicsWorld::Impl::Overlaps(const b2Shape& shape, const b2Transform& xf, i
     return b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform());
 }
 
+std::optional<SweepHit> PhysicsWorld::Impl::SweepOne(const b2Shape& shape, const b2Transform& start,
+                                                     const glm::vec2& translation, int slot) const {
+    if (Overlaps(shape, start, slot)) return SweepHit{slot, 0.0f, true};
+    if (translation == glm::vec2(0.0f)) return std::nullopt;
+    const b2Fixture* f = colliders[slot].fixture;
+    b2ShapeCastInput input;
+    input.proxyA.Set(f->GetShape(), 0);
+    input.proxyB.Set(&shape, 0);
+    input.transformA = f->GetBody()->GetTransform();
+    input.transformB = start;
+    input.translationB = ToB2(translation);
+    b2ShapeCastOutput output;
+    if (b2ShapeCast(&output, &input) && output.lambda <= 1.0f) return SweepHit{slot, output.lambda, false};
+    return std::nullopt;
+}
+
 std::vector<SweepHit> PhysicsWorld::Impl::Sweep(const b2Shape& shape, const b2Transform& start,
                                                 const glm::vec2& translation, const std::vector<int>& candidates,
                                                 bool withStartOverlaps) const {
     std::vector<SweepHit> hits;
-    const bool moving = translation != glm::vec2(0.0f);
     for (int slot : candidates) {
-        if (Overlaps(shape, start, slot)) {
-            if (withStartOverlaps) hits.push_back({slot, 0.0f, true});
-            continue;
-        }
-        if (!moving) continue;
-        const b2Fixture* f = colliders[slot].fixture;
-        b2ShapeCastInput input;
-        input.proxyA.Set(f->GetShape(), 0);
-        input.proxyB.Set(&shape, 0);
-        input.transformA = f->GetBody()->GetTransform();
-        input.transformB = start;
-        input.translationB = ToB2(translation);
-        b2ShapeCastOutput output;
-        if (b2ShapeCast(&output, &input) && output.lambda <= 1.0f) hits.push_back({slot, output.lambda, false});
+        const std::optional<SweepHit> hit = SweepOne(shape, start, translation, slot);
+        if (hit && (withStartOverlaps || !hit->startOverlap)) hits.push_back(*hit);
     }
     std::sort(hits.begin(), hits.end(), [&](const SweepHit& a, const SweepHit& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : Before(a.slot, b.slot);
     });
     return hits;
+}
+
+std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphere, const glm::vec2& from,
+                                                      const glm::vec2& to, uint32_t layerMask) const {
+    // The sweep meets no collider before it reaches the collider's box: pieces
+    // of the path are gathered in turn, nearest box first within each, and the
+    // walk stops once no box still to come can beat the best hit. Start
+    // overlaps are never reported.
+    const glm::vec2 translation = to - from;
+    const float length = glm::length(translation);
+    if (length <= 0.0f) return std::nullopt;
+    const glm::vec2 dir = translation / length;
+    const b2Transform start(ToB2(from), b2Rot(0.0f));
+    const float reach = sphere.m_radius + kBoundSlack;
+    const int pieces = PiecesAlong(length, sphere.m_radius);
+    std::vector<int> seen, found;
+    std::vector<std::pair<float, int>> order;  // earliest possible fraction, slot
+    std::optional<SweepHit> best;
+    for (int piece = 0; piece < pieces; ++piece) {
+        // Everything met before this piece's start has been gathered.
+        if (best && best->fraction * length < piece * (length / pieces) - kBoundSlack) break;
+        found.clear();
+        CandidatesInPiece(from, to, sphere.m_radius, layerMask, piece, pieces, found);
+        order.clear();
+        for (int slot : found) {
+            if (std::find(seen.begin(), seen.end(), slot) != seen.end()) continue;
+            seen.push_back(slot);
+            const b2AABB& box = colliders[slot].fixture->GetAABB(0);
+            const float ahead = glm::dot(FromB2(box.GetCenter()) - from, dir) - glm::length(FromB2(box.GetExtents()));
+            order.push_back({std::max(0.0f, ahead - reach) / length, slot});
+        }
+        std::sort(order.begin(), order.end());
+        for (const auto& [earliest, slot] : order) {
+            if (best && earliest > best->fraction) break;
+            const std::optional<SweepHit> hit = SweepOne(sphere, start, translation, slot);
+            if (!hit || hit->startOverlap) continue;
+            if (!best || hit->fraction < best->fraction ||
+                (hit->fraction == best->fraction && Before(slot, best->slot)))
+                best = hit;
+        }
+    }
+    return best;
 }
 
 // ---------------------------------------------------------------- public queries
@@ -148,8 +227,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
     if (!FlatDirection(direction, maxDistance, dir)) return {};
     const Impl& w = *impl_;
     const glm::vec2 from = Ground(origin);
-    RayCollector collect(w, layerMask, false);
-    w.world.RayCast(&collect, ToB2(from), ToB2(from + dir * maxDistance));
+    LayerRay collect(w, layerMask, false);
+    collect.Cast(from, from + dir * maxDistance);
     std::sort(collect.hits.begin(), collect.hits.end(), [&](const auto& a, const auto& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : w.Before(a.slot, b.slot);
     });
@@ -168,8 +247,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     if (!FlatDirection(direction, maxDistance, dir)) return std::nullopt;
     const Impl& w = *impl_;
     const glm::vec2 from = Ground(origin);
-    RayCollector collect(w, layerMask, true);
-    w.world.RayCast(&collect, ToB2(from), ToB2(from + dir * maxDistance));
+    LayerRay collect(w, layerMask, true);
+    collect.Cast(from, from + dir * maxDistance);
     if (collect.hits.empty()) return std::nullopt;
     // Hits arrive in tree order with a shrinking limit: the best is the nearest,
     // then the one first in scene order.
@@ -189,12 +268,9 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
     const glm::vec2 to = from + dir * maxDistance;
     b2CircleShape sphere;
     sphere.m_radius = std::max(radius, 0.0f);
-    b2Transform start(ToB2(from), b2Rot(0.0f));
-    std::vector<int> candidates = w.CandidatesAlong(from, to, sphere.m_radius);
-    std::erase_if(candidates, [&](int slot) { return !w.Accepts(slot, layerMask); });
-    const std::vector<SweepHit> hits = w.Sweep(sphere, start, to - from, candidates, false);
-    if (hits.empty()) return std::nullopt;
-    const SweepHit& h = hits.front();
+    const std::optional<SweepHit> first = w.FirstAlong(sphere, from, to, layerMask);
+    if (!first) return std::nullopt;
+    const SweepHit& h = *first;
     Collider* c = w.colliders[h.slot].collider;
     const glm::vec2 centre = from + (to - from) * h.fraction;
     // The contact point: the nearest point of the hit shape to the sphere's centre there.
@@ -217,8 +293,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     b2CircleShape sphere;
     sphere.m_radius = std::max(radius, 0.0f);
     const b2Transform xf(ToB2(c), b2Rot(0.0f));
-    std::vector<int> slots = w.CandidatesAlong(c, c, sphere.m_radius);
-    std::erase_if(slots, [&](int slot) { return !w.Accepts(slot, layerMask) || !w.Overlaps(sphere, xf, slot); });
+    std::vector<int> slots = w.CandidatesAlong(c, c, sphere.m_radius, layerMask);
+    std::erase_if(slots, [&](int slot) { return !w.Overlaps(sphere, xf, slot); });
     std::sort(slots.begin(), slots.end(), [&](int a, int b) { return w.Before(a, b); });
     std::vector<Collider*> out;
     out.reserve(slots.size());

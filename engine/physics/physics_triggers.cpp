@@ -34,9 +34,14 @@ void PhysicsWorld::Impl::MarkPathStarts() {
 
 void PhysicsWorld::Impl::SweepTriggers() {
     // Handlers may make and destroy colliders: walk a snapshot of the triggers.
+    // A trigger with no handler on its object (a tap target) cannot tell what it
+    // meets, so it is not swept.
     std::vector<ColliderKey> triggers;
-    for (size_t i = 0; i < colliders.size(); ++i)
-        if (colliders[i].collider && colliders[i].trigger) triggers.push_back({static_cast<int>(i), colliders[i].serial});
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        const ColliderSlot& c = colliders[i];
+        if (c.collider && c.trigger && c.collider->Object().HandlesContacts())
+            triggers.push_back({static_cast<int>(i), c.serial});
+    }
     for (const ColliderKey& k : triggers) {
         const ColliderSlot& c = colliders[k.slot];
         if (c.serial != k.serial || !c.collider) continue;
@@ -61,10 +66,10 @@ void PhysicsWorld::Impl::SweepTrigger(int slot) {
     start.p += ToB2(from - to);
 
     const GameObject& root = RootOf(trigger.Object());
-    std::vector<int> candidates = CandidatesAlong(from, to, inflate);
+    std::vector<int> candidates = CandidatesAlong(from, to, inflate, kAllLayers);
     std::erase_if(candidates, [&](int other) {
         const ColliderSlot& o = colliders[other];
-        return o.trigger || !Accepts(other, kAllLayers) || &RootOf(o.collider->Object()) == &root;
+        return o.trigger || &RootOf(o.collider->Object()) == &root;
     });
     const std::vector<SweepHit> hits = Sweep(*f.GetShape(), start, to - from, candidates, true);
 

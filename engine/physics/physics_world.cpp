@@ -114,10 +114,12 @@ void PhysicsWorld::Impl::AttachFixture(int c, int b) {
     def.userData.pointer = static_cast<uintptr_t>(c) + 1;
     cs.fixture = bs.body->CreateFixture(&def);
     ++bs.fixtures;
+    FileInLayerTree(c);
     if (bs.rigid && !bs.rigid->isKinematic) SetMass(*bs.body, bs.rigid->mass);
 }
 
 void PhysicsWorld::Impl::DetachFixture(int c) {
+    TakeFromLayerTree(c);
     ColliderSlot& cs = colliders[c];
     BodySlot& bs = bodies[cs.body];
     bs.body->DestroyFixture(cs.fixture);
@@ -189,11 +191,13 @@ glm::vec3 PhysicsWorld::VelocityOf(const RigidBody& rigid) const {
 
 // ---------------------------------------------------------------- transforms
 
-void PhysicsWorld::Impl::SyncBody(BodySlot& b) {
+bool PhysicsWorld::Impl::SyncBody(BodySlot& b) {
+    bool moved = false;
     const bool enabled = b.object->ActiveInHierarchy();
     if (enabled != b.enabled) {
         b.enabled = enabled;
         b.body->SetEnabled(enabled);
+        moved = true;
     }
     const Transform& t = b.object->GetTransform();
     const glm::vec2 position = Ground(t.Position());
@@ -201,18 +205,21 @@ void PhysicsWorld::Impl::SyncBody(BodySlot& b) {
     if (rotation != b.rotation) {
         b.rotation = rotation;
         b.body->SetTransform(b.body->GetPosition(), BodyAngle(t.EulerAngles().y));
+        moved = true;
     }
     if (position != b.position) {
         b.position = position;
         b.body->SetTransform(ToB2(position), b.body->GetAngle());
         b.body->SetAwake(true);
+        moved = true;
     }
-    if (!b.rigid) return;
+    if (!b.rigid) return moved;
     const RigidBody& r = *b.rigid;
     if (r.isKinematic != b.kinematic) {
         b.kinematic = r.isKinematic;
         b.body->SetType(TypeFor(&r));
         if (!r.isKinematic) SetMass(*b.body, r.mass);
+        moved = true;
     }
     if (r.mass != b.mass) {
         b.mass = r.mass;
@@ -222,6 +229,7 @@ void PhysicsWorld::Impl::SyncBody(BodySlot& b) {
         b.drag = r.drag;
         b.body->SetLinearDamping(r.drag);
     }
+    return moved;
 }
 
 void PhysicsWorld::Impl::SyncCollider(int c) {
@@ -230,6 +238,7 @@ void PhysicsWorld::Impl::SyncCollider(int c) {
     const int b = cs.body;
     BodySlot& bs = bodies[b];
     // Keep the body while its only fixture is rebuilt.
+    TakeFromLayerTree(c);
     bs.body->DestroyFixture(cs.fixture);
     --bs.fixtures;
     AttachFixture(c, b);
@@ -237,9 +246,10 @@ void PhysicsWorld::Impl::SyncCollider(int c) {
 
 void PhysicsWorld::Impl::SyncAll() {
     for (BodySlot& b : bodies)
-        if (b.body) SyncBody(b);
+        if (b.body && SyncBody(b)) RefreshBodyInLayerTrees(*b.body);
     for (size_t c = 0; c < colliders.size(); ++c)
         if (colliders[c].collider) SyncCollider(static_cast<int>(c));
+    RefileIfLayersChanged();
 }
 
 void PhysicsWorld::SyncTransforms() { impl_->SyncAll(); }
@@ -282,6 +292,7 @@ void PhysicsWorld::AfterFixedStep(float fixedDt) {
     w.SyncAll();
     w.ApplyRequests();
     w.world.Step(fixedDt, kVelocityIterations, kPositionIterations);
+    w.RefreshMovingInLayerTrees();
     w.WriteBack();
     w.SweepTriggers();
     w.MarkPathStarts();

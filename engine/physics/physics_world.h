@@ -2,7 +2,8 @@
 // Physics queries, trigger contacts and rigid bodies of one scene, in the
 // ground plane (x, z).
 //
-// Queries take a layer mask and answer from the broad phase. A ray or sphere
+// Queries take a layer mask, applied in the broad phase before any exact shape
+// test, and stop at the first hit when only that is asked for. A ray or sphere
 // cast never reports a collider that contains its start point (so a unit
 // casting from its own centre never sees itself), and a sphere cast does not
 // report colliders that already overlap its start sphere. Directions are
@@ -12,7 +13,8 @@
 // The world reads colliders' transforms at the start of every frame, before
 // every physics step and on SyncTransforms; queries see those positions.
 //
-// Trigger contacts: after each fixed step every trigger collider is swept from
+// Trigger contacts: after each fixed step every trigger collider on an object
+// with a contact handler (a component overriding OnTriggerEnter) is swept from
 // where it stood after the frame steps (or its last physics step) to where it
 // stands now. Each solid collider it meets on the way gets one OnTriggerEnter
 // call on the components of the trigger's object, in order along the path,

@@ -10,7 +10,9 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -38,6 +40,8 @@ struct ColliderSlot {
     b2Fixture* fixture = nullptr;
     GroundShape shape;
     bool trigger = false;
+    int layer = -1;                    // the layer tree that holds it
+    int treeProxy = -1;
     glm::vec2 pathStart{0.0f};         // triggers: where this step's path begins
     std::vector<ColliderKey> touching;  // triggers: colliders touched after the last step
 };
@@ -82,27 +86,72 @@ struct PhysicsWorld::Impl {
     std::vector<int> freeBodies;
     GroundContactFilter filter{colliders};
     uint64_t nextSerial = 1;
+    // Queries walk only the trees of the layers they ask for. Each holds its
+    // colliders' boxes, kept around the boxes Box2D itself has for them.
+    std::array<b2DynamicTree, 32> layerTrees;
+    uint64_t layerChanges = 0;  // the scene's count when layers were last filed
 
     // bodies and fixtures (physics_world.cpp)
     int NewBody(GameObject& object, RigidBody* rigid);
     void FreeBodyIfEmpty(int b);
     void AttachFixture(int c, int b);
     void DetachFixture(int c);
-    void SyncBody(BodySlot& b);
+    bool SyncBody(BodySlot& b);  // true when Box2D moved the body's boxes
     void SyncCollider(int c);
     void SyncAll();
     void ApplyRequests();
     void WriteBack();
 
+    // layer trees (physics_layers.cpp)
+    void FileInLayerTree(int c);
+    void TakeFromLayerTree(int c);
+    void RefreshInLayerTree(int c);
+    void RefreshBodyInLayerTrees(b2Body& body);
+    void RefreshMovingInLayerTrees();  // after a step
+    void RefreshLayerTrees();          // every collider
+    void RefileIfLayersChanged() const;  // an object changed its layer since the last filing
+    // Walks the trees of the mask's layers; the callback learns each tree
+    // (`tree`) before its proxies are reported.
+    template <class Callback>
+    void QueryLayers(uint32_t layerMask, Callback& callback, const b2AABB& box) const {
+        ForEachLayerTree(layerMask, callback, [&](const b2DynamicTree& t) { t.Query(&callback, box); });
+    }
+    template <class Callback>
+    void RayCastLayers(uint32_t layerMask, Callback& callback, const b2RayCastInput& input) const {
+        ForEachLayerTree(layerMask, callback, [&](const b2DynamicTree& t) { t.RayCast(&callback, input); });
+    }
+    template <class Callback, class Walk>
+    void ForEachLayerTree(uint32_t layerMask, Callback& callback, Walk&& walk) const {
+        for (int l = 0; l < 32; ++l) {
+            if (!(layerMask & (1u << l))) continue;
+            callback.tree = &layerTrees[l];
+            walk(layerTrees[l]);
+        }
+    }
+    static int SlotOfProxy(const b2DynamicTree& tree, int proxy) {
+        return static_cast<int>(reinterpret_cast<uintptr_t>(tree.GetUserData(proxy))) - 1;
+    }
+
     // queries (physics_queries.cpp)
     static int SlotOf(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer) - 1; }
     bool Accepts(int slot, uint32_t layerMask) const;
     bool Before(int a, int b) const;  // scene order
-    std::vector<int> CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate) const;
+    // Colliders on the mask's layers near the segment, by slot; the segment is
+    // gathered in pieces, and CandidatesInPiece adds one piece's (repeats possible).
+    std::vector<int> CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate,
+                                     uint32_t layerMask) const;
+    static int PiecesAlong(float length, float inflate);
+    void CandidatesInPiece(const glm::vec2& from, const glm::vec2& to, float inflate, uint32_t layerMask, int piece,
+                           int pieces, std::vector<int>& out) const;
     // Solid or trigger colliders met by `shape` moving from `start` by `translation`,
     // nearest first; start overlaps are included when asked for.
     std::vector<SweepHit> Sweep(const b2Shape& shape, const b2Transform& start, const glm::vec2& translation,
                                 const std::vector<int>& candidates, bool withStartOverlaps) const;
+    // The collider met first (nearest, then first in scene order), start overlaps left out.
+    std::optional<SweepHit> FirstAlong(const b2CircleShape& sphere, const glm::vec2& from, const glm::vec2& to,
+                                       uint32_t layerMask) const;
+    std::optional<SweepHit> SweepOne(const b2Shape& shape, const b2Transform& start, const glm::vec2& translation,
+                                     int slot) const;
     bool Overlaps(const b2Shape& shape, const b2Transform& xf, int slot) const;
 
     // trigger contacts (physics_triggers.cpp)

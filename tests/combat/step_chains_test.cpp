@@ -78,14 +78,17 @@ struct Expected {
 
 // clang-format off
 const Expected kExpected[] = {
-    // the shared stand-in lists
-    {BotType::SR2M, "Ready hand 0",                       0.7f,  15},
+    // the SR2M: ready 1.0 s; tactical reload DelayTime + 2.1 s; empty reload
+    // DelayTime + 1.6 s, then 1.1 s charging; jam clearing 2.3 s, then on an
+    // empty magazine the empty reload (0.5 s) and the charging
+    {BotType::SR2M, "Ready hand 0",                       1.0f,  15},
     {BotType::SR2M, "AutoRecharge hand 0",                0.1f,  15},
-    {BotType::SR2M, "TacticalReload watcher hand 0",      2.2f,  31},
-    {BotType::SR2M, "TacticalReload ordered hand 0",      1.8f,  31},
-    {BotType::SR2M, "EmptyReload hand 0",                 2.8f,  30},
-    {BotType::SR2M, "FixMalfunction rounds left hand 0",  1.8f,  15},
-    {BotType::SR2M, "FixMalfunction empty hand 0",        4.6f,  30},
+    {BotType::SR2M, "TacticalReload watcher hand 0",      2.6f,  31},
+    {BotType::SR2M, "TacticalReload ordered hand 0",      2.2f,  31},
+    {BotType::SR2M, "EmptyReload hand 0",                 3.2f,  30},
+    {BotType::SR2M, "Recharge hand 0",                    1.1f,  15},
+    {BotType::SR2M, "FixMalfunction rounds left hand 0",  2.3f,  15},
+    {BotType::SR2M, "FixMalfunction empty hand 0",        5.5f,  30},
     // the MP5: ready 1.0 s; action cycle TheTime; tactical reload DelayTime + 2.15 s;
     // empty reload DelayTime + 1.95 s, then 0.8 s charging; jam clearing 2.0 s, then
     // on an empty magazine the empty reload (0.5 s) and the charging
@@ -97,7 +100,49 @@ const Expected kExpected[] = {
     {BotType::MP5,  "Recharge hand 0",                    0.8f,  15},
     {BotType::MP5,  "FixMalfunction rounds left hand 0",  2.0f,  15},
     {BotType::MP5,  "FixMalfunction empty hand 0",        5.25f, 30},
-    {BotType::MP7A1, "FixMalfunction rounds left hand 0", 1.6f,  20},
+    // the P90: ready 1.0 s; the action cycle only half TheTime, then the case;
+    // tactical reload DelayTime + 2.2 s; empty reload DelayTime + 1.8 s, then
+    // 1.2 s charging; jam clearing 2.0 s, then on an empty magazine Reload(0, 0.5)
+    {BotType::P90,  "Ready hand 0",                       1.0f,  25},
+    {BotType::P90,  "AutoRecharge hand 0",                0.05f, 25},
+    {BotType::P90,  "TacticalReload watcher hand 0",      2.7f,  51},
+    {BotType::P90,  "TacticalReload ordered hand 0",      2.3f,  51},
+    {BotType::P90,  "EmptyReload hand 0",                 3.5f,  50},
+    {BotType::P90,  "Recharge hand 0",                    1.2f,  25},
+    {BotType::P90,  "FixMalfunction rounds left hand 0",  2.0f,  25},
+    {BotType::P90,  "FixMalfunction empty hand 0",        5.5f,  50},
+    // the PP1901: every racking 1.0 s at the ready, 1.3 s as the charging, 2.3 s
+    // clearing a jam; tactical reload DelayTime + 2.2 s; empty reload
+    // DelayTime + 1.7 s, then the charging of a fresh hand
+    {BotType::PP1901, "Ready hand 0",                     1.0f,  15},
+    {BotType::PP1901, "ReadyType2 hand 1",                1.0f,  15},
+    {BotType::PP1901, "AutoRecharge hand 0",              0.1f,  15},
+    {BotType::PP1901, "TacticalReload watcher hand 0",    2.7f,  31},
+    {BotType::PP1901, "TacticalReload ordered hand 0",    2.3f,  31},
+    {BotType::PP1901, "EmptyReload hand 0",               3.5f,  30},
+    {BotType::PP1901, "EmptyReload hand 1",               3.5f,  30},
+    {BotType::PP1901, "Recharge hand 0",                  1.3f,  15},
+    {BotType::PP1901, "RechargeType2 hand 1",             1.3f,  15},
+    {BotType::PP1901, "FixMalfunction rounds left hand 0", 2.3f, 15},
+    {BotType::PP1901, "FixMalfunction empty hand 1",      5.8f,  30},
+    // the MP7 twins, MP7A1 | MP7A2: ready 1.0 s; tactical reload DelayTime + 2.2 | 2.1 s;
+    // empty reload DelayTime + 2.0 | 1.9 s, then the bolt release 0.6 | 0.5 s; jam
+    // clearing 1.8 s, on an empty magazine 2.1 s, then Reload(0, 0.2) and the release
+    {BotType::MP7A1, "Ready hand 0",                      1.0f,  20},
+    {BotType::MP7A1, "AutoRecharge hand 0",               0.1f,  20},
+    {BotType::MP7A1, "TacticalReload watcher hand 0",     2.7f,  41},
+    {BotType::MP7A1, "TacticalReload ordered hand 0",     2.3f,  41},
+    {BotType::MP7A1, "EmptyReload hand 0",                3.1f,  40},
+    {BotType::MP7A1, "Recharge hand 0",                   0.6f,  20},
+    {BotType::MP7A1, "FixMalfunction rounds left hand 0", 1.8f,  20},
+    {BotType::MP7A1, "FixMalfunction empty hand 0",       4.9f,  40},
+    {BotType::MP7A2, "Ready hand 0",                      1.0f,  20},
+    {BotType::MP7A2, "TacticalReload watcher hand 0",     2.6f,  41},
+    {BotType::MP7A2, "TacticalReload ordered hand 0",     2.2f,  41},
+    {BotType::MP7A2, "EmptyReload hand 0",                2.9f,  40},
+    {BotType::MP7A2, "Recharge hand 0",                   0.5f,  20},
+    {BotType::MP7A2, "FixMalfunction rounds left hand 0", 1.8f,  20},
+    {BotType::MP7A2, "FixMalfunction empty hand 0",       4.7f,  40},
     // the pump shotguns: a reload from empty with nothing in sight loads the tube full
     {BotType::M590,    "Ready hand 0",                    0.8f,   4},
     {BotType::M590,    "Pump hand 0",                     1.2f,   4},

@@ -145,7 +145,9 @@ TEST(StepWalk, RegisteredListsAndPosesReplaceTheStandInsSlotBySlot) {
     EXPECT_FALSE(RegisterSteps(BotType::ZOMBIECOFFIN, {.lists = {.fixMalfunction = kPartnerFix}}))
         << "a kind registers once";
     EXPECT_EQ(ListFor(kind, Slot::Reload).data(), kOwnReload);
-    EXPECT_EQ(ListFor(kind, Slot::FixMalfunction).data(), ListFor(*FindWeapon(BotType::SR2M), Slot::FixMalfunction).data())
+    WeaponDef unregistered = kind;
+    unregistered.type = BotType::ZOMBIENORMAL;
+    EXPECT_EQ(ListFor(kind, Slot::FixMalfunction).data(), ListFor(unregistered, Slot::FixMalfunction).data())
         << "an empty slot plays the stand-in";
     EXPECT_EQ(ListFor(kind, Slot::RechargeType2).data(), ListFor(kind, Slot::Recharge).data());
 

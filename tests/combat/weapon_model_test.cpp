@@ -151,14 +151,14 @@ TEST(WeaponModel, HandChoiceReachesTheSteps) {
     EXPECT_NE(ready(BotType::AKM, &BotFight::AKMReady, 0), ready(BotType::AKM, &BotFight::AKMReady, 1));
     EXPECT_NE(ready(BotType::AK12, &BotFight::AK12Ready, 0), ready(BotType::AK12, &BotFight::AK12Ready, 1));
     EXPECT_NE(ready(BotType::AK105, &BotFight::AK105Ready, 0), ready(BotType::AK105, &BotFight::AK105Ready, 1));
-    auto typed = [](BotType kind, void (BotFight::*dispatch)(int), int type) {
-        return ChargingHands(kind, [=](BotFight& f) { (f.*dispatch)(type); }, 7);
+    auto typed = [](BotType kind, void (BotFight::*dispatch)(int), int type, int frames = 7) {
+        return ChargingHands(kind, [=](BotFight& f) { (f.*dispatch)(type); }, frames);
     };
     EXPECT_NE(typed(BotType::M12K, &BotFight::M12KReady, 0), typed(BotType::M12K, &BotFight::M12KReady, 1));
     EXPECT_NE(typed(BotType::PP1901, &BotFight::PP1901Ready, 0), typed(BotType::PP1901, &BotFight::PP1901Ready, 1));
-    // The Recharge has no bare first step: its charging pose is set at once.
-    EXPECT_NE(typed(BotType::PP1901, &BotFight::PP1901Recharge, 0),
-              typed(BotType::PP1901, &BotFight::PP1901Recharge, 1));
+    // The charging holds its first wait 0.2 s before the charging pose.
+    EXPECT_NE(typed(BotType::PP1901, &BotFight::PP1901Recharge, 0, 15),
+              typed(BotType::PP1901, &BotFight::PP1901Recharge, 1, 15));
 }
 
 TEST(WeaponModel, NamedMethodsDoNothingForAKindTheyDoNotServe) {
@@ -190,10 +190,8 @@ TEST(WeaponModel, NamedMethodsDoNothingForAKindTheyDoNotServe) {
     world.Aim(bot, zombie);
     BotFight& fight = CombatWorld::Fight(bot);
     const size_t running = world.scene.Sequences().Count();
-    fight.PP1901Ready(2);
-    fight.PP1901Recharge(-1);
     fight.M12KReady(0);
-    EXPECT_EQ(world.scene.Sequences().Count(), running) << "a dispatcher starts nothing for another Type or kind";
+    EXPECT_EQ(world.scene.Sequences().Count(), running) << "a dispatcher starts nothing for another kind";
     const int rounds = bot.Ints[BotInt::RoundsLoaded];
     fight.MP5FireControl();
     fight.M4GLFireControl();
@@ -222,4 +220,16 @@ TEST(WeaponModel, ALauncherReloadOpensAndClosesTheTwinsOwnPicture) {
     }
     EXPECT_EQ(shown, (std::vector<int>{85, 89, 85})) << "normal after the Ready, open, normal again";
     EXPECT_FALSE(bot.Boolean[BotBool::WeaponBusy]);
+}
+
+// No caller passes another Type: a debug build stops on one, a release build
+// starts nothing (the weapon would stay locked for good either way).
+TEST(WeaponModel, ADispatcherRefusesATypeOtherThanZeroOrOne) {
+    CombatWorld world;
+    BotBase& bot = world.Ready(BotFaction::GUR, BotType::PP1901);
+    BotFight& fight = CombatWorld::Fight(bot);
+    const size_t running = world.scene.Sequences().Count();
+    EXPECT_DEBUG_DEATH(fight.PP1901Ready(2), "Type 0 or 1");
+    EXPECT_DEBUG_DEATH(fight.PP1901Recharge(-1), "Type 0 or 1");
+    EXPECT_EQ(world.scene.Sequences().Count(), running);
 }

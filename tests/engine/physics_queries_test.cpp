@@ -167,3 +167,60 @@ TEST(PhysicsQueries, TurnedWallsBlockAlongTheirTurnedExtent) {
     EXPECT_EQ(NameOf(w.physics.Raycast({-5, 0, 14}, {1, 0, 0}, 10, w.wallMask)), "diagonal");
     EXPECT_EQ(NameOf(w.physics.Raycast({-5, 0, 4}, {0, 0, 1}, 3, w.wallMask)), "-");
 }
+
+// The first-hit sweep must give the answer of sweeping every collider on its
+// own: a crowd of circles and turned boxes, each on a layer of its own, is swept
+// in many directions with all layers and then with each single layer.
+TEST(PhysicsQueries, SphereCastFindsTheSameFirstHitAsEveryColliderSweptAlone) {
+    World w;
+    Random rng(3);
+    std::vector<uint32_t> masks;
+    for (int i = 0; i < 28; ++i) {
+        const int layer = w.scene.LayerByName("Crowd " + std::to_string(i));
+        const glm::vec2 at{rng.Range(-20.0f, 20.0f), rng.Range(-20.0f, 20.0f)};
+        GameObject& o = i % 4 == 0 ? w.Wall("box", at, {rng.Range(0.5f, 6.0f), 1.0f}, rng.Range(0.0f, 180.0f))
+                                   : w.Unit("unit", at, false, rng.Range(0.3f, 1.5f));
+        o.SetLayer(layer);
+        masks.push_back(Scene::LayerMask(layer));
+    }
+    w.physics.SyncTransforms();
+    uint32_t all = 0;
+    for (uint32_t m : masks) all |= m;
+    int hits = 0;
+    for (int cast = 0; cast < 300; ++cast) {
+        const glm::vec3 from{rng.Range(-22.0f, 22.0f), 0.0f, rng.Range(-22.0f, 22.0f)};
+        const float yaw = rng.Range(0.0f, 6.2831f);
+        const glm::vec3 dir{std::sin(yaw), 0.0f, std::cos(yaw)};
+        const float radius = cast % 3 == 0 ? 0.0f : rng.Range(0.2f, 3.0f);
+        const float reach = rng.Range(1.0f, 60.0f);
+        std::optional<RaycastHit> alone;
+        for (uint32_t m : masks) {
+            const auto h = w.physics.SphereCast(from, radius, dir, reach, m);
+            if (h && (!alone || h->distance < alone->distance ||
+                      (h->distance == alone->distance && h->object->Order() < alone->object->Order())))
+                alone = h;
+        }
+        const auto first = w.physics.SphereCast(from, radius, dir, reach, all);
+        ASSERT_EQ(first.has_value(), alone.has_value()) << "cast " << cast;
+        if (!first) continue;
+        ++hits;
+        EXPECT_EQ(first->collider, alone->collider) << "cast " << cast;
+        EXPECT_EQ(first->distance, alone->distance) << "cast " << cast;
+    }
+    EXPECT_GT(hits, 100);  // the crowd is dense enough to test the choice
+}
+
+TEST(PhysicsQueries, InactiveCollidersAreNotFoundUntilActiveAgain) {
+    World w;
+    GameObject& u = w.Unit("u", {0, 5});
+    w.Frames(1);
+    u.SetActive(false);
+    EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 1, {0, 0, 1}, 10, w.botMask)), "-");
+    w.Frames(1);  // its body leaves the world
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)), "-");
+    EXPECT_TRUE(w.physics.OverlapSphere({0, 0, 5}, 1, w.botMask).empty());
+    u.SetActive(true);
+    w.Frames(1);
+    EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 1, {0, 0, 1}, 10, w.botMask)), "u");
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)), "u");
+}

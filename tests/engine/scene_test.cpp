@@ -100,6 +100,26 @@ TEST(Scene, DestroyingOneComponentLeavesTheObject) {
     EXPECT_EQ(o.Components().size(), 1u);
 }
 
+// Look-ups are remembered; every attach and destroy must make them answer anew,
+// including for a base class found through a later, derived component.
+TEST(Scene, ComponentLookUpsFollowAttachAndDestroy) {
+    struct Special : Filled {};
+    Scene scene;
+    GameObject& o = scene.CreateObject("unit");
+    EXPECT_EQ(o.GetComponent<Filled>(), nullptr);
+    Special& s = o.AddComponent<Special>();
+    EXPECT_EQ(o.GetComponent<Filled>(), &s);
+    EXPECT_EQ(o.GetComponent<Special>(), &s);
+    Filled& f = o.AddComponent<Filled>();
+    EXPECT_EQ(o.GetComponent<Filled>(), &s);  // the first in attach order
+    scene.Destroy(&s);
+    EXPECT_EQ(o.GetComponent<Filled>(), &f);
+    EXPECT_EQ(o.GetComponent<Special>(), nullptr);
+    scene.Step(0.02f);  // freed: the answers must not point at freed memory
+    EXPECT_EQ(o.GetComponent<Filled>(), &f);
+    EXPECT_EQ(o.GetComponent<Special>(), nullptr);
+}
+
 TEST(Scene, DelayedDestroyHappensOnTimeAndToleratesEarlierDestroy) {
     Scene scene;
     GameObject& a = scene.CreateObject("a");

@@ -105,3 +105,31 @@ TEST(Sequence, UnitDestroyingItselfInsideItsOwnSequence) {
     EXPECT_EQ(scene.ObjectCount(), 0u);
     EXPECT_EQ(scene.Sequences().Count(), 0u);
 }
+
+// Stopping all of a component's sequences, from inside one of them, ends every
+// one it runs then; one started afterwards runs, and other owners are untouched.
+TEST(Sequence, StopAllEndsTheOwnersRunningSequencesOnly) {
+    Scene scene;
+    auto& a = scene.CreateObject("a").AddComponent<Runner>();
+    auto& b = scene.CreateObject("b").AddComponent<Runner>();
+    a.frozen = true;
+    auto stopper = [](Runner& r) -> Sequence {
+        co_await Wait(0.05f);
+        r.StopAllSequences();
+        r.Mark(10);  // the step in progress finishes
+        co_await Wait(0.0f);
+        r.Mark(11);  // never
+    };
+    a.StartSequence(a.Steps(0.01f));
+    a.StartSequence(stopper(a));
+    b.StartSequence(b.Steps(0.01f));
+    for (int i = 0; i < 6; ++i) scene.Step(kDt);
+    a.StartSequence(a.Steps(0.01f));  // after the stop
+    a.frozen = false;
+    b.frozen = false;
+    for (int i = 0; i < 6; ++i) scene.Step(kDt);
+    std::vector<int> steps;
+    for (auto [step, frame] : a.marks) steps.push_back(step);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 10, 1, 2, 3, 4}));
+    EXPECT_EQ(b.marks.size(), 4u);
+}

@@ -165,3 +165,49 @@ TEST(Search, TheLoopSearchesAfterItsTimerAndHoldsWhileFrozen) {
     EXPECT_EQ(SearchWorld::Target(gur), &apr.Object());
     EXPECT_GE(gur.Floats[BotFloat::SearchTimer], 0.45f);
 }
+
+// The search reads where units stand once a frame; units placed, killed or
+// retagged since then must count as they are now, within the same frame.
+TEST(Search, SeesUnitsPlacedKilledOrRetaggedWithinTheFrame) {
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    BotBase& far = w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, 90});
+    w.Frames(1);
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &far.Object());
+
+    BotBase& near = w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 20});  // no frame since
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &near.Object());
+
+    BotBase& nearer = w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, -10});
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &nearer.Object());
+    nearer.Object().SetTag("Bot Death");
+    w.scene.Destroy(&near.Object());
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &far.Object());
+
+    nearer.Object().SetTag("Bot");
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &nearer.Object());
+    w.Frames(1);  // the destroyed unit is freed; the index must not hold on to it
+    far.Boolean[BotBool::IsDead] = true;
+    nearer.Object().SetActive(false);
+    gur.Objects[BotObject::TargetObject] = nullptr;
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), nullptr);
+}
+
+// A record removed on its own leaves its search and patrol loops nothing to read.
+TEST(Search, LoopsEndWhenTheRecordGoesFirst) {
+    SearchWorld w;
+    BotBase& gur = w.Spawn(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    w.Spawn(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    w.Frames(2);
+    engine::GameObject& unit = gur.Object();
+    w.scene.Destroy(&gur);
+    w.Seconds(3);
+    EXPECT_EQ(unit.GetComponent<BotBase>(), nullptr);
+    EXPECT_NE(unit.GetComponent<BotSearch>(), nullptr) << "the search lives on and does nothing";
+}

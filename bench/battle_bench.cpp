@@ -1,0 +1,192 @@
+// A battle at scale on the real battle scene: two armies of every unit kind,
+// spread over the whole map, close in and fight. For each army size it reports
+// the median time of one simulated frame, the alive counts, where the frame's
+// time goes and the time to draw it; at the end a table and the growth exponent
+// (least-squares slope of log time over log units).
+//
+//   battle_bench [--benchmark_filter=Battle/2000]
+//   BATTLE_WARMUP=3 BATTLE_SECONDS=5 BATTLE_PROFILE=1 battle_bench
+//     simulated seconds before timing, timed, and then profiled for the shares
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "bench/battle_field.h"
+#include "engine/render/display.h"
+#include "engine/render/font.h"
+#include "engine/render/renderer.h"
+#include "engine/step_profile.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+float EnvSeconds(const char* name, float fallback) {
+    const char* v = std::getenv(name);
+    return v ? static_cast<float>(std::atof(v)) : fallback;
+}
+
+// The share-of-frame groups, by the class that ran the work.
+const char* GroupOf(const std::string& cls) {
+    static const std::map<std::string, const char*> groups = {
+        {"BotSearch", "search"},      {"BotFight", "attack"},         {"BotBase", "movement"},
+        {"UnitMover", "movement"},    {"NavMesh", "movement"},        {"NavAgent", "movement"},
+        {"BotPatrol", "movement"},    {"PhysicsWorld", "physics"},    {"RigidBody", "physics"},
+        {"Collider", "physics"},      {"Bullet", "projectiles"},      {"Grenade", "projectiles"},
+        {"Blood", "effects"},         {"Shell", "effects"},           {"AutoRemove", "effects"},
+        {"FollowObject", "effects"},  {"LockIcon", "effects"},        {"AudioSystem", "sound"},
+        {"AudioSource", "sound"},     {"BotAudio", "sound"},          {"GunFireAudio", "sound"},
+        {"BulletAudio", "sound"},
+    };
+    const auto it = groups.find(cls);
+    return it == groups.end() ? "other" : it->second;
+}
+
+std::string ClassName(std::type_index t) {
+    // Demangled without namespaces, as dumps show classes.
+    std::string name = t.name();
+    int status = 0;
+    if (char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status)) {
+        name = d;
+        std::free(d);
+    }
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+struct Result {
+    int units;
+    double medianMs;
+    int aliveStart, aliveEnd;
+    double drawMs;
+    std::map<std::string, double> shares;  // of the simulated frame
+};
+std::vector<Result> results;
+
+// Draws the scene through SDL's software renderer at the window's start size.
+struct Painter {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    std::optional<engine::Renderer> renderer;
+    explicit Painter(engine::Scene& scene) {
+        engine::Display::Of(scene).screenSize = {1280, 720};
+        if (const auto font = engine::FindCjkFont(); font && sdl) renderer.emplace(sdl, *font);
+    }
+    ~Painter() {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+void BM_Battle(benchmark::State& state) {
+    const int units = static_cast<int>(state.range(0));
+    bench::BattleField field(units, 7);
+    field.Seconds(EnvSeconds("BATTLE_WARMUP", 3.0f));
+    Painter painter(field.scene);
+    const int aliveStart = field.Alive();
+    std::vector<double> frameMs, drawMs;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        field.Step();
+        const auto t1 = Clock::now();
+        if (painter.renderer) painter.renderer->DrawFrame(field.scene);
+        const auto t2 = Clock::now();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const int aliveEnd = field.Alive();
+    // The shares from frames of their own: timing every step slows the frame.
+    engine::StepProfile profile;
+    field.scene.SetProfile(&profile);
+    Clock::duration total{};
+    const int profiled =
+        std::max(1, static_cast<int>(std::lround(EnvSeconds("BATTLE_PROFILE", 1.0f) / bench::kFrameTime)));
+    for (int f = 0; f < profiled; ++f) {
+        const auto t0 = Clock::now();
+        field.Step();
+        total += Clock::now() - t0;
+    }
+    field.scene.SetProfile(nullptr);
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    Result r{units, median(frameMs), aliveStart, aliveEnd, median(drawMs), {}};
+    double charged = 0;
+    for (const auto& [who, spent] : profile.Spent()) {
+        const double share = std::chrono::duration<double>(spent) / std::chrono::duration<double>(total);
+        r.shares[GroupOf(ClassName(who))] += share;
+        charged += share;
+    }
+    r.shares["engine"] = std::max(0.0, 1.0 - charged);  // untimed: destroys, freeing, look-ups
+    state.counters["median_ms"] = r.medianMs;
+    state.counters["alive_start"] = aliveStart;
+    state.counters["alive_end"] = r.aliveEnd;
+    state.counters["draw_ms"] = r.drawMs;
+    results.push_back(r);
+}
+
+void Register() {
+    const int frames = static_cast<int>(std::lround(EnvSeconds("BATTLE_SECONDS", 5.0f) / bench::kFrameTime));
+    benchmark::RegisterBenchmark("Battle", BM_Battle)
+        ->Arg(250)
+        ->Arg(500)
+        ->Arg(1000)
+        ->Arg(2000)
+        ->Arg(4000)
+        ->Iterations(std::max(frames, 1))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void PrintSummary() {
+    if (results.empty()) return;
+    const char* groups[] = {"search", "attack", "movement", "physics", "projectiles",
+                            "effects", "sound", "other", "engine"};
+    std::printf("\nunits  ms/frame  alive(start->end)  draw ms |");
+    for (const char* g : groups) std::printf(" %11s", g);
+    std::printf("\n");
+    for (const Result& r : results) {
+        std::printf("%5d  %8.2f  %6d -> %6d  %7.2f |", r.units, r.medianMs, r.aliveStart, r.aliveEnd, r.drawMs);
+        for (const char* g : groups) {
+            const auto it = r.shares.find(g);
+            std::printf(" %10.1f%%", it == r.shares.end() ? 0.0 : 100.0 * it->second);
+        }
+        std::printf("\n");
+    }
+    if (results.size() < 2) return;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const Result& r : results) {
+        const double x = std::log(r.units), y = std::log(std::max(r.medianMs, 1e-6));
+        sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    const double n = static_cast<double>(results.size());
+    std::printf("growth exponent (log ms over log units): %.2f\n", (n * sxy - sx * sy) / (n * sxx - sx * sx));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary();
+    return 0;
+}

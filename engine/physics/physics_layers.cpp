@@ -1,0 +1,77 @@
+// The per-layer trees that queries walk. Box2D's own broad phase holds every
+// collider of every layer, so a wall ray would visit every unit on its way;
+// these trees hold each layer apart. A collider's box here always contains the
+// box Box2D has for it, so a query finds every collider Box2D's would.
+#include "engine/physics/physics_world_impl.h"
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFiledSteps = 2.0f;
+
+void* SlotData(int c) { return reinterpret_cast<void*>(static_cast<uintptr_t>(c) + 1); }
+
+// The box Box2D has for the fixture, or none while its body is disabled.
+bool BoxOf(const b2Fixture& f, b2AABB& out) {
+    if (!f.GetBody()->IsEnabled()) return false;
+    out = f.GetAABB(0);
+    return true;
+}
+
+}  // namespace
+
+void PhysicsWorld::Impl::FileInLayerTree(int c) {
+    ColliderSlot& cs = colliders[c];
+    const int layer = cs.collider->Layer();
+    cs.layer = layer >= 0 && layer < 32 ? layer : -1;
+    cs.treeProxy = -1;
+    b2AABB box;
+    if (cs.layer < 0 || !BoxOf(*cs.fixture, box)) return;
+    cs.treeProxy = layerTrees[cs.layer].CreateProxy(box, SlotData(c));
+}
+
+void PhysicsWorld::Impl::TakeFromLayerTree(int c) {
+    ColliderSlot& cs = colliders[c];
+    if (cs.treeProxy >= 0) layerTrees[cs.layer].DestroyProxy(cs.treeProxy);
+    cs.treeProxy = -1;
+    cs.layer = -1;
+}
+
+void PhysicsWorld::Impl::RefreshInLayerTree(int c) {
+    ColliderSlot& cs = colliders[c];
+    b2AABB box;
+    const bool enabled = BoxOf(*cs.fixture, box);
+    if (cs.layer != cs.collider->Layer() || enabled != (cs.treeProxy >= 0)) {
+        TakeFromLayerTree(c);
+        FileInLayerTree(c);
+    } else if (enabled) {
+        // Stretched along the way it moves, as Box2D does, so a walking unit is
+        // not filed anew at every step.
+        const b2Vec2 step = kFiledSteps * scene.FixedDeltaTime() * cs.fixture->GetBody()->GetLinearVelocity();
+        layerTrees[cs.layer].MoveProxy(cs.treeProxy, box, step);
+    }
+}
+
+void PhysicsWorld::Impl::RefreshBodyInLayerTrees(b2Body& body) {
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) RefreshInLayerTree(SlotOf(f));
+}
+
+void PhysicsWorld::Impl::RefreshMovingInLayerTrees() {
+    // A step moves only the boxes of bodies that are not static.
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody) RefreshBodyInLayerTrees(*b);
+}
+
+void PhysicsWorld::Impl::RefreshLayerTrees() {
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i].collider) RefreshInLayerTree(static_cast<int>(i));
+    layerChanges = scene.LayerChanges();
+}
+
+void PhysicsWorld::Impl::RefileIfLayersChanged() const {
+    // Queries are const; the trees are a cache of what the colliders say.
+    if (scene.LayerChanges() != layerChanges) const_cast<Impl*>(this)->RefreshLayerTrees();
+}
+
+}  // namespace engine

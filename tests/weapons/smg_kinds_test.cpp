@@ -1,0 +1,122 @@
+// The MP7A1, MP7A2, P90, PP1901 and SR2M side by side: the pictures their chains
+// show (the MP7's bolt held open after the last round, the P90's cycle that
+// swaps none), and the burst lengths each draws at every shot of the burst class.
+#include <algorithm>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat/combat_test_world.h"
+#include "combat/step_dry_run.h"
+#include "combat/weapon_def.h"
+#include "units/weapon_runs.h"
+
+using namespace combat_tests;
+using combat::BotFight;
+using combat::DryRunChain;
+using combat::FindWeapon;
+using combat::Slot;
+
+TEST(SmgKinds, ChainsShowTheirKindsPictures) {
+    struct Case {
+        BotType kind;
+        int hand;
+        std::vector<int> lastRoundCycle;  // the action cycle of the last round
+        std::vector<int> emptyReload;     // then the charging
+        std::vector<int> jamOnLastRound;  // then the empty reload and the charging
+    };
+    // clang-format off
+    const Case cases[] = {
+        // MP7A1 14 normal, 15 out, 16 bolt back, 17 out with the bolt back, 18 handle back
+        {BotType::MP7A1,  0, {16},     {17, 16, 14},         {18, 16, 17, 16, 14}},
+        {BotType::MP7A2,  0, {21},     {22, 21, 19},         {23, 21, 22, 21, 19}},
+        // P90 24 normal, 25 out, 26 bolt back
+        {BotType::P90,    0, {},       {25, 24, 26, 24},     {26, 24, 25, 24, 26, 24}},
+        // PP1901 27 normal, 28 out, 29 bolt back; either hand racks the same pictures
+        {BotType::PP1901, 0, {29, 27}, {28, 27, 29, 27},     {29, 27, 28, 27, 29, 27}},
+        {BotType::PP1901, 1, {29, 27}, {28, 27, 29, 27},     {29, 27, 28, 27, 29, 27}},
+        // SR2M 30 normal, 31 out, 32 bolt back
+        {BotType::SR2M,   0, {32, 30}, {31, 30, 32, 30},     {32, 30, 31, 30, 32, 30}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const combat::WeaponDef& def = *FindWeapon(c.kind);
+        const char* what = def.seqPrefix;
+        const combat::DryUnit empty{0, true, c.hand};
+        EXPECT_EQ(DryRunChain(def, Slot::AutoRecharge, {.time = 0.06f}, {0, false, c.hand}).pictures, c.lastRoundCycle)
+            << what;
+        EXPECT_EQ(DryRunChain(def, Slot::Reload, {.type = 0, .delay = 0.5f}, empty).pictures, c.emptyReload) << what;
+        EXPECT_EQ(DryRunChain(def, Slot::FixMalfunction, {}, empty).pictures, c.jamOnLastRound) << what;
+    }
+}
+
+TEST(SmgKinds, BurstsEndAfterALengthDrawnAtEveryShot) {
+    struct Case {
+        BotType kind;
+        void (BotFight::*fireControl)();
+        int longest;  // the drawn length runs from 3 to this
+    };
+    const Case cases[] = {
+        {BotType::MP7A1, &BotFight::MP7FireControl, 6},   {BotType::MP7A2, &BotFight::MP7FireControl, 6},
+        {BotType::P90, &BotFight::P90FireControl, 8},     {BotType::PP1901, &BotFight::PP1901FireControl, 8},
+        {BotType::SR2M, &BotFight::SR2MFireControl, 8},
+    };
+    for (const Case& c : cases) {
+        const char* what = FindWeapon(c.kind)->seqPrefix;
+        CombatWorld world;
+        BotBase& shooter = world.Ready(BotFaction::GUR, c.kind);
+        BotBase& target = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESHIELD, {0, 0, 25});  // the burst class
+        world.Frames(1);
+        world.Aim(shooter, target);
+        world.data->TheFloats[units::FindWeaponRun(FindWeapon(c.kind)->run)->floatFirst + units::RunFloat::JamChance] = 0;
+        shooter.Ints[BotInt::BurstCount] = 0;
+
+        std::vector<int> lengths;
+        int shots = 0;
+        while (lengths.size() < 60) {
+            shooter.Floats[BotFloat::AimDrift] = 0;
+            shooter.Floats[BotFloat::ThinkDelay] = 0;
+            shooter.Ints[BotInt::RoundsLoaded] = 20;
+            (CombatWorld::Fight(shooter).*c.fireControl)();
+            ++shots;
+            if (shooter.Ints[BotInt::BurstCount] == 0) {
+                lengths.push_back(shots);
+                shots = 0;
+            }
+            ASSERT_LT(shots, 20) << what << ": a burst that never ends";
+        }
+        int shortest = 100, longest = 0;
+        for (int n : lengths) {
+            shortest = std::min(shortest, n);
+            longest = std::max(longest, n);
+        }
+        EXPECT_EQ(shortest, 3) << what << ": no burst ends before its third shot, and some end there";
+        EXPECT_GT(longest, 3) << what << ": a length drawn anew, not a fixed 3";
+        EXPECT_LE(longest, c.longest) << what;
+    }
+}
+
+TEST(SmgKinds, TheMP7TwinsStandWithHandBAtTheirOwnPoint) {
+    struct Case {
+        BotType kind;
+        float handBX;
+    };
+    for (const Case c : {Case{BotType::MP7A1, 0.52f}, Case{BotType::MP7A2, 0.5f}}) {
+        const char* what = FindWeapon(c.kind)->seqPrefix;
+        CombatWorld world;
+        BotBase& bot = world.Ready(BotFaction::GUR, c.kind);
+        bot.Boolean[BotBool::FireAtWill] = false;
+        auto handB = [&bot] { return bot.Objects[BotObject::HandB]->GetTransform().LocalPosition(); };
+        EXPECT_NEAR(handB().x, c.handBX, 1e-5f) << what << " after Ready";
+        EXPECT_NEAR(handB().z, -0.28f, 1e-5f) << what;
+        bot.Ints[BotInt::RoundsLoaded] = 0;
+        bot.Boolean[BotBool::WeaponBusy] = true;
+        BotFight& fight = CombatWorld::Fight(bot);
+        fight.StartSequence(c.kind == BotType::MP7A1 ? fight.MP7A1Reload(0, 0.5f) : fight.MP7A2Reload(0, 0.5f));
+        world.Seconds(4);
+        EXPECT_FALSE(bot.Boolean[BotBool::WeaponBusy]) << what;
+        EXPECT_EQ(bot.Ints[BotInt::RoundsLoaded], 40) << what;
+        EXPECT_NEAR(handB().x, c.handBX, 1e-5f) << what << " after the empty reload and the bolt release";
+        EXPECT_NEAR(bot.Objects[BotObject::HandB]->GetTransform().LocalScale().x, 0.3f, 1e-5f) << what << ": shown";
+    }
+}
