@@ -2,6 +2,8 @@
 
 #include "control/auto_spawn_system.h"
 #include "control/control_system.h"
+#include "control/keyboard_move.h"
+#include "control/move_button.h"
 #include "control/patrol_system.h"
 #include "control/service_tags.h"
 #include "control/spawn_system.h"
@@ -13,29 +15,32 @@
 namespace control {
 namespace {
 
-constexpr int kHiddenByClose[] = {
-    units::DataUI::SpawnModePanel,       units::DataUI::MoveModeIndicator,    units::DataUI::AttackModeIndicator,
-    units::DataUI::DirectDriveIndicator, units::DataUI::GrenadeModeIndicator, units::DataUI::PointSettingOverlay,
-    units::DataUI::SelectedUnitPanels,   units::DataUI::SelectedUnitPanels + 1,
+namespace DataUI = units::DataUI;
+
+constexpr int kHiddenByBoth[] = {
+    DataUI::SpawnModePanel,       DataUI::MoveModeIndicator,    DataUI::AttackModeIndicator,
+    DataUI::DirectDriveIndicator, DataUI::GrenadeModeIndicator, DataUI::PointSettingOverlay,
+    DataUI::SelectedUnitPanels,   DataUI::SelectedUnitPanels + 1,
 };
 
-}  // namespace
-
-void CloseButton::OnFrame(float) {
-    const engine::Input& input = GetScene().GetInput();
-    if (input.KeyPressed(engine::Key::Escape) || input.KeyPressed(engine::Key::Backspace)) Close();
-}
-
-// Services are looked up at every use: the button outlives no scene change.
-void CloseButton::Close() {
-    engine::Scene& scene = GetScene();
-    for (const auto& icon : scene.FindAllWithTag(kLockIconTag))
-        if (icon) scene.Destroy(icon.get());
-    if (UIAudioPlay* audio = FindUIAudio(scene)) audio->PlayCancelAudio();
+// Services are looked up at every use. The main button hides the close button
+// with the rest and stops the joystick and the on-screen pads; the close
+// button hides itself last.
+void EndEveryMode(engine::Scene& scene, bool byMainButton) {
+    units::RemoveLockIcons(scene);
+    if (UIAudioPlay* audio = FindUIAudio(scene)) {
+        if (byMainButton) audio->PlayClickAudio();
+        else audio->PlayCancelAudio();
+    }
     auto* data = scene.FindComponentWithTag<units::DataSystem>(units::kDataSystemTag);
     if (data) {
         SetInputLayerCatching(*data, false);
-        for (int slot : kHiddenByClose) SetShown(*data, slot, false);
+        for (int slot : kHiddenByBoth) SetShown(*data, slot, false);
+        if (byMainButton) SetShown(*data, DataUI::ModeCloseButton, false);
+    }
+    if (byMainButton) {
+        if (MoveButton* joystick = FindJoystick(scene)) joystick->Release();
+        if (auto* move = scene.FindComponentWithTag<KeyBoardMove>(kMoveSystemTag)) move->StopMove();
     }
     if (auto* spawn = scene.FindComponentWithTag<SpawnSystem>(kSpawnSystemTag)) spawn->CloseSpawn();
     if (auto* control = scene.FindComponentWithTag<ControlSystem>(kControlSystemTag)) {
@@ -44,7 +49,18 @@ void CloseButton::Close() {
     }
     if (auto* patrol = scene.FindComponentWithTag<PatrolSystem>(kPatrolSystemTag)) patrol->CancelSetPoint();
     if (auto* waves = scene.FindComponentWithTag<AutoSpawnSystem>(kAutoSpawnSystemTag)) waves->CancelSetPosition();
-    if (data) SetShown(*data, units::DataUI::ModeCloseButton, false);
+    if (data && !byMainButton) SetShown(*data, DataUI::ModeCloseButton, false);
 }
+
+}  // namespace
+
+void CloseButton::OnFrame(float) {
+    const engine::Input& input = GetScene().GetInput();
+    if (input.KeyPressed(engine::Key::Escape) || input.KeyPressed(engine::Key::Backspace)) Close();
+}
+
+void CloseButton::Close() { EndEveryMode(GetScene(), false); }
+
+void MainControlButton::Press() { EndEveryMode(GetScene(), true); }
 
 }  // namespace control

@@ -6,6 +6,7 @@
 
 #include "control/auto_spawn_system.h"
 #include "control/control_system.h"
+#include "control/move_button.h"
 #include "control/patrol_system.h"
 #include "control/service_tags.h"
 #include "control/spawn_system.h"
@@ -58,7 +59,6 @@ void InputPanel::RouteTap(const glm::vec3& point) {
     }
 }
 
-// The joystick's release comes with the joystick.
 void InputPanel::EndPointSetting(const glm::vec3& point, const std::function<void()>& cancel, int page) {
     if (TheDataSystem) TheDataSystem->SpawnTargetOrderIcon(point);
     if (UIAudioPlay* audio = FindUIAudio(GetScene())) audio->PlaySetAudio();
@@ -68,6 +68,7 @@ void InputPanel::EndPointSetting(const glm::vec3& point, const std::function<voi
         SetShown(*TheDataSystem, units::DataUI::ModeCloseButton, false);
     }
     cancel();
+    if (MoveButton* joystick = FindJoystick(GetScene())) joystick->Release();
     if (!TheDataSystem) return;
     SetShown(*TheDataSystem, units::DataUI::PointPrompt, false);
     SetShown(*TheDataSystem, page, true);

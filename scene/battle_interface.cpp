@@ -1,7 +1,6 @@
 #include "scene/battle_interface.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -17,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scene/assets/sprite_library.h"
+#include "scene/interface_orders.h"
 #include "scene/interface_parts.h"
 #include "scene/interface_settings.h"
 #include "scene/interface_stats.h"
@@ -41,21 +41,6 @@ constexpr int kColumns = 2;
 constexpr size_t kOneLineCaption = 16;
 constexpr float kTwoLineFont = 21.0f;
 constexpr Color kTabColor{0.25f, 0.3f, 0.36f, 1.0f};
-
-// The interface objects that later panels fill: hidden and empty until then.
-const std::vector<std::pair<int, const char*>>& LaterPanels() {
-    static const std::vector<std::pair<int, const char*>> panels = {
-        {DataUI::MoveModeIndicator, "Move Mode Indicator"},
-        {DataUI::AttackModeIndicator, "Attack Mode Indicator"},
-        {DataUI::DirectDriveIndicator, "Direct Drive Indicator"},
-        {DataUI::GrenadeModeIndicator, "Grenade Mode Indicator"},
-        {DataUI::SelectedUnitPanels, "Selected Unit Panel 1"},
-        {DataUI::SelectedUnitPanels + 1, "Selected Unit Panel 2"},
-        {DataUI::SelectedUnitGunPanel, "Selected Unit Gun Panel"},
-        {DataUI::MoveJoystick, "Move Joystick"},
-    };
-    return panels;
-}
 
 struct Caption {
     std::string text;
@@ -145,11 +130,8 @@ void BuildBattleInterface(engine::Scene& s, units::DataSystem& data) {
     close.SetActive(false);
     Enter(data, DataUI::ModeCloseButton, close);
 
-    for (const auto& [slot, name] : LaterPanels()) {
-        GameObject& o = AddElement(s, name, canvas, kTopCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
-        o.SetActive(false);
-        Enter(data, slot, o);
-    }
+    BuildOrderPanels(s, data, canvas);
+
     BuildBattleReadouts(s, canvas, data);  // under every page
     BuildSettingsPages(s, canvas, data);
     BuildBattlePages(s, canvas, data);

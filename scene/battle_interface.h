@@ -1,8 +1,8 @@
 #pragma once
 // The battle scene's interface: the map input layer under every panel, the
 // unit-kind panel with its 50 buttons on pages, the clear-all button, the
-// placement panel and the mode close button, and a hidden place for each
-// panel of the registry's interface table that later panels fill.
+// placement panel and the mode close button; the order, readout, settings and
+// shell panels come from their own files.
 namespace engine {
 class Scene;
 }

@@ -2,6 +2,7 @@
 
 #include "control/auto_spawn_system.h"
 #include "control/control_system.h"
+#include "control/keyboard_move.h"
 #include "control/patrol_system.h"
 #include "control/service_tags.h"
 #include "control/spawn_system.h"
@@ -11,6 +12,7 @@
 #include "engine/scene.h"
 #include "scene/assets/asset_tables.h"
 #include "scene/assets/sound_library.h"
+#include "units/data_system.h"
 
 namespace scene {
 namespace {
@@ -34,6 +36,23 @@ std::vector<engine::TemplateRef> InterfaceSounds() {
     return list;
 }
 
+// Pan within the map's bounds; zoom between a close look at a few units and the whole map.
+void SetCameraLimits(control::KeyBoardMove& move, const units::DataSystem* data) {
+    namespace F = control::MoveFloat;
+    auto& f = move.Floats;
+    f[F::PanSpeed] = 40.0f;
+    f[F::FastPanSpeed] = 120.0f;
+    f[F::CameraMinZoom] = 8.0f;
+    f[F::CameraMaxZoom] = 130.0f;
+    if (!data) return;
+    const auto& b = data->TheFloats;
+    const int m = units::DataFloat::MapBounds;
+    f[F::CameraMinX] = b[m];
+    f[F::CameraMaxX] = b[m + 1];
+    f[F::CameraMinZ] = b[m + 2];
+    f[F::CameraMaxZ] = b[m + 3];
+}
+
 }  // namespace
 
 void AddInterfaceSoundPlayer(engine::Scene& scene) {
@@ -47,6 +66,8 @@ void CreateControlServices(engine::Scene& scene, const UnitTemplates& templates)
     AddService<control::AutoSpawnSystem>(scene, control::kAutoSpawnSystemTag).TheBots = templates.waveSlots;
     AddService<control::PatrolSystem>(scene, control::kPatrolSystemTag);
     AddInterfaceSoundPlayer(scene);
+    SetCameraLimits(AddService<control::KeyBoardMove>(scene, control::kMoveSystemTag),
+                    scene.FindComponentWithTag<units::DataSystem>(units::kDataSystemTag));
 }
 
 }  // namespace scene

@@ -1,6 +1,7 @@
 #pragma once
 // The control services of the battle scene, each on its own object with its
-// tag: placement, selection and orders, waves, patrols and interface sounds.
+// tag: placement, selection and orders, waves, patrols, interface sounds and
+// the camera controller.
 #include "scene/unit_templates.h"
 
 namespace engine {

@@ -26,6 +26,8 @@ inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 inline constexpr glm::vec2 kTopCentre{0.5f, 1.0f};
 inline constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+inline constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+inline constexpr glm::vec2 kBottomCentre{0.5f, 0.0f};
 inline constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
 
 inline constexpr engine::Color kPanelColor{0.08f, 0.1f, 0.12f, 0.82f};

@@ -5,12 +5,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene.h"
+#include "scene/unit_templates.h"
 #include "units/unit_mover.h"
 
 namespace scene {
 namespace {
-
-constexpr float kTapRadius = 1.5f;
 
 // A unit's mover over the engine's navigation agent and rigid body.
 class NavMover : public units::UnitMover {
@@ -46,6 +45,18 @@ public:
 
 }  // namespace
 
+float UnitMass(units::BotType type) {
+    using units::BotType;
+    switch (type) {
+        case BotType::SHIELD:
+        case BotType::ZOMBIESHIELD:
+        case BotType::ZOMBIEBOOMERSHIELD: return 10.0f;
+        case BotType::ZOMBIECOFFIN:
+        case BotType::ZOMBIEBOOMERCOFFIN: return 20.0f;
+        default: return 1.0f;
+    }
+}
+
 units::UnitMover* AddUnitPhysics(engine::GameObject& root, engine::GameObject& tapTarget) {
     auto& mover = root.AddComponent<NavMover>();
     mover.agent = &root.AddComponent<engine::NavAgent>();
@@ -54,6 +65,7 @@ units::UnitMover* AddUnitPhysics(engine::GameObject& root, engine::GameObject& t
     collider.radius = kUnitRadius;
     mover.collider = &collider;
     mover.body = &root.AddComponent<engine::RigidBody>();
+    mover.body->drag = kUnitDrag;
     auto& tap = tapTarget.AddComponent<engine::SphereCollider>();
     tap.radius = kTapRadius;
     tap.isTrigger = true;

@@ -5,6 +5,8 @@
 #include "engine/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
+#include "engine/ui/pointer_target.h"
+#include "scene/unit_physics.h"
 #include "units/bot_base.h"
 #include "units/bot_body.h"
 #include "units/bot_patrol.h"
@@ -71,12 +73,14 @@ void BuildUnit(engine::GameObject& root, const RosterEntry& entry, const UnitTem
 
     engine::GameObject& tap = root.AddChild(kTapTargetName);
     tap.SetLayer(scene.LayerByName(kTapTargetLayer));
+    tap.AddComponent<engine::ui::PointerTarget>().radius = kTapRadius;
     tap.AddComponent<units::BotBody>();
 
     units::UnitMover* mover = parts.physics ? parts.physics(root, tap) : nullptr;
     auto& bot = root.AddComponent<BotBase>();
     FillRecord(bot, entry);
     bot.Agent = mover;
+    if (mover) mover->SetMass(UnitMass(entry.type));
     root.AddComponent<combat::BotFight>().TheBotCore = &bot;
     root.AddComponent<units::BotSearch>().TheBotCore = &bot;
     root.AddComponent<units::BotPatrol>().TheBotCore = &bot;

@@ -30,6 +30,8 @@ inline constexpr const char* kBotTag = "Bot";
 inline constexpr const char* kBotLayer = "Bot";
 inline constexpr const char* kTapTargetLayer = "Bot Tap";
 inline constexpr const char* kTapTargetName = "BotBody";
+// How far from a unit's centre a tap still reaches it.
+inline constexpr float kTapRadius = 1.5f;
 
 engine::TemplateRef MakeUnitTemplate(const RosterEntry& entry, const UnitTemplateParts& parts);
 

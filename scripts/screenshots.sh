@@ -32,6 +32,10 @@ shots=(
   "statistics       battle 19.5 docs/readouts.json"
   "selected-unit    battle 1.5 docs/selected-unit.json"
 )
+# Selecting and commanding a unit: the orders script, 4.2 s in, as the rifleman fires.
+shots+=(
+  "orders           battle 4.2 docs/orders.json"
+)
 
 take() {
   read -r name scene seconds script <<<"$1"

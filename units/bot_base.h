@@ -107,7 +107,7 @@ public:
     void ForceRemove();
     void ForceExplosion();
 
-    // --- voices (filled by later work)
+    // --- voices
     engine::Sequence GURChatterLoop();
     engine::Sequence PSAActiveLoop();
     engine::Sequence ZombieIdleLoop();

@@ -37,6 +37,10 @@ bool IsLauncherKind(BotType t) {
     }
 }
 
+bool IsLauncherRifle(BotType t) {
+    return t == BotType::M4GL || t == BotType::AKMGL || t == BotType::AK12GL || t == BotType::MK16GL;
+}
+
 BotName NameOf(BotType t) {
     const int i = Index(t);
     if (t == BotType::M590PSA) return BotName::M590;  // the twin shows as its weapon

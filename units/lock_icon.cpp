@@ -17,6 +17,11 @@ void LockIcon::OnStart() {
     Follow();
 }
 
+void RemoveLockIcons(engine::Scene& scene) {
+    for (const auto& icon : scene.FindAllWithTag(kLockIconTag))
+        if (icon) scene.Destroy(icon.get());
+}
+
 void LockIcon::Follow() {
     const engine::GameObject* target = Target.get();
     if (target) GetTransform().SetPosition(target->GetTransform().Position() + kHover);

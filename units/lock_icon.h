@@ -6,6 +6,7 @@
 
 namespace engine {
 class GameObject;
+class Scene;
 }
 
 namespace units {
@@ -22,5 +23,8 @@ public:
 private:
     void Follow();
 };
+
+// Removes every selection marker of the scene.
+void RemoveLockIcons(engine::Scene& scene);
 
 }  // namespace units

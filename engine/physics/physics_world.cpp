@@ -262,6 +262,9 @@ void PhysicsWorld::Impl::ApplyRequests() {
         RigidBody& r = *b.rigid;
         if (r.stopRequested) b.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         if (r.drive) b.body->SetLinearVelocity(ToB2(*r.drive));
+        // Drag slows free motion only: a driven body keeps its drive's speed.
+        const float damping = r.drive ? 0.0f : r.drag;
+        if (b.body->GetLinearDamping() != damping) b.body->SetLinearDamping(damping);
         if (r.pendingForce != glm::vec2(0.0f)) b.body->ApplyForceToCenter(ToB2(r.pendingForce), true);
         r.stopRequested = false;
         r.pendingForce = glm::vec2(0.0f);

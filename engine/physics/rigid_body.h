@@ -17,14 +17,15 @@ namespace engine {
 class RigidBody : public Component {
 public:
     float mass = 1.0f;
-    float drag = 0.0f;  // linear damping per second; 0 keeps the velocity
+    float drag = 0.0f;  // linear damping per second of free motion; 0 keeps the velocity
     bool isKinematic = false;
 
     // A force applied over the next physics step: velocity += force / mass * dt.
     void AddForce(const glm::vec3& force);
     glm::vec3 Velocity() const;
 
-    // A navigation agent walks the body by setting its velocity each step;
+    // A navigation agent walks the body by setting its velocity each step, and
+    // drag does not slow it meanwhile;
     // releasing the drive with stop also zeroes the velocity once.
     void Drive(const glm::vec3& velocity);
     void ReleaseDrive(bool stop);

@@ -112,6 +112,20 @@ struct ControlWorld {
         return n;
     }
     bool Shown(int uiSlot) const { return data->TheUIObjects[uiSlot]->ActiveSelf(); }
+    // Places one unit of button k at (x, z) and closes placement again.
+    BotBase& Place(int button, float x, float z) {
+        ArmButton(button);
+        Tap(x, z);
+        Click("Mode Close Button");
+        Frames(1);
+        return *Units().back();
+    }
+    // A key held for exactly one frame.
+    void TapKey(engine::Key k) {
+        scene.GetInput().SetKey(k, true);
+        Frames(1);
+        scene.GetInput().SetKey(k, false);
+    }
     bool LayerCatches() const { return control::InputLayerCatching(*data); }
 };
 

@@ -106,6 +106,14 @@ TEST(PhysicsBodies, DragSlowsABodyAndMassChangesTakeEffect) {
     body.AddForce({100, 0, 0});
     FixedSteps(w, 1);
     EXPECT_NEAR(body.Velocity().x, 2.0f / (1.0f + 5.0f * 0.02f), 1e-3f);
+
+    // A driven body walks at its drive's speed whatever its drag, and slows once released.
+    body.Drive({3, 0, 0});
+    FixedSteps(w, 5);
+    EXPECT_NEAR(body.Velocity().x, 3.0f, 1e-4f);
+    body.ReleaseDrive(false);
+    FixedSteps(w, 1);
+    EXPECT_NEAR(body.Velocity().x, 3.0f / (1.0f + 5.0f * 0.02f), 1e-3f);
 }
 
 TEST(PhysicsBodies, RemovingTheBodyLeavesItsColliderInPlace) {

@@ -44,7 +44,7 @@ struct Seen {
 }  // namespace
 
 TEST(LauncherBattle, LaunchesBlastsAndReloadsShowInTheDump) {
-    scene_tests::Field f(23);
+    scene_tests::Field f(24);
     MakePeaceAmongTheArmies(*f.data);
     auto place = [&f](BotFaction side, BotType kind, glm::vec3 at) {
         f.Place(side, kind, at).Boolean[BotBool::FireAtWill] = true;  // as placement does

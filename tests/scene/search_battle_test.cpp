@@ -53,10 +53,11 @@ TEST(FirstFight, BulletsAmongTheUnitsHurtOnlyHostileOnes) {
     BotBase& mate = f.Place(BotFaction::GUR, BotType::M4, {8, 0, 0});
     BotBase& ally = f.Place(BotFaction::PSA, BotType::M16PSA, {16, 0, 0});
     BotBase& enemy = f.Place(BotFaction::APR, BotType::AKM, {24, 0, 0});
-    // Only the test's own bullets fly: the units hold still and hold their fire.
+    // Only the test's own bullets fly: frozen, the units neither walk nor fight back.
     for (BotBase* b : {&shooter, &mate, &ally, &enemy}) {
         b->Boolean[BotBool::MoveAllowed] = false;
         b->Boolean[BotBool::FireAtWill] = false;
+        b->Boolean[BotBool::UnitFrozen] = true;
     }
     f.Seconds(0.1f);
     const int mateArmor = mate.Ints[BotInt::Armor], allyArmor = ally.Ints[BotInt::Armor];

@@ -154,7 +154,8 @@ TEST(CheckTargetLoop, ADeadTargetIsDroppedAndTheSearchRunsAgain) {
     bot.Boolean[BotBool::HasTarget] = true;
     bot.Floats[BotFloat::SearchTimer] = 50.0f;
     enemy.Damage(10000, BotFaction::GUR);  // the corpse keeps no record
-    world.Seconds(1.05f);
+    // The check comes within a second; the patrol timer is drawn in the frame of the drop.
+    for (int frame = 0; frame < 63 && bot.Boolean[BotBool::HasTarget]; ++frame) world.Frames(1);
     EXPECT_FALSE(bot.Boolean[BotBool::HasTarget]);
     EXPECT_FALSE(bot.Objects[BotObject::TargetObject]);
     EXPECT_EQ(bot.Floats[BotFloat::SearchTimer], 0.0f);

@@ -1,0 +1,200 @@
+// The units' voices: chatter and call-out loops with their timers, the pain,
+// death, call-out and move-order senders by faction, and what keeps a unit quiet.
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "unit_test_world.h"
+#include "units/bot_audio.h"
+
+using namespace unit_tests;
+using namespace units;
+
+namespace {
+
+// Remembers every voice copy it has seen; voices end by themselves, so it
+// listens right after each call and every frame of a loop.
+struct Ear {
+    explicit Ear(UnitTestWorld& w) : world(w) {}
+    UnitTestWorld& world;
+    std::map<std::string, std::set<uint64_t>> heard;
+    std::vector<std::pair<double, const BotAudio*>> log;  // every copy, when first seen
+
+    int Heard(const std::string& prefix) {
+        std::set<uint64_t>& seen = heard[prefix];
+        world.scene.ForEachObject([&](engine::GameObject& o) {
+            if (o.Name().rfind(prefix, 0) != 0 || !seen.insert(o.Order()).second) return;
+            log.emplace_back(world.scene.Time(), o.GetComponent<BotAudio>());
+        });
+        return static_cast<int>(seen.size());
+    }
+};
+
+BotBase& Fighter(UnitTestWorld& w, BotFaction f, BotType t) {
+    BotBase& bot = w.Spawn(f, t);
+    BotBase& enemy = w.Spawn(f == BotFaction::APR ? BotFaction::GUR : BotFaction::APR, BotType::MELEE, {60, 0, 0});
+    enemy.Boolean[BotBool::MoveAllowed] = false;
+    bot.Boolean[BotBool::MoveAllowed] = true;
+    bot.Floats[BotFloat::SearchTimer] = 1000.0f;
+    bot.Objects[BotObject::TargetObject] = &enemy.Object();
+    bot.Boolean[BotBool::HasTarget] = true;
+    return bot;
+}
+
+}  // namespace
+
+TEST(VoiceLoops, AFightingGURUnitChattersAfterThreeToFourSecondsThenAfterTheClipAndThreeToNine) {
+    UnitTestWorld w;
+    BotBase& bot = Fighter(w, BotFaction::GUR, BotType::M4);
+    Ear ear{w};
+    while (ear.Heard("GURChatterAudio") == 0 && w.scene.Time() < 5.0) w.Frames(1);
+    ASSERT_EQ(ear.log.size(), 1u);
+    EXPECT_GE(ear.log[0].first, 3.0);
+    EXPECT_LE(ear.log[0].first, 4.0 + 2 * kFrame);
+    const float clip = ear.log[0].second->TheLong;
+    const float timer = bot.Floats[BotFloat::VoiceTimer];
+    EXPECT_GE(timer, clip + 3.0f - 2 * kFrame);
+    EXPECT_LE(timer, clip + 9.0f);
+    while (ear.Heard("GURChatterAudio") == 1 && w.scene.Time() < 30.0) w.Frames(1);
+    ASSERT_EQ(ear.log.size(), 2u);
+    EXPECT_NEAR(ear.log[1].first - ear.log[0].first, timer, 2 * kFrame);
+}
+
+TEST(VoiceLoops, QuietUnits) {
+    struct Case {
+        const char* what;
+        BotFaction faction;
+        std::function<void(BotBase&)> setup;
+        const char* voice;
+    };
+    const Case cases[] = {
+        {"GUR that may not move and is not selected", BotFaction::GUR,
+         [](BotBase& b) { b.Boolean[BotBool::MoveAllowed] = false; }, "GURChatterAudio"},
+        {"frozen GUR", BotFaction::GUR, [](BotBase& b) { b.Boolean[BotBool::UnitFrozen] = true; }, "GURChatterAudio"},
+        {"GUR without a target or a fire order", BotFaction::GUR,
+         [](BotBase& b) {
+             b.Objects[BotObject::TargetObject].reset();
+             b.Boolean[BotBool::HasTarget] = false;
+         },
+         "GURChatterAudio"},
+        {"APR never chatters", BotFaction::APR, [](BotBase&) {}, "APR"},
+    };
+    for (const Case& c : cases) {
+        UnitTestWorld w;
+        BotBase& bot = Fighter(w, c.faction, BotType::M4);
+        c.setup(bot);
+        Ear ear{w};
+        for (int f = 0; f < 8 * 60; ++f) {
+            w.Frames(1);
+            ear.Heard(c.voice);
+        }
+        EXPECT_EQ(ear.Heard(c.voice), 0) << c.what;
+    }
+    // The selected unit talks even when it may not move; so does a PSA unit with a held fire order.
+    UnitTestWorld w;
+    BotBase& selected = Fighter(w, BotFaction::GUR, BotType::M4);
+    selected.Boolean[BotBool::MoveAllowed] = false;
+    selected.Boolean[BotBool::IsSelected] = true;
+    BotBase& psa = w.Spawn(BotFaction::PSA, BotType::MK18, {0, 0, 20});
+    psa.Boolean[BotBool::MoveAllowed] = true;
+    psa.Boolean[BotBool::ForceAttackOrder] = true;
+    Ear ear{w};
+    for (int f = 0; f < 5 * 60; ++f) {
+        w.Frames(1);
+        ear.Heard("GURChatterAudio");
+        ear.Heard("PSAActiveAudio");
+    }
+    EXPECT_GE(ear.Heard("GURChatterAudio"), 1);
+    EXPECT_GE(ear.Heard("PSAActiveAudio"), 1);
+}
+
+TEST(VoiceSenders, ByFaction) {
+    struct Case {
+        BotFaction faction;
+        BotType type;
+        const char* pain;
+        const char* death;
+        const char* moveAnswer;  // nullptr: none
+        const char* callOut;     // nullptr: none
+    };
+    const Case cases[] = {
+        {BotFaction::GUR, BotType::M4, "GURDamageAudio", "GURDeathAudio", "GURActiveAudio", "GURActiveAudio"},
+        {BotFaction::APR, BotType::AKM, "APRDamageAudio", "APRDeathAudio", nullptr, nullptr},
+        {BotFaction::PSA, BotType::MK18, "PSADamageAudio", "PSADeathAudio", "PSAMoveAudio", nullptr},
+        {BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, "ZombieDamageAudio", "ZombieDeathAudio", "ZombieIdleAudio",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(units::FactionName(c.faction));
+        UnitTestWorld w;
+        BotBase& bot = w.Spawn(c.faction, c.type);
+        w.Frames(1);
+        Ear ear{w};
+        const float timer = 50.0f;
+        bot.Floats[BotFloat::VoiceTimer] = timer;
+        bot.SendMoveAudio();
+        const float after = bot.Floats[BotFloat::VoiceTimer];
+        // GUR and zombie answers delay the next chatter or growl; a PSA answer leaves the timer alone.
+        const float low = c.faction == BotFaction::GUR ? 9.0f : c.faction == BotFaction::ZOMBIE ? 10.0f : timer;
+        const float high = c.faction == BotFaction::GUR ? 11.0f : c.faction == BotFaction::ZOMBIE ? 20.0f : timer;
+        EXPECT_GE(after, low);
+        EXPECT_LE(after, high);
+        if (c.moveAnswer) {
+            EXPECT_EQ(ear.Heard(c.moveAnswer), 1);
+        }
+
+        // Two hits 0.1 s apart: one pain voice.
+        bot.SendDamageAudio();
+        w.Seconds(0.1f);
+        bot.SendDamageAudio();
+        EXPECT_EQ(ear.Heard(c.pain), 1);
+        w.Seconds(0.6f);
+        bot.SendDamageAudio();
+        EXPECT_EQ(ear.Heard(c.pain), 2);
+
+        bot.Floats[BotFloat::VoiceTimer] = timer;
+        bot.Boolean[BotBool::HasTarget] = false;
+        const int before = c.callOut ? ear.Heard(c.callOut) : 0;
+        bot.SendActiveAudio();
+        if (c.callOut) {
+            EXPECT_EQ(ear.Heard(c.callOut), before + 1);
+        }
+        if (c.faction == BotFaction::ZOMBIE) {
+            EXPECT_EQ(bot.Floats[BotFloat::VoiceTimer], 0.0f);
+        } else if (c.faction != BotFaction::GUR) {
+            EXPECT_EQ(bot.Floats[BotFloat::VoiceTimer], timer);
+        }
+
+        bot.SendDeathAudio();
+        EXPECT_EQ(ear.Heard(c.death), 1);
+    }
+}
+
+TEST(VoiceSenders, ACallOutOnlyWhenTheUnitHadNoTargetAndNoneWhileFrozen) {
+    UnitTestWorld w;
+    BotBase& zombie = w.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL);
+    w.Frames(1);
+    Ear ear{w};
+    zombie.Floats[BotFloat::VoiceTimer] = 15.0f;
+    zombie.Boolean[BotBool::HasTarget] = true;
+    zombie.SendActiveAudio();  // a second target: the timer runs on
+    EXPECT_EQ(zombie.Floats[BotFloat::VoiceTimer], 15.0f);
+    zombie.Boolean[BotBool::HasTarget] = false;
+    const int growls = ear.Heard("ZombieIdleAudio");
+    zombie.SendActiveAudio();
+    w.Frames(1);
+    EXPECT_EQ(ear.Heard("ZombieIdleAudio"), growls + 1);  // the idle loop growls at once
+    EXPECT_GE(zombie.Floats[BotFloat::VoiceTimer], 10.0f - kFrame);
+
+    UnitTestWorld alone;
+    Ear quiet{alone};
+    BotBase& gur = alone.Spawn(BotFaction::GUR, BotType::M4);
+    alone.Frames(1);
+    gur.Boolean[BotBool::UnitFrozen] = true;
+    gur.SendActiveAudio();
+    gur.SendMoveAudio();
+    EXPECT_EQ(quiet.Heard("GURActiveAudio"), 0);
+    gur.SendDamageAudio();  // pain ignores the pause
+    EXPECT_EQ(quiet.Heard("GURDamageAudio"), 1);
+}
