@@ -332,6 +332,8 @@ TEST(EndingModes, CloseMainAndCancelEachEndTheirOwnList) {
         EXPECT_EQ(!w.Shown(DataUI::PointSettingOverlay), c.overlayHidden) << c.what;
         EXPECT_EQ(!move.Boolean[MoveFlag::UpPad], c.movementStops) << c.what;
         EXPECT_EQ(!knob.Boolean[control::KnobFlag::KnobRight], c.movementStops) << c.what;
-        if (c.sound) EXPECT_EQ(w.Count(c.sound), sounds + 1) << c.what;
+        if (c.sound) {
+            EXPECT_EQ(w.Count(c.sound), sounds + 1) << c.what;
+        }
     }
 }

@@ -96,7 +96,7 @@ TEST(Selection, TapsThatSelectNothing) {
         {"a unit kind is armed for placement", [](ControlWorld& w, BotBase&) { w.ArmButton(kGURMelee); }},
         {"selecting is forbidden while the layer lets taps through",
          [](ControlWorld& w, BotBase&) { w.controls->Boolean[AllowControl] = false; }},
-        {"the unit is a corpse", [](ControlWorld& w, BotBase& b) { b.Damage(100000, units::BotFaction::APR); }},
+        {"the unit is a corpse", [](ControlWorld&, BotBase& b) { b.Damage(100000, units::BotFaction::APR); }},
     };
     for (const Case& c : cases) {
         ControlWorld w;
@@ -111,7 +111,9 @@ TEST(Selection, TapsThatSelectNothing) {
         EXPECT_FALSE(w.controls->Boolean[Controlling]) << c.what;
         EXPECT_TRUE(LockIcons(w).empty()) << c.what;
         EXPECT_FALSE(w.Shown(DataUI::SelectedUnitPanels)) << c.what;
-        if (BotBase* bot = unit.GetComponent<BotBase>()) EXPECT_FALSE(bot->Boolean[BotBool::IsSelected]) << c.what;
+        if (BotBase* bot = unit.GetComponent<BotBase>()) {
+            EXPECT_FALSE(bot->Boolean[BotBool::IsSelected]) << c.what;
+        }
         EXPECT_GE(w.Units().size(), unitsBefore) << c.what;  // placement may take the tap instead
     }
 }

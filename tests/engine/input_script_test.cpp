@@ -11,6 +11,7 @@
 #include "engine/headless.h"
 #include "engine/input_script.h"
 #include "engine/scene.h"
+#include "support/temp_path.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -130,7 +131,7 @@ TEST(Headless, RunsForTheGivenTimeAndDumpsObjectsWithTheirState) {
     o.SetLayer(scene.LayerByName("Bot"));
     o.GetTransform().SetPosition({1, 0, 2});
     o.AddComponent<Slots>();
-    const auto dir = std::filesystem::temp_directory_path() / "sandbox_headless_test";
+    const auto dir = test_support::TempPath("sandbox_headless_test");
     std::filesystem::remove_all(dir);
     std::ofstream(dir.string() + ".json") << R"([{"at": 0.5, "dump": ")" + (dir / "mid.json").string() + R"("}])";
     HeadlessOptions options;
@@ -200,7 +201,7 @@ struct Maker : Component {
 
 struct RunDir {
     std::filesystem::path dir;
-    explicit RunDir(const char* name) : dir(std::filesystem::temp_directory_path() / name) {
+    explicit RunDir(const char* name) : dir(test_support::TempPath(name)) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

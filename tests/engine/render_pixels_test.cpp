@@ -20,6 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "support/png_read.h"
+#include "support/temp_path.h"
 
 using namespace engine;
 
@@ -195,7 +196,7 @@ TEST_F(Pixels, AScreenshotKeepsEveryPixel) {
     AddSprite(MakeSprite(4, 2, 0.5f, {kRed, kBlue}), {2, 0, 1}, 30).castsShadow = true;
     camera->renderShadows = true;
     const Image image = Draw();
-    const auto path = std::filesystem::temp_directory_path() / "render_pixels_test.png";
+    const auto path = test_support::TempPath("render_pixels_test.png");
     ASSERT_TRUE(WritePng(path.string(), image));
     testing_support::PngPicture read;
     ASSERT_TRUE(testing_support::ReadPng(path.string(), read));

@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
 #include "scene/scenes.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(BattleScript, ClicksAndTapsPlaceTheUnitsInTheDump) {
     engine::Scene scene(3);
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     engine::ui::UiSystem::Of(scene);
-    const std::filesystem::path dump = std::filesystem::temp_directory_path() / "battle_script_test.json";
+    const std::filesystem::path dump = test_support::TempPath("battle_script_test.json");
     engine::HeadlessOptions run;
     run.seconds = 2.0;
     run.scriptPath = kScript.string();

@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
 #include "scene/scenes.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(OrdersScript, SelectsMovesFiresReloadsFollowsAndDrivesTheUnit) {
     engine::Scene scene(1);
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     engine::ui::UiSystem::Of(scene);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orders_script_test";
+    const std::filesystem::path dir = test_support::TempPath("orders_script_test");
     std::filesystem::create_directories(dir);
     engine::HeadlessOptions run;
     run.seconds = 11.0;

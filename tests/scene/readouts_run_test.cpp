@@ -14,6 +14,7 @@
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
 #include "scene/scenes.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(ReadoutsRun, ClockPauseAndStatisticsInTheDump) {
     engine::Scene scene(5);
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     engine::ui::UiSystem::Of(scene);
-    const fs::path out = fs::temp_directory_path() / "readouts_run_test";
+    const fs::path out = test_support::TempPath("readouts_run_test");
     fs::create_directories(out);
     engine::HeadlessOptions run;
     run.seconds = 20.0;

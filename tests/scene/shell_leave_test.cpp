@@ -20,6 +20,7 @@
 #include "shell_world.h"
 #include "units/data_slots.h"
 #include "units/data_system.h"
+#include "support/temp_path.h"
 
 using shell_tests::ShellWorld;
 
@@ -96,7 +97,7 @@ TEST(ShellExit, TheExitButtonEndsAHeadlessRunAfterItsDelayFirstTapDeciding) {
                        {"at": 0.6, "click": "Exit Button"}, {"at": 0.8, "click": "Exit Button"}])"},
         {"menu", R"([{"at": 0.6, "click": "Exit Button"}, {"at": 0.8, "click": "Exit Button"}])"},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "shell_exit_test";
+    const auto dir = test_support::TempPath("shell_exit_test");
     std::filesystem::create_directories(dir);
     for (const Case& c : cases) {
         ShellWorld w(c.scene);

@@ -15,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
 #include "scene/scenes.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -69,8 +70,7 @@ TEST(WaveBattle, FactionsArriveInWavesPatrolAndFightWithCountsAsTheRegistryKeeps
     engine::Scene scene(5);
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     engine::ui::UiSystem::Of(scene);
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("wave_battle_test_" + std::to_string(::getpid()));
+    const std::filesystem::path dir = test_support::TempPath("wave_battle_test");
     std::filesystem::create_directories(dir);
     engine::HeadlessOptions run;
     run.seconds = kSeconds;
