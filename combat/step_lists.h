@@ -36,6 +36,21 @@ struct PoseSet {
     WeaponPose& operator[](PoseId id) { return poses[static_cast<int>(id)]; }
 };
 
+// The named poses most rifles take. The knife stance keeps HandB at its ready point
+// (its picture is switched off).
+constexpr PoseSet RiflePoses(WeaponPose ready, WeaponPose charging, WeaponPose reload, WeaponPose fetch,
+                             WeaponPose slung) {
+    PoseSet set{};
+    auto at = [&set](PoseId id) -> WeaponPose& { return set.poses[static_cast<int>(id)]; };
+    at(PoseId::Ready) = ready;
+    at(PoseId::Charging) = charging;
+    at(PoseId::Reload) = reload;
+    at(PoseId::Fetch) = fetch;
+    at(PoseId::Slung) = slung;
+    at(PoseId::Slung).handB = ready.handB;
+    return set;
+}
+
 struct KindSteps {
     StepLists lists{};
     const PoseSet* poses = nullptr;      // nullptr: the stand-in poses

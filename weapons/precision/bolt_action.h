@@ -21,18 +21,11 @@ struct Spot {
 constexpr Act MoveA(Spot s) { return HandTo(Hand::A, s.x, s.z); }
 constexpr Act MoveB(Spot s) { return HandTo(Hand::B, s.x, s.z); }
 
-// The knife stance keeps HandB at its ready point (its picture is switched off).
+// A rifle's poses and the one that closes the bolt.
 constexpr PoseSet BoltPoses(WeaponPose ready, WeaponPose charging, WeaponPose reload, WeaponPose fetch,
                             WeaponPose closing, WeaponPose slung) {
-    PoseSet set{};
-    auto at = [&set](PoseId id) -> WeaponPose& { return set.poses[static_cast<int>(id)]; };
-    at(PoseId::Ready) = ready;
-    at(PoseId::Charging) = charging;
-    at(PoseId::Reload) = reload;
-    at(PoseId::Fetch) = fetch;
-    at(kBoltClosing) = closing;
-    at(PoseId::Slung) = slung;
-    at(PoseId::Slung).handB = ready.handB;
+    PoseSet set = RiflePoses(ready, charging, reload, fetch, slung);
+    set.poses[static_cast<int>(kBoltClosing)] = closing;
     return set;
 }
 

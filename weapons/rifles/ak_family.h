@@ -37,23 +37,10 @@ struct RackingHand {
 inline constexpr RackingHand kByHandChoice{HandIs(0), HandIs(1)};
 inline constexpr RackingHand kHandAOnly{{}, !Cond{}};
 
-// The knife stance keeps HandB at its ready point (its picture is switched off);
-// the twin differs only in HandB's ready, charging and reload points.
+// The twin differs only in HandB's ready, charging and reload points.
 struct TwinHandB {
     HandPlace ready, charging, reload;
 };
-
-constexpr PoseSet RiflePoses(WeaponPose ready, WeaponPose charging, WeaponPose reload, WeaponPose fetch, WeaponPose slung) {
-    PoseSet set{};
-    auto at = [&set](PoseId id) -> WeaponPose& { return set.poses[static_cast<int>(id)]; };
-    at(PoseId::Ready) = ready;
-    at(PoseId::Charging) = charging;
-    at(PoseId::Reload) = reload;
-    at(PoseId::Fetch) = fetch;
-    at(PoseId::Slung) = slung;
-    at(PoseId::Slung).handB = ready.handB;
-    return set;
-}
 
 constexpr PoseSet TwinPoses(PoseSet set, TwinHandB b) {
     auto at = [&set](PoseId id) -> WeaponPose& { return set.poses[static_cast<int>(id)]; };

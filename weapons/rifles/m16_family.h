@@ -29,20 +29,6 @@ inline constexpr Cond kNever = !Cond{};
 constexpr Act MoveA(Spot s) { return HandTo(Hand::A, s); }
 constexpr Act MoveB(Spot s) { return HandTo(Hand::B, s); }
 
-// The knife stance keeps HandB at its ready point (its picture is switched off).
-constexpr PoseSet RiflePoses(WeaponPose ready, WeaponPose charging, WeaponPose reload, WeaponPose fetch,
-                             WeaponPose slung) {
-    PoseSet set{};
-    auto at = [&set](PoseId id) -> WeaponPose& { return set.poses[static_cast<int>(id)]; };
-    at(PoseId::Ready) = ready;
-    at(PoseId::Charging) = charging;
-    at(PoseId::Reload) = reload;
-    at(PoseId::Fetch) = fetch;
-    at(PoseId::Slung) = slung;
-    at(PoseId::Slung).handB = ready.handB;
-    return set;
-}
-
 // The launcher twins' poses, registered with their launcher reloads.
 extern const PoseSet kM4GLPoses;
 extern const PoseSet kMK16GLPoses;
