@@ -32,7 +32,10 @@ using nlohmann::json;
 
 constexpr const char* kClear = "Clear Button";
 // The exit and back-to-menu buttons (and any like them) would end or leave the battle.
-const std::regex kLeavesScene("exit|quit|menu|scene", std::regex::icase);
+// The system page that holds them is never opened either: once open, its buttons lie
+// under map points whose screen place depends on where the camera has gone, which
+// the script cannot know in advance.
+const std::regex kLeavesScene("exit|quit|menu|scene|^System Page Opener$", std::regex::icase);
 
 // The element's screen rectangle as it shows when its page is open.
 std::optional<engine::ui::Rect> RectWhenShown(engine::ui::UiSystem& ui, engine::GameObject& o) {
