@@ -43,14 +43,18 @@ int Bots(const json& dump) {
 }
 
 const json& Selected(const json& dump) {
-    static const json kNone;
+    static const json kNone = json::object();
     const json& id = Comp(dump, "Control System", "ControlSystem")["CurrentBot"];
     for (const json& o : dump["objects"])
         if (o["id"] == id && o["tag"] == "Bot") return o;
     return kNone;
 }
 
-const json& Flags(const json& dump) { return Selected(dump)["components"]["BotBase"]["Boolean"]; }
+const json& Flags(const json& dump) {
+    static const json kNoFlags = json::object();
+    const json& unit = Selected(dump);
+    return unit.empty() ? kNoFlags : unit["components"]["BotBase"]["Boolean"];
+}
 
 struct Case {
     std::string controls;  // what the group presses
@@ -94,7 +98,7 @@ std::vector<Case> Cases() {
         {"Zoom Out Button held", [=](const json& b, const json& a) { return zoom(a) > zoom(b); }},
         {"Zoom In Button held", [=](const json& b, const json& a) { return zoom(a) < zoom(b); }},
         {"Fast Move Button", Changes("Move System", "KeyBoardMove")},
-        {"Move Joystick pushed", [](const json& b, const json& a) { return Selected(a)["position"] != Selected(b)["position"]; }},
+        {"Move Joystick pushed", [](const json& b, const json& a) { return !Selected(a).empty() && Selected(a).value("position", json()) != Selected(b).value("position", json()); }},
         {"Sun Button", [](const json& b, const json& a) { return Comp(a, "Sun", "Sun")["Boolean"] != Comp(b, "Sun", "Sun")["Boolean"]; }},
         {"Pause Button", [](const json&, const json& a) { return Comp(a, "Frozen System", "FrozenSystem")["IsFrozen"] == true; }},
         {"Statistics Page Opener", Shows("Statistics Page", true)},
