@@ -125,6 +125,7 @@ void Scene::DestroyTree(GameObject& o) {
 void Scene::KillComponent(Component& c) {
     c.MarkDead();
     c.object_->ForgetFound();
+    if (c.handlesContacts_) --c.object_->contactHandlers_;
     ++deadComponents_;
     if (c.object_->IsAlive()) lostParts_.push_back(c.object_);
     c.OnDestroy();

@@ -124,19 +124,20 @@ int PhysicsWorld::Impl::PiecesAlong(float length, float inflate) {
 }
 
 void PhysicsWorld::Impl::CandidatesInPiece(const glm::vec2& from, const glm::vec2& to, float inflate,
-                                           uint32_t layerMask, int piece, int pieces, std::vector<int>& out) const {
+                                           uint32_t layerMask, Colliders which, int piece, int pieces,
+                                           std::vector<int>& out) const {
     RefileIfLayersChanged();
     AabbCollector collect(*this, layerMask, out, from, to, inflate);
     const glm::vec2 a = from + (to - from) * (static_cast<float>(piece) / pieces);
     const glm::vec2 b = from + (to - from) * (static_cast<float>(piece + 1) / pieces);
-    QueryLayers(layerMask, collect, BoxAround(a, b, inflate));
+    QueryLayers(layerMask, which, collect, BoxAround(a, b, inflate));
 }
 
 std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate,
-                                                     uint32_t layerMask) const {
+                                                     uint32_t layerMask, Colliders which) const {
     std::vector<int> out;
     const int pieces = PiecesAlong(glm::length(to - from), inflate);
-    for (int i = 0; i < pieces; ++i) CandidatesInPiece(from, to, inflate, layerMask, i, pieces, out);
+    for (int i = 0; i < pieces; ++i) CandidatesInPiece(from, to, inflate, layerMask, which, i, pieces, out);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
@@ -197,7 +198,7 @@ std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphe
         // Everything met before this piece's start has been gathered.
         if (best && best->fraction * length < piece * (length / pieces) - kBoundSlack) break;
         found.clear();
-        CandidatesInPiece(from, to, sphere.m_radius, layerMask, piece, pieces, found);
+        CandidatesInPiece(from, to, sphere.m_radius, layerMask, Colliders::All, piece, pieces, found);
         order.clear();
         for (int slot : found) {
             if (std::find(seen.begin(), seen.end(), slot) != seen.end()) continue;
@@ -293,7 +294,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     b2CircleShape sphere;
     sphere.m_radius = std::max(radius, 0.0f);
     const b2Transform xf(ToB2(c), b2Rot(0.0f));
-    std::vector<int> slots = w.CandidatesAlong(c, c, sphere.m_radius, layerMask);
+    std::vector<int> slots = w.CandidatesAlong(c, c, sphere.m_radius, layerMask, Impl::Colliders::All);
     std::erase_if(slots, [&](int slot) { return !w.Overlaps(sphere, xf, slot); });
     std::sort(slots.begin(), slots.end(), [&](int a, int b) { return w.Before(a, b); });
     std::vector<Collider*> out;

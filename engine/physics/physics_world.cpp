@@ -66,6 +66,7 @@ int PhysicsWorld::Impl::NewBody(GameObject& object, RigidBody* rigid) {
     slot.rigid = rigid;
     slot.position = Ground(t.Position());
     slot.rotation = t.Rotation();
+    slot.transformStamp = t.ChangeStamp();
     b2BodyDef def;
     def.type = TypeFor(rigid);
     def.position = ToB2(slot.position);
@@ -139,6 +140,7 @@ void PhysicsWorld::Register(Collider& collider) {
     slot.collider = &collider;
     slot.serial = w.nextSerial++;
     slot.pathStart = collider.GroundCenter();
+    slot.pathMark = w.pathMarks;
     collider.proxy = c;
     const RigidBody* rigid = collider.Object().GetComponent<RigidBody>();
     const int b = rigid && rigid->proxy >= 0 ? rigid->proxy : w.NewBody(collider.Object(), nullptr);
@@ -191,15 +193,12 @@ glm::vec3 PhysicsWorld::VelocityOf(const RigidBody& rigid) const {
 
 // ---------------------------------------------------------------- transforms
 
-bool PhysicsWorld::Impl::SyncBody(BodySlot& b) {
-    bool moved = false;
-    const bool enabled = b.object->ActiveInHierarchy();
-    if (enabled != b.enabled) {
-        b.enabled = enabled;
-        b.body->SetEnabled(enabled);
-        moved = true;
-    }
+bool PhysicsWorld::Impl::SyncPose(BodySlot& b) {
     const Transform& t = b.object->GetTransform();
+    const uint64_t stamp = t.ChangeStamp();
+    if (stamp == b.transformStamp) return false;
+    b.transformStamp = stamp;
+    bool moved = false;
     const glm::vec2 position = Ground(t.Position());
     const glm::quat rotation = t.Rotation();
     if (rotation != b.rotation) {
@@ -213,6 +212,18 @@ bool PhysicsWorld::Impl::SyncBody(BodySlot& b) {
         b.body->SetAwake(true);
         moved = true;
     }
+    return moved;
+}
+
+bool PhysicsWorld::Impl::SyncBody(BodySlot& b) {
+    bool moved = false;
+    const bool enabled = b.object->ActiveInHierarchy();
+    if (enabled != b.enabled) {
+        b.enabled = enabled;
+        b.body->SetEnabled(enabled);
+        moved = true;
+    }
+    if (SyncPose(b)) moved = true;
     if (!b.rigid) return moved;
     const RigidBody& r = *b.rigid;
     if (r.isKinematic != b.kinematic) {
@@ -277,9 +288,12 @@ void PhysicsWorld::Impl::WriteBack() {
         const glm::vec2 p = FromB2(b.body->GetPosition());
         if (p == b.position) continue;
         Transform& t = b.object->GetTransform();
+        // What the body was synced from needs no second reading.
+        const bool synced = t.ChangeStamp() == b.transformStamp;
         const glm::vec3 old = t.Position();
         t.SetPosition({p.x, old.y, p.y});
         b.position = Ground(t.Position());
+        if (synced) b.transformStamp = t.ChangeStamp();
     }
 }
 
