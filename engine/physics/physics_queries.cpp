@@ -69,8 +69,16 @@ class AabbCollector {
 public:
     AabbCollector(const PhysicsWorld::Impl& w, uint32_t mask, std::vector<int>& out, glm::vec2 a, glm::vec2 b,
                   float reach)
-        : w_(w), mask_(mask), out_(out), a_(a), b_(b), reach_(reach) {}
+        : w_(w), mask_(mask), out_(out), a_(a), b_(b), reach_(reach) {
+        const glm::vec2 ab = b - a;
+        const float len = glm::length(ab);
+        if (len > 0.0f) normal_ = glm::vec2(-ab.y, ab.x) / len;
+    }
     bool QueryCallback(int32 proxyId) {
+        // The tree's box holds the collider's: one wholly off the line by more
+        // than the reach (and a shape's skin) can hold nothing the caller may meet,
+        // and is dropped before the collider is looked at.
+        if (OffTheLine(tree->GetFatAABB(proxyId))) return true;
         const int slot = PhysicsWorld::Impl::SlotOfProxy(*tree, proxyId);
         if (!w_.Accepts(slot, mask_)) return true;
         const b2AABB& box = w_.colliders[slot].fixture->GetAABB(0);
@@ -82,6 +90,13 @@ public:
     const b2DynamicTree* tree = nullptr;
 
 private:
+    bool OffTheLine(const b2AABB& box) const {
+        const glm::vec2 centre = FromB2(box.GetCenter());
+        const glm::vec2 half = FromB2(box.GetExtents());
+        const float across = std::abs(glm::dot(normal_, centre - a_));
+        const float extent = std::abs(normal_.x) * half.x + std::abs(normal_.y) * half.y;
+        return across - extent > reach_ + kBoundSlack;
+    }
     float DistanceToSegment(const glm::vec2& p) const {
         const glm::vec2 ab = b_ - a_;
         const float len2 = glm::dot(ab, ab);
@@ -93,6 +108,7 @@ private:
     uint32_t mask_;
     std::vector<int>& out_;
     glm::vec2 a_, b_;
+    glm::vec2 normal_{0.0f};  // across the segment; zero for a point, which keeps every box
     float reach_;
 };
 
@@ -108,6 +124,15 @@ b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
 bool PhysicsWorld::Impl::Accepts(int slot, uint32_t layerMask) const {
     const Collider* c = colliders[slot].collider;
     return c && (Scene::LayerMask(c->Layer()) & layerMask) && c->Object().ActiveInHierarchy();
+}
+
+uint32_t PhysicsWorld::Impl::NextVisit() const {
+    visitMarks.resize(colliders.size(), 0);
+    if (++visits == 0) {
+        std::fill(visitMarks.begin(), visitMarks.end(), 0);
+        visits = 1;
+    }
+    return visits;
 }
 
 bool PhysicsWorld::Impl::Before(int a, int b) const {
@@ -191,8 +216,9 @@ std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphe
     const b2Transform start(ToB2(from), b2Rot(0.0f));
     const float reach = sphere.m_radius + kBoundSlack;
     const int pieces = PiecesAlong(length, sphere.m_radius);
-    std::vector<int> seen, found;
+    std::vector<int> found;
     std::vector<std::pair<float, int>> order;  // earliest possible fraction, slot
+    const uint32_t visit = NextVisit();
     std::optional<SweepHit> best;
     for (int piece = 0; piece < pieces; ++piece) {
         // Everything met before this piece's start has been gathered.
@@ -201,8 +227,8 @@ std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphe
         CandidatesInPiece(from, to, sphere.m_radius, layerMask, Colliders::All, piece, pieces, found);
         order.clear();
         for (int slot : found) {
-            if (std::find(seen.begin(), seen.end(), slot) != seen.end()) continue;
-            seen.push_back(slot);
+            if (visitMarks[slot] == visit) continue;
+            visitMarks[slot] = visit;
             const b2AABB& box = colliders[slot].fixture->GetAABB(0);
             const float ahead = glm::dot(FromB2(box.GetCenter()) - from, dir) - glm::length(FromB2(box.GetExtents()));
             order.push_back({std::max(0.0f, ahead - reach) / length, slot});

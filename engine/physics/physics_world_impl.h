@@ -156,6 +156,10 @@ struct PhysicsWorld::Impl {
     // queries (physics_queries.cpp)
     static int SlotOf(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer) - 1; }
     bool Accepts(int slot, uint32_t layerMask) const;
+    // A number for one walk over candidates; a slot marked with it was seen.
+    uint32_t NextVisit() const;
+    mutable std::vector<uint32_t> visitMarks;  // by collider slot
+    mutable uint32_t visits = 0;
     bool Before(int a, int b) const;  // scene order
     // Colliders on the mask's layers near the segment, by slot; the segment is
     // gathered in pieces, and CandidatesInPiece adds one piece's (repeats possible).
