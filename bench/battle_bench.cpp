@@ -101,6 +101,10 @@ struct Painter {
     }
 };
 
+// The timed frames in a function of their own, so an instruction counter can
+// be told to count only them (valgrind --toggle-collect=*TimedFrame*).
+[[gnu::noinline]] void TimedFrame(bench::BattleField& field) { field.Step(); }
+
 void BM_Battle(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
     bench::BattleField field(units, 7);
@@ -111,7 +115,7 @@ void BM_Battle(benchmark::State& state) {
     for (auto _ : state) {
         const double c0 = ThreadCpuMs();
         const auto t0 = Clock::now();
-        field.Step();
+        TimedFrame(field);
         const auto t1 = Clock::now();
         cpuMs.push_back(ThreadCpuMs() - c0);
         if (painter.renderer) painter.renderer->DrawFrame(field.scene);
