@@ -2,9 +2,9 @@
 // Where the units stand, for searches that look only near a point: the objects
 // tagged "Bot" with a record, per faction, in the cells of a uniform grid over
 // the ground. The index is read again from the scene at the first search of a
-// frame and whenever an object has gained the tag; units that lose it are
-// skipped until then. Between two readings units may be pushed a little
-// (hits), which the search radius allows for.
+// frame, whenever an object has gained the tag and after the scene freed
+// objects; units that lose it are skipped until then. Between two readings
+// units may be pushed a little (hits), which the search radius allows for.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -26,7 +26,7 @@ public:
     explicit UnitIndex(engine::Scene& scene) : scene_(scene) {}
 
     struct Entry {
-        engine::Ref<BotBase> bot;
+        BotBase* bot;  // plain: the index is read again whenever the scene frees objects
         uint64_t order;  // the object's place in scene order
     };
 
@@ -57,6 +57,12 @@ private:
     // How far a unit may be pushed between two readings of the index.
     static constexpr float kMoveSlack = 8.0f;
 
+    struct Placed {
+        BotBase* bot;
+        uint64_t order;
+        glm::vec2 at;
+    };
+
     void Refresh();
     void Rebuild();
     glm::ivec2 CellOf(float x, float z) const;
@@ -65,6 +71,8 @@ private:
     engine::Scene& scene_;
     uint64_t frame_ = UINT64_MAX;
     uint64_t tagGains_ = UINT64_MAX;
+    uint64_t freePasses_ = UINT64_MAX;
+    std::vector<Placed> placed_;  // kept for its capacity
     glm::vec2 origin_{0.0f};
     int columns_ = 1, rows_ = 1;
     std::array<std::vector<std::vector<Entry>>, 4> cells_;
