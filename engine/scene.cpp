@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "engine/step_profile.h"
 
@@ -72,7 +73,7 @@ void Scene::OnComponentAttached(Component& c) {
     if (c.stepsFrame_ || c.stepsFixed_) newSteppers_.push_back(&c);
     if (building_ > 0) return;  // the instantiate call creates the whole tree at its end
     c.created_ = true;
-    pendingStarts_.push_back(Ref<Component>(&c));
+    pendingStarts_.push_back({Ref<Component>(&c), c.object_});
     c.OnCreate();
 }
 
@@ -83,7 +84,7 @@ void Scene::CreateTree(GameObject& root) {
         Component& c = *root.components_[i];
         if (c.created_ || !c.IsAlive()) continue;
         c.created_ = true;
-        pendingStarts_.push_back(Ref<Component>(&c));
+        pendingStarts_.push_back({Ref<Component>(&c), c.object_});
         c.OnCreate();
     }
     for (size_t i = 0; i < root.children_.size(); ++i)
@@ -249,6 +250,8 @@ void Scene::Clear() {
     sequences_.Clear();
     pendingStarts_.clear();
     delayed_.clear();
+    delayedSlots_.clear();
+    freeDelayedSlots_.clear();
     FreeDestroyed();
     nextOrder_ = 0;  // the new scene numbers its objects as a fresh one would
     ForEachSystem([](SceneSystem& s) { s.OnSceneCleared(); });
@@ -269,17 +272,18 @@ void Scene::ForEachSystem(const std::function<void(SceneSystem&)>& fn) {
 
 void Scene::RunPendingStarts() {
     // In place, without copying the many that wait for their object to become
-    // active: those move to the front in their order. A start step may create
-    // objects whose own starts then run in the same pass.
+    // active: those move to the front in their order, found so from the object
+    // alone. A start step may create objects whose own starts then run in the
+    // same pass.
     size_t kept = 0;
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Component* c = pendingStarts_[i].get();
-        if (!c) continue;
-        if (!c->Object().ActiveInHierarchy()) {
+        if (!pendingStarts_[i].object->ActiveInHierarchy()) {
             if (kept != i) pendingStarts_[kept] = std::move(pendingStarts_[i]);
             ++kept;
             continue;
         }
+        Component* c = pendingStarts_[i].component.get();
+        if (!c) continue;
         c->started_ = true;
         Charged(profile_, typeid(*c), [c] { c->OnStart(); });
     }
@@ -318,30 +322,35 @@ void Scene::RunFixedSteps() {
     }
 }
 
-bool Scene::DelayedDestroy::operator>(const DelayedDestroy& o) const {
-    return due != o.due ? due > o.due : serial > o.serial;
-}
-
 void Scene::AddDelayed(DelayedDestroy d) {
     if (std::isnan(d.due)) return;  // never comes due
-    d.serial = delayedSerial_++;
-    delayed_.push_back(std::move(d));
+    uint32_t slot;
+    if (freeDelayedSlots_.empty()) {
+        slot = static_cast<uint32_t>(delayedSlots_.size());
+        delayedSlots_.push_back(std::move(d));
+    } else {
+        slot = freeDelayedSlots_.back();
+        freeDelayedSlots_.pop_back();
+        delayedSlots_[slot] = std::move(d);
+    }
+    delayed_.push_back({delayedSlots_[slot].due, delayedSerial_++, slot});
     std::push_heap(delayed_.begin(), delayed_.end(), std::greater<>());
 }
 
 void Scene::RunDelayedDestroys() {
-    // A heap by due time, so that a frame looks only at the few now due; those
-    // go in the order they were asked for.
-    auto isDue = [&](const DelayedDestroy& d) { return time_ + kTimeSlack >= d.due; };
-    while (!delayed_.empty() && isDue(delayed_.front())) {
+    // A heap of small keys by due time, so that a frame looks only at the few
+    // now due; those go in the order they were asked for.
+    while (!delayed_.empty() && time_ + kTimeSlack >= delayed_.front().due) {
         std::pop_heap(delayed_.begin(), delayed_.end(), std::greater<>());
-        dueDestroys_.push_back(std::move(delayed_.back()));
+        dueDestroys_.push_back(delayed_.back());
         delayed_.pop_back();
     }
     if (dueDestroys_.empty()) return;
     std::sort(dueDestroys_.begin(), dueDestroys_.end(),
-              [](const DelayedDestroy& a, const DelayedDestroy& b) { return a.serial < b.serial; });
-    for (auto& d : dueDestroys_) {
+              [](const DueAt& a, const DueAt& b) { return a.serial < b.serial; });
+    for (const DueAt& at : dueDestroys_) {
+        const DelayedDestroy d = std::exchange(delayedSlots_[at.slot], {});
+        freeDelayedSlots_.push_back(at.slot);
         if (d.object) Destroy(d.object.get());
         if (d.component) Destroy(d.component.get());
     }
@@ -363,7 +372,7 @@ void Scene::FreeDestroyed() {
     // Only a component created but not yet started waits in the start list.
     if (std::any_of(freeingComponents_.begin(), freeingComponents_.end(),
                     [](const Component* c) { return c->created_ && !c->started_; }))
-        std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r; });
+        std::erase_if(pendingStarts_, [](const PendingStart& p) { return !p.component; });
     for (GameObject* o : lostParts_) {
         if (!o->IsAlive()) continue;
         std::erase_if(o->children_, [](GameObject* c) { return !c->IsAlive(); });

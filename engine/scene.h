@@ -161,9 +161,13 @@ private:
     struct DelayedDestroy {
         Ref<GameObject> object;
         Ref<Component> component;
+        double due = 0.0;
+    };
+    struct DueAt {
         double due;
-        uint64_t serial = 0;  // the order the destroys were asked for
-        bool operator>(const DelayedDestroy& o) const;
+        uint64_t serial;  // the order the destroys were asked for
+        uint32_t slot;    // in delayedSlots_
+        bool operator>(const DueAt& o) const { return due != o.due ? due > o.due : serial > o.serial; }
     };
 
     void OnComponentAttached(Component& c);
@@ -203,7 +207,11 @@ private:
         void Remove(const GameObject& o);
     };
     std::unordered_map<std::string, Tagged, StringHash, std::equal_to<>> tags_;
-    std::vector<Ref<Component>> pendingStarts_;
+    struct PendingStart {
+        Ref<Component> component;
+        GameObject* object;  // the component's, alive while the entry is: freeing drops the entry first
+    };
+    std::vector<PendingStart> pendingStarts_;
     // Components that override a step, in scene order then attach order.
     std::vector<Component*> frameSteppers_;
     std::vector<Component*> fixedSteppers_;
@@ -214,8 +222,10 @@ private:
     std::vector<Component*> deadComponents_;
     std::vector<GameObject*> freeingObjects_;  // the two above while they are freed
     std::vector<Component*> freeingComponents_;
-    std::vector<DelayedDestroy> delayed_;  // a min-heap by due time
-    std::vector<DelayedDestroy> dueDestroys_;
+    std::vector<DelayedDestroy> delayedSlots_;
+    std::vector<uint32_t> freeDelayedSlots_;
+    std::vector<DueAt> delayed_;  // a min-heap by due time
+    std::vector<DueAt> dueDestroys_;
     uint64_t delayedSerial_ = 0;
     std::vector<std::string> layers_{"Default"};
     std::vector<std::unique_ptr<SceneSystem>> systems_;
