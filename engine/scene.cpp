@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr double kTimeSlack = 1e-6;  // as for sequence waits
+constexpr size_t kStepsAhead = 8;    // how far ahead the step and start passes ask for memory
 
 }  // namespace
 
@@ -277,6 +278,7 @@ void Scene::RunPendingStarts() {
     // same pass.
     size_t kept = 0;
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        if (i + kStepsAhead < pendingStarts_.size()) __builtin_prefetch(pendingStarts_[i + kStepsAhead].object);
         if (!pendingStarts_[i].object->ActiveInHierarchy()) {
             if (kept != i) pendingStarts_[kept] = std::move(pendingStarts_[i]);
             ++kept;
@@ -295,6 +297,14 @@ void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) 
     // destroyed ones stay in the list (unstepped) until the end of the frame.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        // The tests below miss the cache for each component; ask ahead for the
+        // component, and once it is near, for its life token and object.
+        if (i + 2 * kStepsAhead < count) __builtin_prefetch(list[i + 2 * kStepsAhead]);
+        if (i + kStepsAhead < count) {
+            const Component& ahead = *list[i + kStepsAhead];
+            __builtin_prefetch(ahead.Token().get());
+            __builtin_prefetch(ahead.object_);
+        }
         Component& c = *list[i];
         if (!c.started_ || !c.IsAlive() || !c.object_->ActiveInHierarchy()) continue;
         Charged(profile_, typeid(c), [&] {

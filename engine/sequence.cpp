@@ -10,6 +10,7 @@ namespace {
 // Frame times are sums of float steps; a wait ending within this of the frame
 // time counts as over, so 30 frames of 1/60 s make a 0.5 s wait.
 constexpr double kTimeSlack = 1e-6;
+constexpr size_t kAhead = 8;  // sequences whose owner and frame are asked for ahead of the pass
 
 }  // namespace
 
@@ -67,6 +68,12 @@ void SequenceRunner::ResumeDue() {
     // wait for the next pass.
     const size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) {
+        // Owners and frames lie all over the heap: ask for them ahead.
+        if (i + kAhead < count) {
+            const Running& ahead = running_[i + kAhead];
+            __builtin_prefetch(ahead.owner);
+            if (ahead.waitsOnCondition) __builtin_prefetch(ahead.handle.address());
+        }
         const Running& r = running_[i];
         if (r.done || (!r.waitsOnCondition && now + kTimeSlack < r.wakeTime) || r.Cancelled()) continue;
         Sequence::Handle h = r.handle;
@@ -82,11 +89,16 @@ void SequenceRunner::ResumeDue() {
 }
 
 void SequenceRunner::Collect() {
-    std::erase_if(running_, [](const Running& r) {
-        if (!r.done && !r.Cancelled()) return false;
-        r.handle.destroy();
-        return true;
-    });
+    size_t kept = 0;
+    for (size_t i = 0; i < running_.size(); ++i) {
+        if (i + kAhead < running_.size()) __builtin_prefetch(running_[i + kAhead].owner);
+        const Running& r = running_[i];
+        if (r.done || r.Cancelled())
+            r.handle.destroy();
+        else
+            running_[kept++] = r;
+    }
+    running_.resize(kept);
 }
 
 }  // namespace engine
