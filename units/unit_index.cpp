@@ -59,7 +59,7 @@ void UnitIndex::Rebuild() {
     }
     for (const Placed& u : placed_) {
         const glm::ivec2 c = CellOf(u.at.x, u.at.y);
-        cells_[Index(u.bot->Faction)][c.y * columns_ + c.x].push_back({u.bot, u.order});
+        cells_[Index(u.bot->Faction)][c.y * columns_ + c.x].push_back({u.bot, u.bot->Token().get(), &u.bot->Object(), u.order});
     }
 }
 
@@ -73,8 +73,8 @@ glm::ivec2 UnitIndex::CellOf(float x, float z) const {
 
 BotBase* UnitIndex::Usable(const Entry& e) {
     BotBase* b = e.bot;
-    if (!b->IsAlive() || b->Boolean[BotBool::IsDead]) return nullptr;
-    const engine::GameObject& o = b->Object();
+    if (!e.life->alive || b->Boolean[BotBool::IsDead]) return nullptr;
+    const engine::GameObject& o = *e.object;
     // Units that lost the tag since the reading (the dying) stay in the cells.
     if (!o.ActiveInHierarchy() || o.Tag() != kBotTag) return nullptr;
     return b;

@@ -25,8 +25,13 @@ class UnitIndex : public engine::SceneSystem {
 public:
     explicit UnitIndex(engine::Scene& scene) : scene_(scene) {}
 
+    // Plain pointers: the index is read again whenever the scene frees objects.
+    // The unit's life token and object are kept beside it so that a walk can
+    // ask for them ahead.
     struct Entry {
-        BotBase* bot;  // plain: the index is read again whenever the scene frees objects
+        BotBase* bot;
+        const engine::LifeToken* life;
+        const engine::GameObject* object;
         uint64_t order;  // the object's place in scene order
     };
 
@@ -42,9 +47,13 @@ public:
         const glm::ivec2 hi = CellOf(centre.x + reach, centre.z + reach);
         const std::vector<std::vector<Entry>>& cells = cells_[Index(faction)];
         for (int z = lo.y; z <= hi.y; ++z)
-            for (int x = lo.x; x <= hi.x; ++x)
-                for (const Entry& e : cells[z * columns_ + x])
-                    if (BotBase* b = Usable(e)) fn(*b, e.order);
+            for (int x = lo.x; x <= hi.x; ++x) {
+                const std::vector<Entry>& cell = cells[z * columns_ + x];
+                for (size_t i = 0; i < cell.size(); ++i) {
+                    if (i + kAhead < cell.size()) Prefetch(cell[i + kAhead]);
+                    if (BotBase* b = Usable(cell[i])) fn(*b, cell[i].order);
+                }
+            }
     }
 
     void OnSceneCleared() override;
@@ -67,6 +76,12 @@ private:
     void Rebuild();
     glm::ivec2 CellOf(float x, float z) const;
     static BotBase* Usable(const Entry& e);
+    static constexpr size_t kAhead = 4;  // entries whose unit a walk asks for ahead
+    static void Prefetch(const Entry& e) {
+        __builtin_prefetch(e.life);
+        __builtin_prefetch(e.object);
+        __builtin_prefetch(e.bot);
+    }
 
     engine::Scene& scene_;
     uint64_t frame_ = UINT64_MAX;
