@@ -89,16 +89,11 @@ void SequenceRunner::ResumeDue() {
 }
 
 void SequenceRunner::Collect() {
-    size_t kept = 0;
-    for (size_t i = 0; i < running_.size(); ++i) {
-        if (i + kAhead < running_.size()) __builtin_prefetch(running_[i + kAhead].owner);
-        const Running& r = running_[i];
-        if (r.done || r.Cancelled())
-            r.handle.destroy();
-        else
-            running_[kept++] = r;
-    }
-    running_.resize(kept);
+    std::erase_if(running_, [](const Running& r) {
+        if (!r.done && !r.Cancelled()) return false;
+        r.handle.destroy();
+        return true;
+    });
 }
 
 }  // namespace engine
