@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <cxxabi.h>
 #include <map>
 #include <optional>
@@ -32,6 +33,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// This thread's processor time: on a shared machine it leaves out the time
+// other work held the core.
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec * 1e-6;
+}
 
 float EnvSeconds(const char* name, float fallback) {
     const char* v = std::getenv(name);
@@ -69,6 +78,7 @@ std::string ClassName(std::type_index t) {
 struct Result {
     int units;
     double medianMs;
+    double cpuMs;  // median of this thread's processor time a frame
     int aliveStart, aliveEnd;
     double drawMs;
     std::map<std::string, double> shares;  // of the simulated frame
@@ -91,17 +101,23 @@ struct Painter {
     }
 };
 
+// The timed frames in a function of their own, so an instruction counter can
+// be told to count only them (valgrind --toggle-collect=*TimedFrame*).
+[[gnu::noinline]] void TimedFrame(bench::BattleField& field) { field.Step(); }
+
 void BM_Battle(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
     bench::BattleField field(units, 7);
     field.Seconds(EnvSeconds("BATTLE_WARMUP", 3.0f));
     Painter painter(field.scene);
     const int aliveStart = field.Alive();
-    std::vector<double> frameMs, drawMs;
+    std::vector<double> frameMs, cpuMs, drawMs;
     for (auto _ : state) {
+        const double c0 = ThreadCpuMs();
         const auto t0 = Clock::now();
-        field.Step();
+        TimedFrame(field);
         const auto t1 = Clock::now();
+        cpuMs.push_back(ThreadCpuMs() - c0);
         if (painter.renderer) painter.renderer->DrawFrame(field.scene);
         const auto t2 = Clock::now();
         frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
@@ -126,7 +142,7 @@ void BM_Battle(benchmark::State& state) {
         std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
         return v[v.size() / 2];
     };
-    Result r{units, median(frameMs), aliveStart, aliveEnd, median(drawMs), {}};
+    Result r{units, median(frameMs), median(cpuMs), aliveStart, aliveEnd, median(drawMs), {}};
     double charged = 0;
     for (const auto& [who, spent] : profile.Spent()) {
         const double share = std::chrono::duration<double>(spent) / std::chrono::duration<double>(total);
@@ -135,6 +151,7 @@ void BM_Battle(benchmark::State& state) {
     }
     r.shares["engine"] = std::max(0.0, 1.0 - charged);  // untimed: destroys, freeing, look-ups
     state.counters["median_ms"] = r.medianMs;
+    state.counters["cpu_ms"] = r.cpuMs;
     state.counters["alive_start"] = aliveStart;
     state.counters["alive_end"] = r.aliveEnd;
     state.counters["draw_ms"] = r.drawMs;
@@ -158,11 +175,12 @@ void PrintSummary() {
     if (results.empty()) return;
     const char* groups[] = {"search", "attack", "movement", "physics", "projectiles",
                             "effects", "sound", "other", "engine"};
-    std::printf("\nunits  ms/frame  alive(start->end)  draw ms |");
+    std::printf("\nunits  ms/frame  cpu ms  alive(start->end)  draw ms |");
     for (const char* g : groups) std::printf(" %11s", g);
     std::printf("\n");
     for (const Result& r : results) {
-        std::printf("%5d  %8.2f  %6d -> %6d  %7.2f |", r.units, r.medianMs, r.aliveStart, r.aliveEnd, r.drawMs);
+        std::printf("%5d  %8.2f  %6.2f  %6d -> %6d  %7.2f |", r.units, r.medianMs, r.cpuMs, r.aliveStart, r.aliveEnd,
+                    r.drawMs);
         for (const char* g : groups) {
             const auto it = r.shares.find(g);
             std::printf(" %10.1f%%", it == r.shares.end() ? 0.0 : 100.0 * it->second);

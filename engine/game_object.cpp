@@ -43,6 +43,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    transform_.MarkChanged();
     if (keepWorldPosition) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);
@@ -51,18 +52,13 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
 
 GameObject& GameObject::AddChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
 
-bool GameObject::HandlesContacts() const {
-    for (const auto& c : components_)
-        if (c->handlesContacts_ && c->IsAlive()) return true;
-    return false;
-}
-
 void GameObject::Attach(std::unique_ptr<Component> c, Overrides overrides) {
     c->object_ = this;
     c->stepKey_ = (order_ << 20) | (attachCount_++ & 0xFFFFF);
     c->stepsFrame_ = overrides.frame;
     c->stepsFixed_ = overrides.fixed;
     c->handlesContacts_ = overrides.contacts;
+    if (overrides.contacts) ++contactHandlers_;
     ForgetFound();
     Component& ref = *c;
     components_.push_back(std::move(c));

@@ -76,7 +76,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     // Whether a live component of this object receives trigger contacts.
-    bool HandlesContacts() const;
+    bool HandlesContacts() const { return contactHandlers_ > 0; }
 
 private:
     friend class Scene;
@@ -112,6 +112,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::vector<Found> found_;  // GetComponent's answers while the components stay as they are
     uint32_t attachCount_ = 0;
+    int contactHandlers_ = 0;  // live components that override OnTriggerEnter
 };
 
 template <class T>

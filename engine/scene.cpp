@@ -1,6 +1,9 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/step_profile.h"
 
@@ -8,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr double kTimeSlack = 1e-6;  // as for sequence waits
+constexpr size_t kStepsAhead = 8;    // how far ahead the step and start passes ask for memory
 
 }  // namespace
 
@@ -70,7 +74,7 @@ void Scene::OnComponentAttached(Component& c) {
     if (c.stepsFrame_ || c.stepsFixed_) newSteppers_.push_back(&c);
     if (building_ > 0) return;  // the instantiate call creates the whole tree at its end
     c.created_ = true;
-    pendingStarts_.push_back(Ref<Component>(&c));
+    pendingStarts_.push_back({Ref<Component>(&c), c.object_});
     c.OnCreate();
 }
 
@@ -81,7 +85,7 @@ void Scene::CreateTree(GameObject& root) {
         Component& c = *root.components_[i];
         if (c.created_ || !c.IsAlive()) continue;
         c.created_ = true;
-        pendingStarts_.push_back(Ref<Component>(&c));
+        pendingStarts_.push_back({Ref<Component>(&c), c.object_});
         c.OnCreate();
     }
     for (size_t i = 0; i < root.children_.size(); ++i)
@@ -100,18 +104,18 @@ void Scene::Destroy(Component* component) {
 
 void Scene::Destroy(GameObject* object, float delaySeconds) {
     if (!object || !object->IsAlive()) return;
-    delayed_.push_back({Ref<GameObject>(object), {}, time_ + delaySeconds});
+    AddDelayed({Ref<GameObject>(object), {}, time_ + delaySeconds});
 }
 
 void Scene::Destroy(Component* component, float delaySeconds) {
     if (!component || !component->IsAlive()) return;
-    delayed_.push_back({{}, Ref<Component>(component), time_ + delaySeconds});
+    AddDelayed({{}, Ref<Component>(component), time_ + delaySeconds});
 }
 
 void Scene::DestroyTree(GameObject& o) {
     o.MarkDead();
     --liveObjects_;
-    ++deadObjects_;
+    deadObjects_.push_back(&o);
     if (o.parent_ && o.parent_->IsAlive()) lostParts_.push_back(o.parent_);
     if (!o.tag_.empty()) Retag(o, o.tag_, "");
     // By index, re-reading the sizes: a destroy hook may attach a component or
@@ -125,7 +129,8 @@ void Scene::DestroyTree(GameObject& o) {
 void Scene::KillComponent(Component& c) {
     c.MarkDead();
     c.object_->ForgetFound();
-    ++deadComponents_;
+    if (c.handlesContacts_) --c.object_->contactHandlers_;
+    deadComponents_.push_back(&c);
     if (c.object_->IsAlive()) lostParts_.push_back(c.object_);
     c.OnDestroy();
 }
@@ -133,12 +138,34 @@ void Scene::KillComponent(Component& c) {
 void Scene::Retag(GameObject& o, const std::string& oldTag, const std::string& newTag) {
     if (!oldTag.empty()) {
         auto it = tags_.find(oldTag);
-        if (it != tags_.end()) it->second.objects.erase(o.order_);
+        if (it != tags_.end()) it->second.Remove(o);
     }
-    if (!newTag.empty() && o.IsAlive()) {
-        Tagged& t = tags_[newTag];
-        if (t.objects.emplace(o.order_, &o).second) ++t.gains;
+    if (!newTag.empty() && o.IsAlive()) tags_[newTag].Add(o);
+}
+
+void Scene::Tagged::Add(GameObject& o) {
+    auto byOrder = [](const Entry& e, uint64_t order) { return e.order < order; };
+    if (objects.empty() || objects.back().order < o.order_) {
+        objects.push_back({o.order_, &o});
+    } else if (auto at = std::lower_bound(objects.begin(), objects.end(), o.order_, byOrder);
+               at != objects.end() && at->order == o.order_) {
+        if (at->object) return;  // already there
+        at->object = &o;
+        --holes;
+    } else {
+        objects.insert(at, {o.order_, &o});
     }
+    ++gains;
+}
+
+void Scene::Tagged::Remove(const GameObject& o) {
+    auto at = std::lower_bound(objects.begin(), objects.end(), o.order_,
+                               [](const Entry& e, uint64_t order) { return e.order < order; });
+    if (at == objects.end() || at->object != &o) return;
+    at->object = nullptr;
+    if (++holes * 2 <= objects.size()) return;
+    std::erase_if(objects, [](const Entry& e) { return !e.object; });
+    holes = 0;
 }
 
 uint64_t Scene::TagGains(std::string_view tag) const {
@@ -151,8 +178,8 @@ uint64_t Scene::TagGains(std::string_view tag) const {
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     auto it = tags_.find(tag);
     if (it == tags_.end()) return nullptr;
-    for (const auto& [order, o] : it->second.objects)
-        if (o->ActiveInHierarchy()) return o;
+    for (const Tagged::Entry& e : it->second.objects)
+        if (e.object && e.object->ActiveInHierarchy()) return e.object;
     return nullptr;
 }
 
@@ -160,9 +187,9 @@ std::vector<Ref<GameObject>> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<Ref<GameObject>> out;
     auto it = tags_.find(tag);
     if (it == tags_.end()) return out;
-    out.reserve(it->second.objects.size());
-    for (const auto& [order, o] : it->second.objects)
-        if (o->ActiveInHierarchy()) out.emplace_back(o);
+    out.reserve(it->second.objects.size() - it->second.holes);
+    for (const Tagged::Entry& e : it->second.objects)
+        if (e.object && e.object->ActiveInHierarchy()) out.emplace_back(e.object);
     return out;
 }
 
@@ -225,6 +252,8 @@ void Scene::Clear() {
     sequences_.Clear();
     pendingStarts_.clear();
     delayed_.clear();
+    delayedSlots_.clear();
+    freeDelayedSlots_.clear();
     FreeDestroyed();
     nextOrder_ = 0;  // the new scene numbers its objects as a fresh one would
     ForEachSystem([](SceneSystem& s) { s.OnSceneCleared(); });
@@ -244,19 +273,24 @@ void Scene::ForEachSystem(const std::function<void(SceneSystem&)>& fn) {
 }
 
 void Scene::RunPendingStarts() {
-    // A start step may create objects whose own starts then run in the same pass.
-    std::vector<Ref<Component>> waiting;
+    // In place, without copying the many that wait for their object to become
+    // active: those move to the front in their order, found so from the object
+    // alone. A start step may create objects whose own starts then run in the
+    // same pass.
+    size_t kept = 0;
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
-        Component* c = pendingStarts_[i].get();
-        if (!c) continue;
-        if (!c->Object().ActiveInHierarchy()) {
-            waiting.push_back(pendingStarts_[i]);
+        if (i + kStepsAhead < pendingStarts_.size()) __builtin_prefetch(pendingStarts_[i + kStepsAhead].object);
+        if (!pendingStarts_[i].object->ActiveInHierarchy()) {
+            if (kept != i) pendingStarts_[kept] = std::move(pendingStarts_[i]);
+            ++kept;
             continue;
         }
+        Component* c = pendingStarts_[i].component.get();
+        if (!c) continue;
         c->started_ = true;
         Charged(profile_, typeid(*c), [c] { c->OnStart(); });
     }
-    pendingStarts_ = std::move(waiting);
+    pendingStarts_.resize(kept);
 }
 
 void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) {
@@ -264,6 +298,14 @@ void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) 
     // destroyed ones stay in the list (unstepped) until the end of the frame.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        // The tests below miss the cache for each component; ask ahead for the
+        // component, and once it is near, for its life token and object.
+        if (i + 2 * kStepsAhead < count) __builtin_prefetch(list[i + 2 * kStepsAhead]);
+        if (i + kStepsAhead < count) {
+            const Component& ahead = *list[i + kStepsAhead];
+            __builtin_prefetch(ahead.Token().get());
+            __builtin_prefetch(ahead.object_);
+        }
         Component& c = *list[i];
         if (!c.started_ || !c.IsAlive() || !c.object_->ActiveInHierarchy()) continue;
         Charged(profile_, typeid(c), [&] {
@@ -291,35 +333,96 @@ void Scene::RunFixedSteps() {
     }
 }
 
+void Scene::AddDelayed(DelayedDestroy d) {
+    if (std::isnan(d.due)) return;  // never comes due
+    uint32_t slot;
+    if (freeDelayedSlots_.empty()) {
+        slot = static_cast<uint32_t>(delayedSlots_.size());
+        delayedSlots_.push_back(std::move(d));
+    } else {
+        slot = freeDelayedSlots_.back();
+        freeDelayedSlots_.pop_back();
+        delayedSlots_[slot] = std::move(d);
+    }
+    delayed_.push_back({delayedSlots_[slot].due, delayedSerial_++, slot});
+    std::push_heap(delayed_.begin(), delayed_.end(), std::greater<>());
+}
+
 void Scene::RunDelayedDestroys() {
-    if (delayed_.empty()) return;
-    std::vector<DelayedDestroy> due;
-    auto isDue = [&](const DelayedDestroy& d) { return time_ + kTimeSlack >= d.due; };
-    for (auto& d : delayed_)
-        if (isDue(d)) due.push_back(d);
-    std::erase_if(delayed_, isDue);
-    for (auto& d : due) {
+    // A heap of small keys by due time, so that a frame looks only at the few
+    // now due; those go in the order they were asked for.
+    while (!delayed_.empty() && time_ + kTimeSlack >= delayed_.front().due) {
+        std::pop_heap(delayed_.begin(), delayed_.end(), std::greater<>());
+        dueDestroys_.push_back(delayed_.back());
+        delayed_.pop_back();
+    }
+    if (dueDestroys_.empty()) return;
+    std::sort(dueDestroys_.begin(), dueDestroys_.end(),
+              [](const DueAt& a, const DueAt& b) { return a.serial < b.serial; });
+    for (const DueAt& at : dueDestroys_) {
+        const DelayedDestroy d = std::exchange(delayedSlots_[at.slot], {});
+        freeDelayedSlots_.push_back(at.slot);
         if (d.object) Destroy(d.object.get());
         if (d.component) Destroy(d.component.get());
     }
+    dueDestroys_.clear();
 }
 
 void Scene::FreeDestroyed() {
     sequences_.Collect();
-    if (deadObjects_ == 0 && deadComponents_ == 0) return;
-    auto dead = [](const Component* c) { return !c->IsAlive(); };
-    std::erase_if(frameSteppers_, dead);
-    std::erase_if(fixedSteppers_, dead);
-    std::erase_if(newSteppers_, dead);
-    std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r; });
+    if (deadObjects_.empty() && deadComponents_.empty()) return;
+    ++freePasses_;
+    // Taken out first: whatever a destructor destroys waits for the next free.
+    freeingObjects_.swap(deadObjects_);
+    freeingComponents_.swap(deadComponents_);
+    std::sort(freeingComponents_.begin(), freeingComponents_.end(),
+              [](const Component* a, const Component* b) { return a->stepKey_ < b->stepKey_; });
+    DropSteppers(frameSteppers_, freeingComponents_);
+    DropSteppers(fixedSteppers_, freeingComponents_);
+    std::erase_if(newSteppers_, [](const Component* c) { return !c->IsAlive(); });
+    // Only a component created but not yet started waits in the start list.
+    if (std::any_of(freeingComponents_.begin(), freeingComponents_.end(),
+                    [](const Component* c) { return c->created_ && !c->started_; }))
+        std::erase_if(pendingStarts_, [](const PendingStart& p) { return !p.component; });
     for (GameObject* o : lostParts_) {
         if (!o->IsAlive()) continue;
         std::erase_if(o->children_, [](GameObject* c) { return !c->IsAlive(); });
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
     }
     lostParts_.clear();
-    if (deadObjects_ > 0) std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
-    deadObjects_ = deadComponents_ = 0;
+    FreeObjects(freeingObjects_);
+    freeingObjects_.clear();
+    freeingComponents_.clear();
+}
+
+void Scene::DropSteppers(std::vector<Component*>& list, const std::vector<Component*>& gone) {
+    // The list is sorted by step key, so each one is found by search, not by a
+    // walk; `gone` is in key order too, so a slot already emptied lies before.
+    bool dropped = false;
+    for (Component* c : gone) {
+        auto at = std::lower_bound(list.begin(), list.end(), c->stepKey_,
+                                   [](const Component* a, uint64_t key) { return !a || a->stepKey_ < key; });
+        if (at != list.end() && *at == c) {
+            *at = nullptr;
+            dropped = true;
+        }
+    }
+    if (dropped) std::erase(list, nullptr);
+}
+
+void Scene::FreeObjects(std::vector<GameObject*>& gone) {
+    if (gone.empty()) return;
+    // Freed in scene order, as a sweep over the whole list would free them.
+    // The list is sorted by creation order, so each one is found by search.
+    std::sort(gone.begin(), gone.end(), [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });
+    auto first = objects_.end();
+    for (GameObject* o : gone) {
+        auto at = std::lower_bound(objects_.begin(), objects_.end(), o->order_,
+                                   [](const std::unique_ptr<GameObject>& a, uint64_t order) { return !a || a->order_ < order; });
+        if (first == objects_.end()) first = at;
+        at->reset();
+    }
+    objects_.erase(std::remove(first, objects_.end(), nullptr), objects_.end());
 }
 
 }  // namespace engine

@@ -69,6 +69,15 @@ public:
     GameObject* FindWithTag(std::string_view tag) const;
     // A snapshot in scene order: callers may destroy objects while walking it.
     std::vector<Ref<GameObject>> FindAllWithTag(std::string_view tag) const;
+    // Calls fn(object) for the same objects without a snapshot: fn must not
+    // destroy, make or retag objects.
+    template <class Fn>
+    void ForEachWithTag(std::string_view tag, Fn&& fn) const {
+        auto it = tags_.find(tag);
+        if (it == tags_.end()) return;
+        for (const Tagged::Entry& e : it->second.objects)
+            if (e.object && e.object->ActiveInHierarchy()) fn(*e.object);
+    }
     GameObject* FindByName(std::string_view name) const;
     template <class T>
     T* FindComponentWithTag(std::string_view tag) const {
@@ -78,6 +87,9 @@ public:
     // Counts the times an object gained `tag` (made with it or retagged to it),
     // so a cache of the tagged objects knows when to look again.
     uint64_t TagGains(std::string_view tag) const;
+    // Counts the frees of destroyed objects' memory, so that a cache holding
+    // plain pointers knows when they may have gone stale.
+    uint64_t FreePasses() const { return freePasses_; }
     // Calls fn for every live object in scene order (objects made meanwhile are not visited).
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
     size_t ObjectCount() const { return liveObjects_; }
@@ -149,7 +161,13 @@ private:
     struct DelayedDestroy {
         Ref<GameObject> object;
         Ref<Component> component;
+        double due = 0.0;
+    };
+    struct DueAt {
         double due;
+        uint64_t serial;  // the order the destroys were asked for
+        uint32_t slot;    // in delayedSlots_
+        bool operator>(const DueAt& o) const { return due != o.due ? due > o.due : serial > o.serial; }
     };
 
     void OnComponentAttached(Component& c);
@@ -165,24 +183,50 @@ private:
     void RunSteps(const std::vector<Component*>& list, bool fixed, float dt);
     void RunFrameSteps(float dt);
     void RunFixedSteps();
+    void AddDelayed(DelayedDestroy d);
     void RunDelayedDestroys();
     void FreeDestroyed();
+    static void DropSteppers(std::vector<Component*>& list, const std::vector<Component*>& gone);
+    void FreeObjects(std::vector<GameObject*>& gone);
     void ApplyPendingLoad();
     void Clear();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The objects with one tag in scene order, in a flat list for quick walks;
+    // one that loses the tag leaves a hole (null object) until holes are many.
     struct Tagged {
-        std::map<uint64_t, GameObject*> objects;  // by scene order
+        struct Entry {
+            uint64_t order;
+            GameObject* object;
+        };
+        std::vector<Entry> objects;
+        size_t holes = 0;
         uint64_t gains = 0;
+
+        void Add(GameObject& o);
+        void Remove(const GameObject& o);
     };
     std::unordered_map<std::string, Tagged, StringHash, std::equal_to<>> tags_;
-    std::vector<Ref<Component>> pendingStarts_;
+    struct PendingStart {
+        Ref<Component> component;
+        GameObject* object;  // the component's, alive while the entry is: freeing drops the entry first
+    };
+    std::vector<PendingStart> pendingStarts_;
     // Components that override a step, in scene order then attach order.
     std::vector<Component*> frameSteppers_;
     std::vector<Component*> fixedSteppers_;
     std::vector<Component*> newSteppers_;  // attached since the last pass
     std::vector<GameObject*> lostParts_;  // live objects with destroyed children or components
-    std::vector<DelayedDestroy> delayed_;
+    // Destroyed since the last free, so that freeing walks these and not the whole scene.
+    std::vector<GameObject*> deadObjects_;
+    std::vector<Component*> deadComponents_;
+    std::vector<GameObject*> freeingObjects_;  // the two above while they are freed
+    std::vector<Component*> freeingComponents_;
+    std::vector<DelayedDestroy> delayedSlots_;
+    std::vector<uint32_t> freeDelayedSlots_;
+    std::vector<DueAt> delayed_;  // a min-heap by due time
+    std::vector<DueAt> dueDestroys_;
+    uint64_t delayedSerial_ = 0;
     std::vector<std::string> layers_{"Default"};
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
@@ -196,9 +240,8 @@ private:
     StepProfile* profile_ = nullptr;
     uint64_t nextOrder_ = 0;
     uint64_t layerChanges_ = 0;
+    uint64_t freePasses_ = 0;
     size_t liveObjects_ = 0;
-    size_t deadObjects_ = 0;
-    size_t deadComponents_ = 0;
     int building_ = 0;
     double time_ = 0.0;
     float dt_ = 0.0f;

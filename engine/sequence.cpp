@@ -10,11 +10,7 @@ namespace {
 // Frame times are sums of float steps; a wait ending within this of the frame
 // time counts as over, so 30 frames of 1/60 s make a 0.5 s wait.
 constexpr double kTimeSlack = 1e-6;
-
-bool IsDue(const Sequence::promise_type& p, double now) {
-    if (p.until) return p.until();
-    return now + kTimeSlack >= p.wakeTime;
-}
+constexpr size_t kAhead = 8;  // sequences whose owner and frame are asked for ahead of the pass
 
 }  // namespace
 
@@ -35,23 +31,35 @@ bool WaitUntil::await_suspend(Sequence::Handle h) {
 SequenceRunner::~SequenceRunner() { Clear(); }
 
 void SequenceRunner::Clear() {
-    for (auto h : running_) h.destroy();
+    for (const Running& r : running_) r.handle.destroy();
     running_.clear();
 }
 
 void SequenceRunner::Start(Sequence seq, std::shared_ptr<LifeToken> owner, const std::type_info* ownerType) {
     Sequence::Handle h = seq.Release();
     if (!h) return;
-    h.promise().runner = this;
-    h.promise().owner = std::move(owner);
-    h.promise().ownerType = ownerType;
-    if (h.promise().owner) h.promise().stopsAtStart = h.promise().owner->sequenceStops;
-    running_.push_back(h);
-    if (!h.promise().Cancelled()) h.resume();
+    auto& p = h.promise();
+    p.runner = this;
+    p.owner = std::move(owner);
+    p.ownerType = ownerType;
+    if (p.owner) p.stopsAtStart = p.owner->sequenceStops;
+    // By index: the first step may start sequences of its own.
+    const size_t at = running_.size();
+    running_.push_back({h, p.owner.get(), p.stopsAtStart});
+    if (p.Cancelled()) return;
+    h.resume();
+    NoteSuspended(running_[at]);
 }
 
 void SequenceRunner::StopAll(LifeToken* owner) {
     if (owner) ++owner->sequenceStops;
+}
+
+void SequenceRunner::NoteSuspended(Running& r) {
+    const auto& p = r.handle.promise();
+    r.done = r.handle.done();
+    r.waitsOnCondition = static_cast<bool>(p.until);
+    r.wakeTime = p.wakeTime;
 }
 
 void SequenceRunner::ResumeDue() {
@@ -60,24 +68,32 @@ void SequenceRunner::ResumeDue() {
     // wait for the next pass.
     const size_t count = running_.size();
     for (size_t i = 0; i < count; ++i) {
-        Sequence::Handle h = running_[i];
+        // Owners and frames lie all over the heap: ask for them ahead.
+        if (i + kAhead < count) {
+            const Running& ahead = running_[i + kAhead];
+            __builtin_prefetch(ahead.owner);
+            if (ahead.waitsOnCondition) __builtin_prefetch(ahead.handle.address());
+        }
+        const Running& r = running_[i];
+        if (r.done || (!r.waitsOnCondition && now + kTimeSlack < r.wakeTime) || r.Cancelled()) continue;
+        Sequence::Handle h = r.handle;
         auto& p = h.promise();
-        if (h.done() || p.Cancelled() || !IsDue(p, now)) continue;
+        if (r.waitsOnCondition && !p.until()) continue;
         p.until = nullptr;
         if (profile_ && p.ownerType)
             Charged(profile_, *p.ownerType, [h] { h.resume(); });
         else
             h.resume();
+        NoteSuspended(running_[i]);  // by index: the step may have started sequences
     }
 }
 
 void SequenceRunner::Collect() {
-    auto finished = [](Sequence::Handle h) {
-        if (!h.done() && !h.promise().Cancelled()) return false;
-        h.destroy();
+    std::erase_if(running_, [](const Running& r) {
+        if (!r.done && !r.Cancelled()) return false;
+        r.handle.destroy();
         return true;
-    };
-    running_.erase(std::remove_if(running_.begin(), running_.end(), finished), running_.end());
+    });
 }
 
 }  // namespace engine

@@ -115,7 +115,22 @@ public:
     void SetProfile(StepProfile* profile) { profile_ = profile; }
 
 private:
-    std::vector<Sequence::Handle> running_;
+    // What a pass needs to know of a sequence, copied from its promise each time
+    // it suspends: a pass then skips the many still waiting for their time
+    // without reading their frames.
+    struct Running {
+        Sequence::Handle handle;
+        const LifeToken* owner;  // kept alive by the promise
+        uint32_t stopsAtStart;
+        bool done = false;
+        bool waitsOnCondition = false;
+        double wakeTime = 0.0;
+
+        bool Cancelled() const { return !owner || !owner->alive || owner->sequenceStops != stopsAtStart; }
+    };
+    static void NoteSuspended(Running& r);
+
+    std::vector<Running> running_;
     StepProfile* profile_ = nullptr;
     double now_ = 0.0;
 };

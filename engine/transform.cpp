@@ -1,5 +1,6 @@
 #include "engine/transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -53,6 +54,14 @@ glm::quat LookRotation(const glm::vec3& dir) {
     return glm::angleAxis(yaw, glm::vec3(0, 1, 0)) * glm::angleAxis(pitch, glm::vec3(1, 0, 0));
 }
 
+thread_local uint64_t Transform::changes_ = 0;
+
+uint64_t Transform::ChangeStamp() const {
+    uint64_t stamp = changed_;
+    for (const Transform* t = ParentTransform(); t; t = t->ParentTransform()) stamp = std::max(stamp, t->changed_);
+    return stamp;
+}
+
 const Transform* Transform::ParentTransform() const {
     const GameObject* p = owner_ ? owner_->Parent() : nullptr;
     return p ? &p->GetTransform() : nullptr;
@@ -76,6 +85,7 @@ glm::vec3 Transform::LossyScale() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* parent = ParentTransform();
+    MarkChanged();
     if (!parent) {
         localPosition_ = world;
         return;
@@ -92,6 +102,7 @@ glm::quat Transform::Rotation() const {
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* parent = ParentTransform();
     localRotation_ = parent ? glm::inverse(parent->Rotation()) * world : world;
+    MarkChanged();
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // Euler angles are degrees composed as yaw * pitch * roll (z first, then x, then y),
 // so a flat picture lying on the ground at heading a is Euler(90, a, 0), and
 // forward is +z at yaw 0.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -28,12 +30,21 @@ public:
     void LookAlong(const glm::vec3& dir) { SetRotation(LookRotation(dir)); }
 
     const glm::vec3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
     const glm::quat& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = q;
+        MarkChanged();
+    }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        MarkChanged();
+    }
 
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
@@ -43,10 +54,19 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 LossyScale() const;
 
+    // Every change of a transform (or of its parent) takes a new number from
+    // one rising count, so the largest number on the way to the root moves
+    // whenever the world pose may have: a reader that remembers it can skip
+    // the pose maths while it stays the same.
+    uint64_t ChangeStamp() const;
+    void MarkChanged() { changed_ = ++changes_; }
+
 private:
     const Transform* ParentTransform() const;
 
+    static thread_local uint64_t changes_;
     GameObject* owner_;
+    uint64_t changed_ = 0;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};

@@ -56,8 +56,11 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     const glm::vec3 own = self.GetTransform().Position();
     const int faction = Index(self.Faction);
 
-    // Hostile live units in range; "known" from the flags as they stand before any marking.
-    std::vector<Candidate> candidates;
+    // Hostile live units in range; "known" from the flags as they stand before
+    // any marking. One list for every search, kept for its capacity: nothing
+    // below searches again before the choice is made.
+    static std::vector<Candidate> candidates;
+    candidates.clear();
     UnitIndex& index = UnitIndex::Of(GetScene());
     for (int f = 0; f < kFactionCount; ++f) {
         const auto other = static_cast<BotFaction>(f);

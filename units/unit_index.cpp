@@ -9,7 +9,7 @@
 namespace units {
 namespace {
 
-constexpr const char* kBotTag = "Bot";
+constexpr std::string_view kBotTag = "Bot";
 
 }  // namespace
 
@@ -22,35 +22,31 @@ void UnitIndex::OnSceneCleared() {
     for (auto& cells : cells_) cells.clear();
     columns_ = rows_ = 1;
     for (auto& cells : cells_) cells.resize(1);
-    frame_ = tagGains_ = UINT64_MAX;
+    frame_ = tagGains_ = freePasses_ = UINT64_MAX;
 }
 
 void UnitIndex::Refresh() {
     const uint64_t frame = scene_.FrameCount();
     const uint64_t gains = scene_.TagGains(kBotTag);
-    if (frame == frame_ && gains == tagGains_) return;
+    const uint64_t frees = scene_.FreePasses();
+    if (frame == frame_ && gains == tagGains_ && frees == freePasses_) return;
     frame_ = frame;
     tagGains_ = gains;
+    freePasses_ = frees;
     Rebuild();
 }
 
 void UnitIndex::Rebuild() {
-    struct Placed {
-        BotBase* bot;
-        uint64_t order;
-        glm::vec2 at;
-    };
-    std::vector<Placed> units;
-    for (const engine::Ref<engine::GameObject>& ref : scene_.FindAllWithTag(kBotTag)) {
-        engine::GameObject* o = ref.get();
-        if (BotBase* bot = o->GetComponent<BotBase>()) {
-            const glm::vec3 p = o->GetTransform().Position();
-            units.push_back({bot, o->Order(), {p.x, p.z}});
+    placed_.clear();
+    scene_.ForEachWithTag(kBotTag, [&](engine::GameObject& o) {
+        if (BotBase* bot = o.GetComponent<BotBase>()) {
+            const glm::vec3 p = o.GetTransform().Position();
+            placed_.push_back({bot, o.Order(), {p.x, p.z}});
         }
-    }
+    });
     glm::vec2 lo(0.0f), hi(0.0f);
-    if (!units.empty()) lo = hi = units.front().at;
-    for (const Placed& u : units) {
+    if (!placed_.empty()) lo = hi = placed_.front().at;
+    for (const Placed& u : placed_) {
         lo = glm::min(lo, u.at);
         hi = glm::max(hi, u.at);
     }
@@ -61,9 +57,9 @@ void UnitIndex::Rebuild() {
         cells.resize(static_cast<size_t>(columns_) * rows_);
         for (auto& cell : cells) cell.clear();
     }
-    for (const Placed& u : units) {
+    for (const Placed& u : placed_) {
         const glm::ivec2 c = CellOf(u.at.x, u.at.y);
-        cells_[Index(u.bot->Faction)][c.y * columns_ + c.x].push_back({engine::Ref<BotBase>(u.bot), u.order});
+        cells_[Index(u.bot->Faction)][c.y * columns_ + c.x].push_back({u.bot, u.bot->Token().get(), &u.bot->Object(), u.order});
     }
 }
 
@@ -76,9 +72,9 @@ glm::ivec2 UnitIndex::CellOf(float x, float z) const {
 }
 
 BotBase* UnitIndex::Usable(const Entry& e) {
-    BotBase* b = e.bot.get();
-    if (!b || b->Boolean[BotBool::IsDead]) return nullptr;
-    const engine::GameObject& o = b->Object();
+    BotBase* b = e.bot;
+    if (!e.life->alive || b->Boolean[BotBool::IsDead]) return nullptr;
+    const engine::GameObject& o = *e.object;
     // Units that lost the tag since the reading (the dying) stay in the cells.
     if (!o.ActiveInHierarchy() || o.Tag() != kBotTag) return nullptr;
     return b;

@@ -16,6 +16,7 @@ constexpr int kQueryNodes = 8192;
 constexpr int kMaxPath = 256;
 constexpr float kFirstSearch = 1.0f;  // half extent of the first nearest-polygon search
 constexpr float kSearchHeight = 4.0f;
+constexpr size_t kAgentsAhead = 4;  // how far ahead the agent walk asks for memory
 
 }  // namespace
 
@@ -92,7 +93,17 @@ void NavMesh::Unregister(NavAgent& agent) {
 void NavMesh::AfterFrameSteps(float dt) {
     Impl& n = *impl_;
     if (!n.query) return;
-    for (AgentSlot& a : n.agents) {
+    const size_t count = n.agents.size();
+    for (size_t i = 0; i < count; ++i) {
+        // Agents, their objects and corridors lie all over the heap: ask for
+        // the agent ahead, and once it is near, for what it points at.
+        if (i + 2 * kAgentsAhead < count) __builtin_prefetch(n.agents[i + 2 * kAgentsAhead].agent);
+        if (i + kAgentsAhead < count && n.agents[i + kAgentsAhead].agent) {
+            const AgentSlot& ahead = n.agents[i + kAgentsAhead];
+            __builtin_prefetch(&ahead.agent->Object());
+            __builtin_prefetch(ahead.corridor.get());
+        }
+        AgentSlot& a = n.agents[i];
         if (!a.agent || !a.agent->Object().ActiveInHierarchy()) continue;
         n.Follow(a);
         n.Steer(a, dt);

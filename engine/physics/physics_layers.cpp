@@ -1,7 +1,8 @@
 // The per-layer trees that queries walk. Box2D's own broad phase holds every
 // collider of every layer, so a wall ray would visit every unit on its way;
-// these trees hold each layer apart. A collider's box here always contains the
-// box Box2D has for it, so a query finds every collider Box2D's would.
+// these trees hold each layer apart. A collider's box here contains the box
+// Box2D has for it whenever a query walks its tree, so a query finds every
+// collider Box2D's would.
 #include "engine/physics/physics_world_impl.h"
 #include "engine/scene.h"
 
@@ -28,12 +29,16 @@ void PhysicsWorld::Impl::FileInLayerTree(int c) {
     cs.treeProxy = -1;
     b2AABB box;
     if (cs.layer < 0 || !BoxOf(*cs.fixture, box)) return;
-    cs.treeProxy = layerTrees[cs.layer].CreateProxy(box, SlotData(c));
+    cs.treeProxy = TreeOf(cs).CreateProxy(box, SlotData(c));
+    if (cs.trigger) ++triggersOnLayer[cs.layer];
 }
 
 void PhysicsWorld::Impl::TakeFromLayerTree(int c) {
     ColliderSlot& cs = colliders[c];
-    if (cs.treeProxy >= 0) layerTrees[cs.layer].DestroyProxy(cs.treeProxy);
+    if (cs.treeProxy >= 0) {
+        TreeOf(cs).DestroyProxy(cs.treeProxy);
+        if (cs.trigger) --triggersOnLayer[cs.layer];
+    }
     cs.treeProxy = -1;
     cs.layer = -1;
 }
@@ -49,12 +54,26 @@ void PhysicsWorld::Impl::RefreshInLayerTree(int c) {
         // Stretched along the way it moves, as Box2D does, so a walking unit is
         // not filed anew at every step.
         const b2Vec2 step = kFiledSteps * scene.FixedDeltaTime() * cs.fixture->GetBody()->GetLinearVelocity();
-        layerTrees[cs.layer].MoveProxy(cs.treeProxy, box, step);
+        TreeOf(cs).MoveProxy(cs.treeProxy, box, step);
     }
 }
 
 void PhysicsWorld::Impl::RefreshBodyInLayerTrees(b2Body& body) {
-    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) RefreshInLayerTree(SlotOf(f));
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor())
+            triggerBoxesStale = true;
+        else
+            RefreshInLayerTree(SlotOf(f));
+    }
+}
+
+void PhysicsWorld::Impl::RefreshTriggerBoxesIfStale() const {
+    if (!triggerBoxesStale) return;
+    // Queries are const; the trees are a cache of what the colliders say.
+    auto& self = const_cast<Impl&>(*this);
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (colliders[i].collider && colliders[i].trigger) self.RefreshInLayerTree(static_cast<int>(i));
+    self.triggerBoxesStale = false;
 }
 
 void PhysicsWorld::Impl::RefreshMovingInLayerTrees() {
@@ -67,6 +86,7 @@ void PhysicsWorld::Impl::RefreshLayerTrees() {
     for (size_t i = 0; i < colliders.size(); ++i)
         if (colliders[i].collider) RefreshInLayerTree(static_cast<int>(i));
     layerChanges = scene.LayerChanges();
+    triggerBoxesStale = false;
 }
 
 void PhysicsWorld::Impl::RefileIfLayersChanged() const {

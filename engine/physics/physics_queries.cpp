@@ -69,8 +69,16 @@ class AabbCollector {
 public:
     AabbCollector(const PhysicsWorld::Impl& w, uint32_t mask, std::vector<int>& out, glm::vec2 a, glm::vec2 b,
                   float reach)
-        : w_(w), mask_(mask), out_(out), a_(a), b_(b), reach_(reach) {}
+        : w_(w), mask_(mask), out_(out), a_(a), b_(b), reach_(reach) {
+        const glm::vec2 ab = b - a;
+        const float len = glm::length(ab);
+        if (len > 0.0f) normal_ = glm::vec2(-ab.y, ab.x) / len;
+    }
     bool QueryCallback(int32 proxyId) {
+        // The tree's box holds the collider's: one wholly off the line by more
+        // than the reach (and a shape's skin) can hold nothing the caller may meet,
+        // and is dropped before the collider is looked at.
+        if (OffTheLine(tree->GetFatAABB(proxyId))) return true;
         const int slot = PhysicsWorld::Impl::SlotOfProxy(*tree, proxyId);
         if (!w_.Accepts(slot, mask_)) return true;
         const b2AABB& box = w_.colliders[slot].fixture->GetAABB(0);
@@ -82,6 +90,13 @@ public:
     const b2DynamicTree* tree = nullptr;
 
 private:
+    bool OffTheLine(const b2AABB& box) const {
+        const glm::vec2 centre = FromB2(box.GetCenter());
+        const glm::vec2 half = FromB2(box.GetExtents());
+        const float across = std::abs(glm::dot(normal_, centre - a_));
+        const float extent = std::abs(normal_.x) * half.x + std::abs(normal_.y) * half.y;
+        return across - extent > reach_ + kBoundSlack;
+    }
     float DistanceToSegment(const glm::vec2& p) const {
         const glm::vec2 ab = b_ - a_;
         const float len2 = glm::dot(ab, ab);
@@ -93,6 +108,7 @@ private:
     uint32_t mask_;
     std::vector<int>& out_;
     glm::vec2 a_, b_;
+    glm::vec2 normal_{0.0f};  // across the segment; zero for a point, which keeps every box
     float reach_;
 };
 
@@ -110,6 +126,15 @@ bool PhysicsWorld::Impl::Accepts(int slot, uint32_t layerMask) const {
     return c && (Scene::LayerMask(c->Layer()) & layerMask) && c->Object().ActiveInHierarchy();
 }
 
+uint32_t PhysicsWorld::Impl::NextVisit() const {
+    visitMarks.resize(colliders.size(), 0);
+    if (++visits == 0) {
+        std::fill(visitMarks.begin(), visitMarks.end(), 0);
+        visits = 1;
+    }
+    return visits;
+}
+
 bool PhysicsWorld::Impl::Before(int a, int b) const {
     const uint64_t oa = colliders[a].collider->Object().Order();
     const uint64_t ob = colliders[b].collider->Object().Order();
@@ -124,19 +149,20 @@ int PhysicsWorld::Impl::PiecesAlong(float length, float inflate) {
 }
 
 void PhysicsWorld::Impl::CandidatesInPiece(const glm::vec2& from, const glm::vec2& to, float inflate,
-                                           uint32_t layerMask, int piece, int pieces, std::vector<int>& out) const {
+                                           uint32_t layerMask, Colliders which, int piece, int pieces,
+                                           std::vector<int>& out) const {
     RefileIfLayersChanged();
     AabbCollector collect(*this, layerMask, out, from, to, inflate);
     const glm::vec2 a = from + (to - from) * (static_cast<float>(piece) / pieces);
     const glm::vec2 b = from + (to - from) * (static_cast<float>(piece + 1) / pieces);
-    QueryLayers(layerMask, collect, BoxAround(a, b, inflate));
+    QueryLayers(layerMask, which, collect, BoxAround(a, b, inflate));
 }
 
 std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate,
-                                                     uint32_t layerMask) const {
+                                                     uint32_t layerMask, Colliders which) const {
     std::vector<int> out;
     const int pieces = PiecesAlong(glm::length(to - from), inflate);
-    for (int i = 0; i < pieces; ++i) CandidatesInPiece(from, to, inflate, layerMask, i, pieces, out);
+    for (int i = 0; i < pieces; ++i) CandidatesInPiece(from, to, inflate, layerMask, which, i, pieces, out);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
@@ -190,18 +216,19 @@ std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphe
     const b2Transform start(ToB2(from), b2Rot(0.0f));
     const float reach = sphere.m_radius + kBoundSlack;
     const int pieces = PiecesAlong(length, sphere.m_radius);
-    std::vector<int> seen, found;
+    std::vector<int> found;
     std::vector<std::pair<float, int>> order;  // earliest possible fraction, slot
+    const uint32_t visit = NextVisit();
     std::optional<SweepHit> best;
     for (int piece = 0; piece < pieces; ++piece) {
         // Everything met before this piece's start has been gathered.
         if (best && best->fraction * length < piece * (length / pieces) - kBoundSlack) break;
         found.clear();
-        CandidatesInPiece(from, to, sphere.m_radius, layerMask, piece, pieces, found);
+        CandidatesInPiece(from, to, sphere.m_radius, layerMask, Colliders::All, piece, pieces, found);
         order.clear();
         for (int slot : found) {
-            if (std::find(seen.begin(), seen.end(), slot) != seen.end()) continue;
-            seen.push_back(slot);
+            if (visitMarks[slot] == visit) continue;
+            visitMarks[slot] = visit;
             const b2AABB& box = colliders[slot].fixture->GetAABB(0);
             const float ahead = glm::dot(FromB2(box.GetCenter()) - from, dir) - glm::length(FromB2(box.GetExtents()));
             order.push_back({std::max(0.0f, ahead - reach) / length, slot});
@@ -293,7 +320,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     b2CircleShape sphere;
     sphere.m_radius = std::max(radius, 0.0f);
     const b2Transform xf(ToB2(c), b2Rot(0.0f));
-    std::vector<int> slots = w.CandidatesAlong(c, c, sphere.m_radius, layerMask);
+    std::vector<int> slots = w.CandidatesAlong(c, c, sphere.m_radius, layerMask, Impl::Colliders::All);
     std::erase_if(slots, [&](int slot) { return !w.Overlaps(sphere, xf, slot); });
     std::sort(slots.begin(), slots.end(), [&](int a, int b) { return w.Before(a, b); });
     std::vector<Collider*> out;

@@ -28,8 +28,14 @@ bool DeliverEnter(Collider& trigger, Collider& other) {
 }  // namespace
 
 void PhysicsWorld::Impl::MarkPathStarts() {
-    for (ColliderSlot& c : colliders)
-        if (c.collider && c.trigger) c.pathStart = c.collider->GroundCenter();
+    // Only triggers that are swept need a path; one that gains a contact
+    // handler later starts with none.
+    ++pathMarks;
+    for (ColliderSlot& c : colliders) {
+        if (!c.collider || !c.trigger || !c.collider->Object().HandlesContacts()) continue;
+        c.pathStart = c.collider->GroundCenter();
+        c.pathMark = pathMarks;
+    }
 }
 
 void PhysicsWorld::Impl::SweepTriggers() {
@@ -61,16 +67,14 @@ void PhysicsWorld::Impl::SweepTrigger(int slot) {
     const b2AABB& box = f.GetAABB(0);
     const float inflate = 0.5f * std::max(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
     const glm::vec2 to = trigger.GroundCenter();
-    const glm::vec2 from = cs.pathStart;
+    const glm::vec2 from = cs.pathMark == pathMarks ? cs.pathStart : to;
     b2Transform start = f.GetBody()->GetTransform();
     start.p += ToB2(from - to);
 
     const GameObject& root = RootOf(trigger.Object());
-    std::vector<int> candidates = CandidatesAlong(from, to, inflate, kAllLayers);
-    std::erase_if(candidates, [&](int other) {
-        const ColliderSlot& o = colliders[other];
-        return o.trigger || &RootOf(o.collider->Object()) == &root;
-    });
+    std::vector<int> candidates = CandidatesAlong(from, to, inflate, kAllLayers, Colliders::SolidsOnly);
+    std::erase_if(candidates,
+                  [&](int other) { return &RootOf(colliders[other].collider->Object()) == &root; });
     const std::vector<SweepHit> hits = Sweep(*f.GetShape(), start, to - from, candidates, true);
 
     std::vector<ColliderKey> nowTouching;

@@ -28,6 +28,18 @@ void SetMass(b2Body& body, float mass) {
     body.SetMassData(&data);
 }
 
+// Objects and components lie all over memory, so a walk over the slots asks
+// for what it will read a few slots before it reads it.
+constexpr size_t kPrefetchAhead = 8;
+void PrefetchLines(const void* p, int lines) {
+    if (!p) return;
+    for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
+}
+template <class Slot, class Fn>
+void PrefetchAhead(const std::vector<Slot>& slots, size_t i, Fn&& fn) {
+    if (i + kPrefetchAhead < slots.size()) fn(slots[i + kPrefetchAhead]);
+}
+
 }  // namespace
 
 const GameObject& RootOf(const GameObject& o) {
@@ -66,6 +78,7 @@ int PhysicsWorld::Impl::NewBody(GameObject& object, RigidBody* rigid) {
     slot.rigid = rigid;
     slot.position = Ground(t.Position());
     slot.rotation = t.Rotation();
+    slot.transformStamp = t.ChangeStamp();
     b2BodyDef def;
     def.type = TypeFor(rigid);
     def.position = ToB2(slot.position);
@@ -139,6 +152,7 @@ void PhysicsWorld::Register(Collider& collider) {
     slot.collider = &collider;
     slot.serial = w.nextSerial++;
     slot.pathStart = collider.GroundCenter();
+    slot.pathMark = w.pathMarks;
     collider.proxy = c;
     const RigidBody* rigid = collider.Object().GetComponent<RigidBody>();
     const int b = rigid && rigid->proxy >= 0 ? rigid->proxy : w.NewBody(collider.Object(), nullptr);
@@ -191,15 +205,12 @@ glm::vec3 PhysicsWorld::VelocityOf(const RigidBody& rigid) const {
 
 // ---------------------------------------------------------------- transforms
 
-bool PhysicsWorld::Impl::SyncBody(BodySlot& b) {
-    bool moved = false;
-    const bool enabled = b.object->ActiveInHierarchy();
-    if (enabled != b.enabled) {
-        b.enabled = enabled;
-        b.body->SetEnabled(enabled);
-        moved = true;
-    }
+bool PhysicsWorld::Impl::SyncPose(BodySlot& b) {
     const Transform& t = b.object->GetTransform();
+    const uint64_t stamp = t.ChangeStamp();
+    if (stamp == b.transformStamp) return false;
+    b.transformStamp = stamp;
+    bool moved = false;
     const glm::vec2 position = Ground(t.Position());
     const glm::quat rotation = t.Rotation();
     if (rotation != b.rotation) {
@@ -213,6 +224,18 @@ bool PhysicsWorld::Impl::SyncBody(BodySlot& b) {
         b.body->SetAwake(true);
         moved = true;
     }
+    return moved;
+}
+
+bool PhysicsWorld::Impl::SyncBody(BodySlot& b) {
+    bool moved = false;
+    const bool enabled = b.object->ActiveInHierarchy();
+    if (enabled != b.enabled) {
+        b.enabled = enabled;
+        b.body->SetEnabled(enabled);
+        moved = true;
+    }
+    if (SyncPose(b)) moved = true;
     if (!b.rigid) return moved;
     const RigidBody& r = *b.rigid;
     if (r.isKinematic != b.kinematic) {
@@ -245,10 +268,15 @@ void PhysicsWorld::Impl::SyncCollider(int c) {
 }
 
 void PhysicsWorld::Impl::SyncAll() {
-    for (BodySlot& b : bodies)
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        PrefetchAhead(bodies, i, [](const BodySlot& b) { PrefetchLines(b.object, 3); });  // flags, parent, transform
+        BodySlot& b = bodies[i];
         if (b.body && SyncBody(b)) RefreshBodyInLayerTrees(*b.body);
-    for (size_t c = 0; c < colliders.size(); ++c)
+    }
+    for (size_t c = 0; c < colliders.size(); ++c) {
+        PrefetchAhead(colliders, c, [](const ColliderSlot& cs) { PrefetchLines(cs.collider, 3); });  // its shape
         if (colliders[c].collider) SyncCollider(static_cast<int>(c));
+    }
     RefileIfLayersChanged();
 }
 
@@ -277,9 +305,12 @@ void PhysicsWorld::Impl::WriteBack() {
         const glm::vec2 p = FromB2(b.body->GetPosition());
         if (p == b.position) continue;
         Transform& t = b.object->GetTransform();
+        // What the body was synced from needs no second reading.
+        const bool synced = t.ChangeStamp() == b.transformStamp;
         const glm::vec3 old = t.Position();
         t.SetPosition({p.x, old.y, p.y});
         b.position = Ground(t.Position());
+        if (synced) b.transformStamp = t.ChangeStamp();
     }
 }
 

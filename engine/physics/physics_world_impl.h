@@ -43,6 +43,7 @@ struct ColliderSlot {
     int layer = -1;                    // the layer tree that holds it
     int treeProxy = -1;
     glm::vec2 pathStart{0.0f};         // triggers: where this step's path begins
+    uint64_t pathMark = 0;             // triggers: the mark that set pathStart
     std::vector<ColliderKey> touching;  // triggers: colliders touched after the last step
 };
 
@@ -53,6 +54,7 @@ struct BodySlot {
     int fixtures = 0;
     glm::vec2 position{0.0f};  // as last synced or written back
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    uint64_t transformStamp = 0;  // the transform's change stamp when position and rotation were read
     bool enabled = true;
     float mass = 0.0f;
     float drag = 0.0f;
@@ -88,8 +90,15 @@ struct PhysicsWorld::Impl {
     uint64_t nextSerial = 1;
     // Queries walk only the trees of the layers they ask for. Each holds its
     // colliders' boxes, kept around the boxes Box2D itself has for them.
-    std::array<b2DynamicTree, 32> layerTrees;
+    // Triggers lie in trees of their own: trigger contacts look for solids
+    // only, and a query seldom asks for a layer with triggers on it, so their
+    // boxes are brought up to date only when a query is about to walk them.
+    std::array<b2DynamicTree, 32> solidTrees;
+    std::array<b2DynamicTree, 32> triggerTrees;
+    std::array<int, 32> triggersOnLayer{};
+    bool triggerBoxesStale = false;
     uint64_t layerChanges = 0;  // the scene's count when layers were last filed
+    uint64_t pathMarks = 0;     // how often trigger path starts were marked
 
     // bodies and fixtures (physics_world.cpp)
     int NewBody(GameObject& object, RigidBody* rigid);
@@ -97,6 +106,7 @@ struct PhysicsWorld::Impl {
     void AttachFixture(int c, int b);
     void DetachFixture(int c);
     bool SyncBody(BodySlot& b);  // true when Box2D moved the body's boxes
+    bool SyncPose(BodySlot& b);  // position and rotation; true when they moved
     void SyncCollider(int c);
     void SyncAll();
     void ApplyRequests();
@@ -110,22 +120,33 @@ struct PhysicsWorld::Impl {
     void RefreshMovingInLayerTrees();  // after a step
     void RefreshLayerTrees();          // every collider
     void RefileIfLayersChanged() const;  // an object changed its layer since the last filing
-    // Walks the trees of the mask's layers; the callback learns each tree
-    // (`tree`) before its proxies are reported.
+    void RefreshTriggerBoxesIfStale() const;
+    b2DynamicTree& TreeOf(const ColliderSlot& cs) {
+        return cs.trigger ? triggerTrees[cs.layer] : solidTrees[cs.layer];
+    }
+    // Walks the trees of the mask's layers, trigger trees too unless only
+    // solids are asked for; the callback learns each tree (`tree`) before its
+    // proxies are reported.
+    enum class Colliders { All, SolidsOnly };
     template <class Callback>
-    void QueryLayers(uint32_t layerMask, Callback& callback, const b2AABB& box) const {
-        ForEachLayerTree(layerMask, callback, [&](const b2DynamicTree& t) { t.Query(&callback, box); });
+    void QueryLayers(uint32_t layerMask, Colliders which, Callback& callback, const b2AABB& box) const {
+        ForEachLayerTree(layerMask, which, callback, [&](const b2DynamicTree& t) { t.Query(&callback, box); });
     }
     template <class Callback>
     void RayCastLayers(uint32_t layerMask, Callback& callback, const b2RayCastInput& input) const {
-        ForEachLayerTree(layerMask, callback, [&](const b2DynamicTree& t) { t.RayCast(&callback, input); });
+        ForEachLayerTree(layerMask, Colliders::All, callback,
+                         [&](const b2DynamicTree& t) { t.RayCast(&callback, input); });
     }
     template <class Callback, class Walk>
-    void ForEachLayerTree(uint32_t layerMask, Callback& callback, Walk&& walk) const {
+    void ForEachLayerTree(uint32_t layerMask, Colliders which, Callback& callback, Walk&& walk) const {
         for (int l = 0; l < 32; ++l) {
             if (!(layerMask & (1u << l))) continue;
-            callback.tree = &layerTrees[l];
-            walk(layerTrees[l]);
+            callback.tree = &solidTrees[l];
+            walk(solidTrees[l]);
+            if (which == Colliders::SolidsOnly || triggersOnLayer[l] == 0) continue;
+            RefreshTriggerBoxesIfStale();
+            callback.tree = &triggerTrees[l];
+            walk(triggerTrees[l]);
         }
     }
     static int SlotOfProxy(const b2DynamicTree& tree, int proxy) {
@@ -135,14 +156,18 @@ struct PhysicsWorld::Impl {
     // queries (physics_queries.cpp)
     static int SlotOf(b2Fixture* f) { return static_cast<int>(f->GetUserData().pointer) - 1; }
     bool Accepts(int slot, uint32_t layerMask) const;
+    // A number for one walk over candidates; a slot marked with it was seen.
+    uint32_t NextVisit() const;
+    mutable std::vector<uint32_t> visitMarks;  // by collider slot
+    mutable uint32_t visits = 0;
     bool Before(int a, int b) const;  // scene order
     // Colliders on the mask's layers near the segment, by slot; the segment is
     // gathered in pieces, and CandidatesInPiece adds one piece's (repeats possible).
-    std::vector<int> CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate,
-                                     uint32_t layerMask) const;
+    std::vector<int> CandidatesAlong(const glm::vec2& from, const glm::vec2& to, float inflate, uint32_t layerMask,
+                                     Colliders which) const;
     static int PiecesAlong(float length, float inflate);
-    void CandidatesInPiece(const glm::vec2& from, const glm::vec2& to, float inflate, uint32_t layerMask, int piece,
-                           int pieces, std::vector<int>& out) const;
+    void CandidatesInPiece(const glm::vec2& from, const glm::vec2& to, float inflate, uint32_t layerMask,
+                           Colliders which, int piece, int pieces, std::vector<int>& out) const;
     // Solid or trigger colliders met by `shape` moving from `start` by `translation`,
     // nearest first; start overlaps are included when asked for.
     std::vector<SweepHit> Sweep(const b2Shape& shape, const b2Transform& start, const glm::vec2& translation,

@@ -224,3 +224,38 @@ TEST(PhysicsQueries, InactiveCollidersAreNotFoundUntilActiveAgain) {
     EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 1, {0, 0, 1}, 10, w.botMask)), "u");
     EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)), "u");
 }
+
+TEST(PhysicsQueries, CollidersOnChildrenFollowEveryMoveOfTheirParents) {
+    // A trigger on a child, as a unit's tap target is: the query that asks for
+    // its layer sees it where the parent's last move put it, whether code or a
+    // body moved the parent, or the child changed parents.
+    World w;
+    GameObject& unit = w.Unit("unit", {0, 30}, true);
+    GameObject& tap = w.scene.CreateObject("tap", &unit);
+    tap.SetLayer(w.wall);
+    auto& c = tap.AddComponent<SphereCollider>();
+    c.radius = 1.0f;
+    c.isTrigger = true;
+    auto onRay = [&] { return NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.wallMask)); };
+    w.Frames(1);
+    EXPECT_EQ(onRay(), "-");
+
+    unit.GetTransform().SetPosition({0, 0, 5});
+    w.Frames(1);
+    EXPECT_EQ(onRay(), "tap");
+
+    unit.GetComponent<RigidBody>()->drive = glm::vec2(20.0f, 0.0f);  // off the ray sideways
+    w.Frames(30);
+    EXPECT_EQ(onRay(), "-");
+    unit.GetComponent<RigidBody>()->drive.reset();
+
+    GameObject& post = w.scene.CreateObject("post");
+    post.GetTransform().SetPosition({0, 0, 4});
+    tap.SetParent(&post, false);  // keeps its local place: now at the post
+    w.physics.SyncTransforms();
+    EXPECT_EQ(onRay(), "tap");
+    post.GetTransform().SetLocalScale({2, 2, 2});  // scale moves nothing here
+    post.GetTransform().SetLocalPosition({0, 0, 40});
+    w.physics.SyncTransforms();
+    EXPECT_EQ(onRay(), "-");
+}

@@ -181,3 +181,35 @@ TEST(PhysicsTriggers, ATouchThatBeginsAtThePathsEndIsMet) {
     r.Frames(20);
     EXPECT_EQ(r.log, (std::vector<std::string>{"unit"}));
 }
+
+TEST(PhysicsTriggers, ATriggerThatGainsAHandlerSweepsFromWhereItStands) {
+    // Moved about while nobody listened, then given a handler within a fixed
+    // step: the first sweep must not run the path from where the trigger was
+    // made to where it stands.
+    struct Carried : Component {
+        int steps = 0;
+        std::vector<std::string>* log = nullptr;
+        void OnFixedStep(float dt) override {
+            GetTransform().SetPosition(GetTransform().Position() + glm::vec3(0, 0, 200) * dt);
+            if (++steps < 5) return;
+            Shot& s = Object().AddComponent<Shot>();
+            s.velocity = {0, 0, 0};
+            s.log = log;
+            GetScene().Destroy(this);
+        }
+    };
+    Range r;
+    r.Unit("passed", {0, 5});
+    GameObject& o = r.scene.CreateObject("shot");
+    auto& c = o.AddComponent<SphereCollider>();
+    c.radius = 0.05f;
+    c.isTrigger = true;
+    o.AddComponent<Carried>().log = &r.log;
+    r.FixedSteps(7);  // from z = 0 to z = 20, past the unit
+    EXPECT_TRUE(r.log.empty());
+
+    r.Unit("ahead", {0, 24});
+    o.GetComponent<Shot>()->velocity = {0, 0, 500};
+    r.FixedSteps(1);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"ahead"}));
+}

@@ -271,3 +271,141 @@ TEST(Scene, DestroyHooksThatAddPartsToTheDyingObjectTakeThemDownToo) {
     scene.Step(0.02f);
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
+
+namespace {
+
+// Logs its destructor, to see the order in which the scene frees objects.
+struct FreeProbe : Component {
+    std::vector<std::string>* log = nullptr;
+    ~FreeProbe() override {
+        if (log) log->push_back(Object().Name());
+    }
+};
+
+std::vector<std::string> LiveNames(const Scene& scene) {
+    std::vector<std::string> names;
+    scene.ForEachObject([&](GameObject& o) { names.push_back(o.Name()); });
+    return names;
+}
+
+}  // namespace
+
+TEST(Scene, DestroyedObjectsAreFreedInSceneOrderAndTheRestKeepTheirs) {
+    std::vector<std::string> freed, steps;  // outlive the scene, whose end frees the rest
+    Scene scene;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 8; ++i) {
+        GameObject& o = scene.CreateObject(std::to_string(i));
+        o.AddComponent<FreeProbe>().log = &freed;
+        o.AddComponent<Probe>(&steps, o.Name());
+        objects.push_back(&o);
+    }
+    scene.Step(0.02f);
+    // Destroyed out of order, one component alone on a live object, and one
+    // object made and destroyed within the frame.
+    for (int i : {6, 1, 4}) scene.Destroy(objects[i]);
+    scene.Destroy(objects[3]->GetComponent<FreeProbe>());
+    GameObject& brief = scene.CreateObject("8");
+    brief.AddComponent<FreeProbe>().log = &freed;
+    scene.Destroy(&brief);
+    steps.clear();
+    scene.Step(0.02f);
+    EXPECT_EQ(freed, (std::vector<std::string>{"3", "1", "4", "6", "8"}));
+    EXPECT_EQ(LiveNames(scene), (std::vector<std::string>{"0", "2", "3", "5", "7"}));
+    steps.clear();
+    scene.Step(0.02f);
+    EXPECT_EQ(steps, (std::vector<std::string>{"0:frame", "2:frame", "3:frame", "5:frame", "7:frame"}));
+}
+
+TEST(Scene, DelayedDestroysGoInDueOrderThenInTheOrderAsked) {
+    struct Case {
+        const char* what;
+        std::vector<float> delays;  // of objects "0", "1", ...
+        std::vector<std::vector<std::string>> destroyedByFrame;  // frames 1..n of 1/10 s
+    };
+    const std::vector<Case> cases = {
+        {"same due time: the order asked", {0.2f, 0.2f, 0.2f}, {{}, {"0:destroy", "1:destroy", "2:destroy"}}},
+        {"earlier due first", {0.3f, 0.1f, 0.2f}, {{"1:destroy"}, {"2:destroy"}, {"0:destroy"}}},
+        {"due in one frame: the order asked, not the due times", {0.3f, 0.1f, 0.25f, 0.2f},
+         {{"1:destroy"}, {"3:destroy"}, {"0:destroy", "2:destroy"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        std::vector<std::string> log;
+        for (size_t i = 0; i < c.delays.size(); ++i)
+            scene.Destroy(&scene.CreateObject(std::to_string(i)).AddComponent<Probe>(&log, std::to_string(i)).Object(),
+                          c.delays[i]);
+        for (const auto& expected : c.destroyedByFrame) {
+            log.clear();
+            scene.Step(0.1f);
+            std::erase_if(log, [](const std::string& s) { return !s.ends_with(":destroy"); });
+            EXPECT_EQ(log, expected);
+        }
+    }
+}
+
+TEST(Scene, ADelayedDestroyAskedByADestroyHookWaitsForTheNextFrame) {
+    struct Chain : Component {
+        GameObject* next = nullptr;
+        void OnDestroy() override {
+            if (next) GetScene().Destroy(next, 0.0f);
+        }
+    };
+    Scene scene;
+    GameObject& a = scene.CreateObject("a");
+    GameObject& b = scene.CreateObject("b");
+    a.AddComponent<Chain>().next = &b;
+    Ref<GameObject> rb(&b);
+    scene.Destroy(&a, 0.0f);
+    scene.Step(0.02f);
+    EXPECT_TRUE(rb);
+    scene.Step(0.02f);
+    EXPECT_FALSE(rb);
+}
+
+TEST(Scene, TagListsKeepSceneOrderThroughManyLossesAndGains) {
+    Scene scene;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 20; ++i) {
+        objects.push_back(&scene.CreateObject(std::to_string(i)));
+        objects.back()->SetTag("Bot");
+    }
+    const uint64_t gains = scene.TagGains("Bot");
+    // Most leave (the list compacts), two come back and one older object joins.
+    for (int i = 0; i < 18; ++i) objects[i]->SetTag("Other");
+    scene.Destroy(objects[19]);
+    for (int i : {12, 3}) objects[i]->SetTag("Bot");
+    GameObject& newer = scene.CreateObject("new");
+    newer.SetTag("Bot");
+    std::vector<std::string> names;
+    for (const auto& r : scene.FindAllWithTag("Bot")) names.push_back(r->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"3", "12", "18", "new"}));
+    EXPECT_EQ(scene.TagGains("Bot"), gains + 3);
+    EXPECT_EQ(scene.FindWithTag("Bot"), objects[3]);
+    names.clear();
+    scene.ForEachWithTag("Other", [&](GameObject& o) { names.push_back(o.Name()); });
+    EXPECT_EQ(names.size(), 16u);
+    EXPECT_EQ(names.front(), "0");
+    EXPECT_EQ(names.back(), "17");
+}
+
+TEST(Scene, StartsWaitingForAnInactiveObjectKeepTheirOrder) {
+    Scene scene;
+    std::vector<std::string> log;
+    GameObject& a = scene.CreateObject("a");
+    GameObject& b = scene.CreateObject("b");
+    a.AddComponent<Probe>(&log, "a");
+    b.AddComponent<Probe>(&log, "b");
+    a.SetActive(false);
+    b.SetActive(false);
+    scene.CreateObject("c").AddComponent<Probe>(&log, "c");
+    scene.Step(0.02f);
+    b.SetActive(true);
+    scene.Step(0.02f);
+    a.SetActive(true);
+    scene.CreateObject("d").AddComponent<Probe>(&log, "d");
+    log.clear();
+    scene.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:start", "d:start", "a:frame", "b:frame", "c:frame", "d:frame"}));
+}
