@@ -28,16 +28,12 @@ void SetMass(b2Body& body, float mass) {
     body.SetMassData(&data);
 }
 
-// Objects and components lie all over memory, so a walk over the slots asks
-// for what it will read a few slots before it reads it.
-constexpr size_t kPrefetchAhead = 8;
+// Objects and components lie all over memory, so the sync asks for what it
+// will read a few slots before it reads it.
+constexpr size_t kSyncAhead = 8;
 void PrefetchLines(const void* p, int lines) {
     if (!p) return;
     for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
-}
-template <class Slot, class Fn>
-void PrefetchAhead(const std::vector<Slot>& slots, size_t i, Fn&& fn) {
-    if (i + kPrefetchAhead < slots.size()) fn(slots[i + kPrefetchAhead]);
 }
 
 }  // namespace
@@ -269,12 +265,12 @@ void PhysicsWorld::Impl::SyncCollider(int c) {
 
 void PhysicsWorld::Impl::SyncAll() {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        PrefetchAhead(bodies, i, [](const BodySlot& b) { PrefetchLines(b.object, 3); });  // flags, parent, transform
+        if (i + kSyncAhead < bodies.size()) PrefetchLines(bodies[i + kSyncAhead].object, 3);  // flags, parent, transform
         BodySlot& b = bodies[i];
         if (b.body && SyncBody(b)) RefreshBodyInLayerTrees(*b.body);
     }
     for (size_t c = 0; c < colliders.size(); ++c) {
-        PrefetchAhead(colliders, c, [](const ColliderSlot& cs) { PrefetchLines(cs.collider, 3); });  // its shape
+        if (c + kSyncAhead < colliders.size()) PrefetchLines(colliders[c + kSyncAhead].collider, 3);  // its shape
         if (colliders[c].collider) SyncCollider(static_cast<int>(c));
     }
     RefileIfLayersChanged();
