@@ -211,7 +211,7 @@ bool PhysicsWorld::Impl::SyncPose(BodySlot& b) {
     const glm::quat rotation = t.Rotation();
     if (rotation != b.rotation) {
         b.rotation = rotation;
-        b.body->SetTransform(b.body->GetPosition(), BodyAngle(t.EulerAngles().y));
+        b.body->SetTransform(b.body->GetPosition(), BodyAngle(QuatToEuler(rotation).y));
         moved = true;
     }
     if (position != b.position) {
