@@ -105,7 +105,7 @@ void BuildBlast(engine::Scene& target) {
     BuildGround(target);
     UnitWorldOptions options;
     options.parts.picture = UnitPicture;
-    options.parts.physics = [](engine::GameObject& root, engine::GameObject&) -> units::UnitMover* {
+    options.parts.physics = [](engine::GameObject& root) -> units::UnitMover* {
         root.AddComponent<engine::SphereCollider>().radius = 0.6f;
         return &root.AddComponent<StandingMover>();
     };

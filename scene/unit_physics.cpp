@@ -57,7 +57,7 @@ float UnitMass(units::BotType type) {
     }
 }
 
-units::UnitMover* AddUnitPhysics(engine::GameObject& root, engine::GameObject& tapTarget) {
+units::UnitMover* AddUnitPhysics(engine::GameObject& root) {
     auto& mover = root.AddComponent<NavMover>();
     mover.agent = &root.AddComponent<engine::NavAgent>();
     mover.agent->radius = kUnitRadius;
@@ -66,9 +66,6 @@ units::UnitMover* AddUnitPhysics(engine::GameObject& root, engine::GameObject& t
     mover.collider = &collider;
     mover.body = &root.AddComponent<engine::RigidBody>();
     mover.body->drag = kUnitDrag;
-    auto& tap = tapTarget.AddComponent<engine::SphereCollider>();
-    tap.radius = kTapRadius;
-    tap.isTrigger = true;
     return &mover;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The physics parts of a unit template: navigation agent, sphere collider and
-// rigid body on the root, the tap collider on the tap target, and the body's
-// drag and mass.
+// rigid body on the root, and the body's drag and mass. The tap target needs
+// no collider: taps find it through its pointer target.
 #include "units/bot_base.h"
 
 namespace engine {
@@ -24,6 +24,6 @@ inline constexpr float kUnitDrag = 12.0f;
 // Shield bearers and coffin zombies are heavy: a push moves them at their speed too.
 float UnitMass(units::BotType type);
 
-units::UnitMover* AddUnitPhysics(engine::GameObject& root, engine::GameObject& tapTarget);
+units::UnitMover* AddUnitPhysics(engine::GameObject& root);
 
 }  // namespace scene

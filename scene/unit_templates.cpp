@@ -76,7 +76,7 @@ void BuildUnit(engine::GameObject& root, const RosterEntry& entry, const UnitTem
     tap.AddComponent<engine::ui::PointerTarget>().radius = kTapRadius;
     tap.AddComponent<units::BotBody>();
 
-    units::UnitMover* mover = parts.physics ? parts.physics(root, tap) : nullptr;
+    units::UnitMover* mover = parts.physics ? parts.physics(root) : nullptr;
     auto& bot = root.AddComponent<BotBase>();
     FillRecord(bot, entry);
     bot.Agent = mover;

@@ -19,9 +19,9 @@ namespace scene {
 enum class UnitPart { Body, Extra, Weapon, Knife, HandA, HandB };
 
 struct UnitTemplateParts {
-    // Adds the navigation agent, collider and rigid body to the root and the tap
-    // collider to the tap target; returns the unit's mover. Empty: no physics.
-    std::function<units::UnitMover*(engine::GameObject& root, engine::GameObject& tapTarget)> physics;
+    // Adds the navigation agent, collider and rigid body to the root; returns
+    // the unit's mover. Empty: no physics.
+    std::function<units::UnitMover*(engine::GameObject& root)> physics;
     // The picture of one part of a unit; empty or null: no picture yet.
     std::function<engine::SpriteRef(const RosterEntry&, UnitPart)> picture;
 };

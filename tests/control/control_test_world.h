@@ -62,7 +62,7 @@ struct ControlWorld {
 
     static scene::UnitTemplateParts ScriptedParts() {
         scene::UnitTemplateParts parts;
-        parts.physics = [](engine::GameObject& root, engine::GameObject&) -> units::UnitMover* {
+        parts.physics = [](engine::GameObject& root) -> units::UnitMover* {
             return &root.AddComponent<unit_tests::ScriptedMover>();
         };
         return parts;

@@ -69,7 +69,7 @@ struct UnitTestWorld {
     }
     static engine::TemplateRef Template(BotFaction f, BotType t) {
         scene::UnitTemplateParts parts;
-        parts.physics = [](engine::GameObject& root, engine::GameObject&) -> units::UnitMover* {
+        parts.physics = [](engine::GameObject& root) -> units::UnitMover* {
             return &root.AddComponent<ScriptedMover>();
         };
         return scene::MakeUnitTemplate({"Test Unit", f, t}, parts);

@@ -35,7 +35,7 @@ struct Watched : weapon_battle::ArmedWatch {
 }  // namespace
 
 TEST(M16FamilyBattle, EveryKindFiresReloadsChargesAndClearsItsJams) {
-    engine::Scene scene(25);
+    engine::Scene scene(26);
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     scene.Step(kFrame);
     auto& spawn = *scene.FindComponentWithTag<control::SpawnSystem>(control::kSpawnSystemTag);
