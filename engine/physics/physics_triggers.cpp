@@ -40,8 +40,8 @@ void PhysicsWorld::Impl::MarkPathStarts() {
 
 void PhysicsWorld::Impl::SweepTriggers() {
     // Handlers may make and destroy colliders: walk a snapshot of the triggers.
-    // A trigger with no handler on its object (a tap target) cannot tell what it
-    // meets, so it is not swept.
+    // A trigger with no handler on its object cannot tell what it meets, so it
+    // is not swept.
     std::vector<ColliderKey> triggers;
     for (size_t i = 0; i < colliders.size(); ++i) {
         const ColliderSlot& c = colliders[i];

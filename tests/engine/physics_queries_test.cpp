@@ -226,7 +226,7 @@ TEST(PhysicsQueries, InactiveCollidersAreNotFoundUntilActiveAgain) {
 }
 
 TEST(PhysicsQueries, CollidersOnChildrenFollowEveryMoveOfTheirParents) {
-    // A trigger on a child, as a unit's tap target is: the query that asks for
+    // A trigger on a child of a moving body: the query that asks for
     // its layer sees it where the parent's last move put it, whether code or a
     // body moved the parent, or the child changed parents.
     World w;
