@@ -45,13 +45,16 @@ void Renderer::DrawFrame(Scene& scene) {
     Camera* camera = Camera::Main(scene);
     SetDrawColor(sdl_, camera ? camera->background : Color(0.0f, 0.0f, 0.0f, 1.0f));
     SDL_RenderClear(sdl_);
+    listTime_ = {};
     if (camera) {
         pixelsPerUnit_ = camera->PixelsPerUnit();
         DrawGrounds(display, *camera);
+        const auto start = std::chrono::steady_clock::now();
         CollectSpriteDraws(display, *camera, sprites_);
+        CollectLabelDraws(display, *camera, labels_);
+        listTime_ = std::chrono::steady_clock::now() - start;
         if (camera->renderShadows) DrawShadows();
         DrawSprites();
-        CollectLabelDraws(display, *camera, labels_);
         DrawLabels();
     }
     if (ui::UiSystem* ui = scene.GetSystem<ui::UiSystem>()) ui::PaintInterface(*ui, sdl_, textures_, texts_);
