@@ -11,6 +11,29 @@
 namespace engine {
 namespace {
 
+// Renderers and their objects lie all over the heap, and the walk touches
+// every one each frame: it asks for the renderer a few slots before it reads
+// it, once that is near for its object, and then for the object's parent.
+// The helpers are inlined by force: GCC takes a prefetch for a call without
+// effects and drops a helper that is left a call, prefetches and all.
+constexpr size_t kAhead = 8;
+
+template <class T>
+[[gnu::always_inline]] inline void Prefetch(const T* p) {
+    const char* bytes = reinterpret_cast<const char*>(p);
+    for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + sizeof(T) - 1);
+}
+
+template <class T>
+[[gnu::always_inline]] inline void PrefetchAhead(const std::vector<T*>& items, size_t i) {
+    const size_t count = items.size();
+    if (i + 3 * kAhead < count) Prefetch(items[i + 3 * kAhead]);
+    if (i + 2 * kAhead < count) Prefetch(&items[i + 2 * kAhead]->Object());
+    if (i + kAhead < count)
+        if (const GameObject* parent = items[i + kAhead]->Object().Parent()) Prefetch(parent);
+}
+
 // Screen turn of a picture: where its right edge points on the ground.
 float ScreenAngle(const glm::quat& rotation) {
     const glm::vec3 right = rotation * glm::vec3(1, 0, 0);
@@ -36,7 +59,10 @@ void CollectSpriteDraws(const Display& display, const Camera& camera, std::vecto
     out.clear();
     const float ppu = camera.PixelsPerUnit();
     const glm::vec2 viewport = camera.Viewport();
-    for (const SpriteRenderer* r : display.sprites.Items()) {
+    const std::vector<SpriteRenderer*>& items = display.sprites.Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        PrefetchAhead(items, i);
+        const SpriteRenderer* r = items[i];
         if (!r->visible || !r->sprite || r->sprite->image.width <= 0 || r->color.a <= 0.0f) continue;
         const GameObject& o = r->Object();
         if (!o.ActiveInHierarchy()) continue;
@@ -67,7 +93,10 @@ void CollectSpriteDraws(const Display& display, const Camera& camera, std::vecto
 void CollectLabelDraws(const Display& display, const Camera& camera, std::vector<LabelDraw>& out) {
     out.clear();
     const float ppu = camera.PixelsPerUnit();
-    for (const TextLabel* l : display.labels.Items()) {
+    const std::vector<TextLabel*>& items = display.labels.Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        PrefetchAhead(items, i);
+        const TextLabel* l = items[i];
         if (l->text.empty() || l->color.a <= 0.0f || !l->Object().ActiveInHierarchy()) continue;
         LabelDraw d;
         d.label = l;
