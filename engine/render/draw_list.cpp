@@ -41,6 +41,28 @@ float ScreenAngle(const glm::quat& rotation) {
     return glm::degrees(std::atan2(-right.z, right.x));
 }
 
+using Pose = SpriteRenderer::DrawnPose;
+
+const Pose& PoseAt(SpriteRenderer& r, const Transform& t, uint64_t stamp) {
+    Pose& p = r.drawnPose;
+    if (p.stamp != stamp) {
+        const glm::vec3 scale = t.LossyScale();
+        p.position = t.Position();
+        p.scale = {scale.x, scale.y};
+        p.stamp = stamp;
+    }
+    return p;
+}
+
+float AngleAt(SpriteRenderer& r, const Transform& t, uint64_t stamp) {
+    Pose& p = r.drawnPose;
+    if (p.angleStamp != stamp) {
+        p.angle = ScreenAngle(t.Rotation());
+        p.angleStamp = stamp;
+    }
+    return p.angle;
+}
+
 bool Reaches(glm::vec2 centre, float radius, glm::vec2 viewport) {
     return centre.x + radius >= 0.0f && centre.y + radius >= 0.0f && centre.x - radius <= viewport.x &&
            centre.y - radius <= viewport.y;
@@ -62,30 +84,31 @@ void CollectSpriteDraws(const Display& display, const Camera& camera, std::vecto
     const std::vector<SpriteRenderer*>& items = display.sprites.Items();
     for (size_t i = 0; i < items.size(); ++i) {
         PrefetchAhead(items, i);
-        const SpriteRenderer* r = items[i];
-        if (!r->visible || !r->sprite || r->sprite->image.width <= 0 || r->color.a <= 0.0f) continue;
-        const GameObject& o = r->Object();
+        SpriteRenderer& r = *items[i];
+        if (!r.visible || !r.sprite || r.sprite->image.width <= 0 || r.color.a <= 0.0f) continue;
+        const GameObject& o = r.Object();
         if (!o.ActiveInHierarchy()) continue;
         const Transform& t = o.GetTransform();
-        const Sprite& s = *r->sprite;
-        const glm::vec3 scale = t.LossyScale();
-        const glm::vec2 size = glm::vec2(s.image.width * std::abs(scale.x), s.image.height * std::abs(scale.y)) /
-                               s.pixelsPerUnit * ppu;
-        const glm::vec2 at = camera.WorldToScreen(t.Position());
+        const uint64_t stamp = t.ChangeStamp();
+        const Pose& pose = PoseAt(r, t, stamp);
+        const Sprite& s = *r.sprite;
+        const glm::vec2 size =
+            glm::vec2(s.image.width * std::abs(pose.scale.x), s.image.height * std::abs(pose.scale.y)) /
+            s.pixelsPerUnit * ppu;
+        const glm::vec2 at = camera.WorldToScreen(pose.position);
         if (!Reaches(at, size.x + size.y, viewport)) continue;
-        SpriteDraw d;
-        d.sprite = r->sprite;
+        SpriteDraw& d = out.emplace_back();
+        d.sprite = r.sprite;
         d.size = size;
-        d.flipX = r->flipX != (scale.x < 0.0f);
+        d.flipX = r.flipX != (pose.scale.x < 0.0f);
         const float pivotX = d.flipX ? 1.0f - s.pivot.x : s.pivot.x;
         d.pivot = {pivotX * size.x, (1.0f - s.pivot.y) * size.y};
         d.topLeft = at - d.pivot;
-        d.angle = ScreenAngle(t.Rotation());
-        d.castsShadow = r->castsShadow;
-        d.color = r->color;
-        d.sortingOrder = r->sortingOrder;
+        d.angle = AngleAt(r, t, stamp);
+        d.castsShadow = r.castsShadow;
+        d.color = r.color;
+        d.sortingOrder = r.sortingOrder;
         d.order = o.Order();
-        out.push_back(d);
     }
     SortByOrder(out);
 }
