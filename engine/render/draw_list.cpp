@@ -68,11 +68,43 @@ bool Reaches(glm::vec2 centre, float radius, glm::vec2 viewport) {
            centre.y - radius <= viewport.y;
 }
 
+// Sorting order and scene order packed in one number, so that the sort
+// compares and moves small keys instead of whole draws. It packs while
+// sorting orders fit 16 bits and scene orders 48, which no scene outgrows.
+struct SortKey {
+    uint64_t key;
+    uint32_t index;  // of the draw; it settles equal keys
+};
+
+template <class T>
+bool Packs(const T& d) {
+    return d.sortingOrder >= INT16_MIN && d.sortingOrder <= INT16_MAX && d.order < (uint64_t{1} << 48);
+}
+
+template <class T>
+uint64_t PackedKey(const T& d) {
+    return static_cast<uint64_t>(d.sortingOrder - INT16_MIN) << 48 | d.order;
+}
+
 template <class T>
 void SortByOrder(std::vector<T>& draws) {
-    std::sort(draws.begin(), draws.end(), [](const T& a, const T& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
+    if (!std::all_of(draws.begin(), draws.end(), Packs<T>)) {
+        std::sort(draws.begin(), draws.end(), [](const T& a, const T& b) {
+            return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
+        });
+        return;
+    }
+    // Kept from frame to frame, so that sorting allocates nothing.
+    thread_local std::vector<SortKey> keys;
+    thread_local std::vector<T> sorted;
+    keys.clear();
+    for (size_t i = 0; i < draws.size(); ++i) keys.push_back({PackedKey(draws[i]), static_cast<uint32_t>(i)});
+    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+        return a.key != b.key ? a.key < b.key : a.index < b.index;
     });
+    sorted.clear();
+    for (const SortKey& k : keys) sorted.push_back(std::move(draws[k.index]));
+    draws.swap(sorted);
 }
 
 }  // namespace

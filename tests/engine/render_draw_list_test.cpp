@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -101,27 +102,30 @@ TEST(RenderDrawList, PicturesLieWhereTheirObjectsAreTurnedByTheirHeading) {
 }
 
 TEST(RenderDrawList, DrawingGoesBySortingOrderThenSceneOrderAndSkipsWhatIsNotShown) {
-    DrawScene d;
-    d.Add("top", {0, 0, 0}, {90, 0, 0}, 5);
-    d.Add("first", {0, 0, 0}, {90, 0, 0}, 0);
-    d.Add("low", {0, 0, 0}, {90, 0, 0}, -3);
-    d.Add("second", {0, 0, 0}, {90, 0, 0}, 0);
-    d.Add("hidden", {0, 0, 0}, {90, 0, 0}).visible = false;
-    d.Add("clear", {0, 0, 0}, {90, 0, 0}).color.a = 0;
-    d.Add("no picture", {0, 0, 0}, {90, 0, 0}).sprite = nullptr;
-    d.Add("off screen", {30, 0, 0}, {90, 0, 0});
-    d.Add("edge", {10.5f, 0, 0}, {90, 0, 0});  // half of it still shows
-    GameObject& parent = d.scene.CreateObject("parent");
-    d.Add("child of inactive", {0, 0, 0}, {90, 0, 0}, 0, &parent);
-    parent.SetActive(false);
-    d.scene.Destroy(&d.Add("destroyed", {0, 0, 0}, {90, 0, 0}).Object());
+    // Small sorting orders and ones beyond 16 bits sort alike.
+    for (const auto& [low, top] : {std::pair{-3, 5}, std::pair{-(1 << 20), 1 << 20}}) {
+        DrawScene d;
+        d.Add("top", {0, 0, 0}, {90, 0, 0}, top);
+        d.Add("first", {0, 0, 0}, {90, 0, 0}, 0);
+        d.Add("low", {0, 0, 0}, {90, 0, 0}, low);
+        d.Add("second", {0, 0, 0}, {90, 0, 0}, 0);
+        d.Add("hidden", {0, 0, 0}, {90, 0, 0}).visible = false;
+        d.Add("clear", {0, 0, 0}, {90, 0, 0}).color.a = 0;
+        d.Add("no picture", {0, 0, 0}, {90, 0, 0}).sprite = nullptr;
+        d.Add("off screen", {30, 0, 0}, {90, 0, 0});
+        d.Add("edge", {10.5f, 0, 0}, {90, 0, 0});  // half of it still shows
+        GameObject& parent = d.scene.CreateObject("parent");
+        d.Add("child of inactive", {0, 0, 0}, {90, 0, 0}, 0, &parent);
+        parent.SetActive(false);
+        d.scene.Destroy(&d.Add("destroyed", {0, 0, 0}, {90, 0, 0}).Object());
 
-    std::vector<std::string> names;
-    const auto draws = d.Draws();
-    for (const SpriteDraw& draw : draws)
-        for (SpriteRenderer* r : Display::Of(d.scene).sprites.Items())
-            if (r->sprite == draw.sprite && r->Object().Order() == draw.order) names.push_back(r->Object().Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"low", "first", "second", "edge", "top"}));
+        std::vector<std::string> names;
+        const auto draws = d.Draws();
+        for (const SpriteDraw& draw : draws)
+            for (SpriteRenderer* r : Display::Of(d.scene).sprites.Items())
+                if (r->sprite == draw.sprite && r->Object().Order() == draw.order) names.push_back(r->Object().Name());
+        EXPECT_EQ(names, (std::vector<std::string>{"low", "first", "second", "edge", "top"})) << "top " << top;
+    }
 }
 
 namespace {
