@@ -16,7 +16,7 @@ namespace {
 // it, once that is near for its object, and then for the object's parent.
 // The helpers are inlined by force: GCC takes a prefetch for a call without
 // effects and drops a helper that is left a call, prefetches and all.
-constexpr size_t kAhead = 8;
+constexpr size_t kAhead = 16;
 
 template <class T>
 [[gnu::always_inline]] inline void Prefetch(const T* p) {
@@ -73,7 +73,7 @@ bool Reaches(glm::vec2 centre, float radius, glm::vec2 viewport) {
 // sorting orders fit 16 bits and scene orders 48, which no scene outgrows.
 struct SortKey {
     uint64_t key;
-    uint32_t index;  // of the draw; it settles equal keys
+    uint32_t index;  // of the draw
 };
 
 template <class T>
@@ -86,8 +86,26 @@ uint64_t PackedKey(const T& d) {
     return static_cast<uint64_t>(d.sortingOrder - INT16_MIN) << 48 | d.order;
 }
 
+// Sorts by key, equal keys keeping their order: a counting pass for each
+// byte in which the keys differ, lowest first. Scene orders differ in few
+// bytes and sorting orders in one, so it takes a handful of passes.
+void RadixSort(std::vector<SortKey>& keys, std::vector<SortKey>& spare) {
+    uint64_t differing = 0;
+    for (const SortKey& k : keys) differing |= k.key ^ keys.front().key;
+    spare.resize(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if ((differing >> shift & 0xFF) == 0) continue;
+        size_t starts[257] = {};
+        for (const SortKey& k : keys) ++starts[(k.key >> shift & 0xFF) + 1];
+        for (int b = 0; b < 256; ++b) starts[b + 1] += starts[b];
+        for (const SortKey& k : keys) spare[starts[k.key >> shift & 0xFF]++] = k;
+        keys.swap(spare);
+    }
+}
+
 template <class T>
 void SortByOrder(std::vector<T>& draws) {
+    if (draws.empty()) return;
     if (!std::all_of(draws.begin(), draws.end(), Packs<T>)) {
         std::sort(draws.begin(), draws.end(), [](const T& a, const T& b) {
             return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
@@ -95,13 +113,11 @@ void SortByOrder(std::vector<T>& draws) {
         return;
     }
     // Kept from frame to frame, so that sorting allocates nothing.
-    thread_local std::vector<SortKey> keys;
+    thread_local std::vector<SortKey> keys, spare;
     thread_local std::vector<T> sorted;
     keys.clear();
     for (size_t i = 0; i < draws.size(); ++i) keys.push_back({PackedKey(draws[i]), static_cast<uint32_t>(i)});
-    std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
-        return a.key != b.key ? a.key < b.key : a.index < b.index;
-    });
+    RadixSort(keys, spare);
     sorted.clear();
     for (const SortKey& k : keys) sorted.push_back(std::move(draws[k.index]));
     draws.swap(sorted);
