@@ -69,8 +69,8 @@ bool Reaches(glm::vec2 centre, float radius, glm::vec2 viewport) {
 }
 
 // Sorting order and scene order packed in one number, so that the sort
-// compares and moves small keys instead of whole draws. It packs while
-// sorting orders fit 16 bits and scene orders 48, which no scene outgrows.
+// compares and moves small keys instead of whole draws. Scene orders never
+// outgrow 48 bits; sorting orders beyond 16 bits fall back to comparing draws.
 struct SortKey {
     uint64_t key;
     uint32_t index;  // of the draw

@@ -219,8 +219,8 @@ TEST_F(Pixels, ACrowdDrawnFromKeptPosesMatchesOneReadAfresh) {
         unit.GetTransform().SetEulerAngles({0, i * 29.0f, 0});
         for (int part = 0; part < 3; ++part) {
             GameObject& o = scene.CreateObject("part", &unit);
-            o.GetTransform().SetLocalPosition({0.4f * part, 0, 0.3f * part});
-            o.GetTransform().SetLocalEulerAngles({90, part * 15.0f, 0});
+            o.GetTransform().SetPosition(unit.GetTransform().TransformPoint({0.4f * part, 0, 0.3f * part}));
+            o.GetTransform().SetEulerAngles({90, i * 29.0f + part * 15.0f, 0});
             auto& r = o.AddComponent<SpriteRenderer>();
             r.sprite = pictures[(i + part) % pictures.size()];
             r.sortingOrder = part;
@@ -233,7 +233,7 @@ TEST_F(Pixels, ACrowdDrawnFromKeptPosesMatchesOneReadAfresh) {
     for (size_t i = 0; i < units.size(); i += 2) {
         Transform& t = units[i]->GetTransform();
         t.SetPosition(t.Position() + glm::vec3(0.7f, 0, -0.4f));
-        units[i + 1]->Children()[1]->GetTransform().SetLocalEulerAngles({90, 100, 0});
+        units[i + 1]->Children()[1]->GetTransform().SetEulerAngles({90, 100, 0});
     }
     units[3]->GetTransform().SetLocalScale({-1, 1, 1});
     const Image kept = Draw();
