@@ -1,5 +1,6 @@
 // Drawing cost of a crowded battle: tens of thousands of pictures, each
-// frame's sorted draw list and a whole frame through SDL's software renderer.
+// frame's sorted draw list (standing still, and all moved) and a whole frame
+// through SDL's software renderer.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -57,6 +58,22 @@ void BM_CollectSpriteDraws(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CollectSpriteDraws)->Arg(1000)->Arg(20000);
+
+// The same with every picture moved since the last frame, so no kept pose holds.
+void BM_CollectMovedSpriteDraws(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)));
+    engine::Display& display = engine::Display::Of(crowd.scene);
+    std::vector<engine::SpriteDraw> draws;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (engine::SpriteRenderer* r : display.sprites.Items()) r->Object().GetTransform().MarkChanged();
+        state.ResumeTiming();
+        engine::CollectSpriteDraws(display, *crowd.camera, draws);
+        benchmark::DoNotOptimize(draws.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CollectMovedSpriteDraws)->Arg(1000)->Arg(20000);
 
 void BM_SoftwareFrame(benchmark::State& state) {
     const auto font = engine::FindCjkFont();

@@ -45,13 +45,16 @@ void Renderer::DrawFrame(Scene& scene) {
     Camera* camera = Camera::Main(scene);
     SetDrawColor(sdl_, camera ? camera->background : Color(0.0f, 0.0f, 0.0f, 1.0f));
     SDL_RenderClear(sdl_);
+    listTime_ = {};
     if (camera) {
         pixelsPerUnit_ = camera->PixelsPerUnit();
         DrawGrounds(display, *camera);
+        const auto start = std::chrono::steady_clock::now();
         CollectSpriteDraws(display, *camera, sprites_);
+        CollectLabelDraws(display, *camera, labels_);
+        listTime_ = std::chrono::steady_clock::now() - start;
         if (camera->renderShadows) DrawShadows();
         DrawSprites();
-        CollectLabelDraws(display, *camera, labels_);
         DrawLabels();
     }
     if (ui::UiSystem* ui = scene.GetSystem<ui::UiSystem>()) ui::PaintInterface(*ui, sdl_, textures_, texts_);
@@ -117,13 +120,14 @@ void Renderer::DrawSprites() {
 
 void Renderer::DrawLabels() {
     for (const LabelDraw& d : labels_) {
-        const glm::vec2 size = texts_.Measure(d.label->text, d.pixelHeight, LineAlign::Centre);
-        const glm::vec2 topLeft = d.centre - 0.5f * size;
+        const TextTexture* text = texts_.Get(d.label->text, d.pixelHeight, LineAlign::Centre);
+        if (!text) continue;
+        const glm::vec2 topLeft = d.centre - 0.5f * text->SizeAt(d.pixelHeight);
         if (d.label->shadow.a > 0.0f) {
             const float offset = std::max(1.0f, d.pixelHeight / 12.0f);
-            texts_.Draw(d.label->text, d.pixelHeight, LineAlign::Centre, topLeft + glm::vec2(offset), d.label->shadow);
+            texts_.Draw(*text, d.pixelHeight, topLeft + glm::vec2(offset), d.label->shadow);
         }
-        texts_.Draw(d.label->text, d.pixelHeight, LineAlign::Centre, topLeft, d.label->color);
+        texts_.Draw(*text, d.pixelHeight, topLeft, d.label->color);
     }
 }
 

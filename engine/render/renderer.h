@@ -2,6 +2,7 @@
 // Draws a scene through an SDL renderer: the main camera's background, the
 // grounds, drop shadows when the camera renders them, the pictures, the world
 // labels, then the interface. It presents nothing: the caller does.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     // The pixels drawn so far this frame.
     Image ReadPixels() const;
 
+    // Time the last frame spent building and sorting its draw lists, for benchmarks.
+    std::chrono::steady_clock::duration ListTime() const { return listTime_; }
+
     TextureCache& Textures() { return textures_; }
     TextCache& Texts() { return texts_; }
 
@@ -50,6 +54,7 @@ private:
     std::vector<LabelDraw> labels_;
     float pixelsPerUnit_ = 1.0f;
     uint64_t frames_ = 0;
+    std::chrono::steady_clock::duration listTime_{};
 };
 
 }  // namespace engine

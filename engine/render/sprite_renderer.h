@@ -3,8 +3,10 @@
 // Pictures lying on the ground use the rotation (90, heading, 0); the picture's
 // right edge follows the object's right axis, so a heading of a turns it a
 // degrees clockwise on screen. Drawn by sorting order, then scene order.
+#include <cstdint>
 #include <string>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "engine/component.h"
@@ -32,6 +34,20 @@ public:
         out["sortingOrder"] = sortingOrder;
         out["color"] = {color.r, color.g, color.b, color.a};
     }
+
+    // Where the draw list last found the picture in the world, and the
+    // transform's change stamp then: most pictures stand still between frames,
+    // so the pose maths runs again only when the stamp moves. The turn on
+    // screen is kept apart, as only pictures that reach the screen need it.
+    struct DrawnPose {
+        static constexpr uint64_t kUnread = ~uint64_t{0};
+        uint64_t stamp = kUnread;
+        uint64_t angleStamp = kUnread;
+        glm::vec3 position{0.0f};
+        glm::vec2 scale{1.0f};  // lossy scale, x and y
+        float angle = 0.0f;     // degrees, clockwise on screen
+    };
+    DrawnPose drawnPose;
 
     int registryIndex = -1;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -56,8 +57,9 @@ TTF_Font* TextCache::FontAt(int pixelSize) {
 const TextTexture* TextCache::Get(const std::string& text, float pixelSize, LineAlign align) {
     if (!ready_ || text.empty()) return nullptr;
     const int size = RenderedFontSize(pixelSize);
-    const std::string key = fmt::format("{}\x1f{}\x1f{}", size, static_cast<int>(align), text);
-    auto it = entries_.find(key);
+    key_.clear();
+    fmt::format_to(std::back_inserter(key_), "{}\x1f{}\x1f{}", size, static_cast<int>(align), text);
+    auto it = entries_.find(key_);
     if (it == entries_.end()) {
         TTF_Font* font = FontAt(size);
         if (!font) return nullptr;
@@ -71,7 +73,7 @@ const TextTexture* TextCache::Get(const std::string& text, float pixelSize, Line
             SDL_FreeSurface(s);
             if (e.text.texture) SDL_SetTextureBlendMode(e.text.texture, SDL_BLENDMODE_BLEND);
         }
-        it = entries_.emplace(key, e).first;
+        it = entries_.emplace(key_, e).first;
     }
     it->second.lastUsed = frame_;
     return it->second.text.texture ? &it->second.text : nullptr;
@@ -79,17 +81,14 @@ const TextTexture* TextCache::Get(const std::string& text, float pixelSize, Line
 
 glm::vec2 TextCache::Measure(const std::string& text, float pixelSize, LineAlign align) {
     const TextTexture* t = Get(text, pixelSize, align);
-    return t ? t->size * (pixelSize / t->renderedSize) : glm::vec2(0.0f);
+    return t ? t->SizeAt(pixelSize) : glm::vec2(0.0f);
 }
 
-void TextCache::Draw(const std::string& text, float pixelSize, LineAlign align, glm::vec2 topLeft,
-                     const Color& color) {
-    const TextTexture* t = Get(text, pixelSize, align);
-    if (!t) return;
-    const glm::vec2 size = t->size * (pixelSize / t->renderedSize);
+void TextCache::Draw(const TextTexture& text, float pixelSize, glm::vec2 topLeft, const Color& color) {
+    const glm::vec2 size = text.SizeAt(pixelSize);
     const SDL_FRect dst{topLeft.x, topLeft.y, size.x, size.y};
-    SetTint(t->texture, color);
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    SetTint(text.texture, color);
+    SDL_RenderCopyF(renderer_, text.texture, nullptr, &dst);
 }
 
 void TextCache::EndFrame() {

@@ -24,6 +24,9 @@ struct TextTexture {
     SDL_Texture* texture = nullptr;
     glm::vec2 size{0.0f};  // pixels at the rendered size
     int renderedSize = 0;  // font pixel size it was rendered at
+
+    // Size in pixels the text takes when drawn at `pixelSize`.
+    glm::vec2 SizeAt(float pixelSize) const { return size * (pixelSize / renderedSize); }
 };
 
 class TextCache {
@@ -39,8 +42,8 @@ public:
     bool Ready() const { return ready_; }
     // The text at about `pixelSize` line height; nullptr for an empty text or a failure.
     const TextTexture* Get(const std::string& text, float pixelSize, LineAlign align);
-    // Draws the text scaled to `pixelSize`, its box's top-left corner at `topLeft`.
-    void Draw(const std::string& text, float pixelSize, LineAlign align, glm::vec2 topLeft, const Color& color);
+    // Draws a text got from this cache scaled to `pixelSize`, its box's top-left corner at `topLeft`.
+    void Draw(const TextTexture& text, float pixelSize, glm::vec2 topLeft, const Color& color);
     // Size in pixels the text takes at `pixelSize`.
     glm::vec2 Measure(const std::string& text, float pixelSize, LineAlign align);
     // Ends a frame: forgets texts unused for kFramesKept frames.
@@ -58,6 +61,7 @@ private:
     bool ready_ = false;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> entries_;
+    std::string key_;  // rebuilt for each look-up, so a look-up allocates nothing
     uint64_t frame_ = 0;
 };
 

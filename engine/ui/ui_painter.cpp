@@ -37,9 +37,10 @@ void PaintText(const Text& text, const LaidOutElement& e, TextCache& texts) {
     const glm::vec2 f = AlignFactors(text.alignment);
     const LineAlign line = f.x == 0.0f ? LineAlign::Left : f.x == 1.0f ? LineAlign::Right : LineAlign::Centre;
     const float px = text.fontSize * e.scale;
-    const glm::vec2 size = texts.Measure(text.text, px, line);
-    const glm::vec2 topLeft = e.screen.min + (e.screen.Size() - size) * f;
-    texts.Draw(text.text, px, line, topLeft, text.color);
+    const TextTexture* rendered = texts.Get(text.text, px, line);
+    if (!rendered) return;
+    const glm::vec2 topLeft = e.screen.min + (e.screen.Size() - rendered->SizeAt(px)) * f;
+    texts.Draw(*rendered, px, topLeft, text.color);
 }
 
 }  // namespace

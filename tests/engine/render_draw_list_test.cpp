@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -101,25 +102,100 @@ TEST(RenderDrawList, PicturesLieWhereTheirObjectsAreTurnedByTheirHeading) {
 }
 
 TEST(RenderDrawList, DrawingGoesBySortingOrderThenSceneOrderAndSkipsWhatIsNotShown) {
-    DrawScene d;
-    d.Add("top", {0, 0, 0}, {90, 0, 0}, 5);
-    d.Add("first", {0, 0, 0}, {90, 0, 0}, 0);
-    d.Add("low", {0, 0, 0}, {90, 0, 0}, -3);
-    d.Add("second", {0, 0, 0}, {90, 0, 0}, 0);
-    d.Add("hidden", {0, 0, 0}, {90, 0, 0}).visible = false;
-    d.Add("clear", {0, 0, 0}, {90, 0, 0}).color.a = 0;
-    d.Add("no picture", {0, 0, 0}, {90, 0, 0}).sprite = nullptr;
-    d.Add("off screen", {30, 0, 0}, {90, 0, 0});
-    d.Add("edge", {10.5f, 0, 0}, {90, 0, 0});  // half of it still shows
-    GameObject& parent = d.scene.CreateObject("parent");
-    d.Add("child of inactive", {0, 0, 0}, {90, 0, 0}, 0, &parent);
-    parent.SetActive(false);
-    d.scene.Destroy(&d.Add("destroyed", {0, 0, 0}, {90, 0, 0}).Object());
+    // Small sorting orders and ones beyond 16 bits sort alike.
+    for (const auto& [low, top] : {std::pair{-3, 5}, std::pair{-(1 << 20), 1 << 20}}) {
+        DrawScene d;
+        d.Add("top", {0, 0, 0}, {90, 0, 0}, top);
+        d.Add("first", {0, 0, 0}, {90, 0, 0}, 0);
+        d.Add("low", {0, 0, 0}, {90, 0, 0}, low);
+        d.Add("second", {0, 0, 0}, {90, 0, 0}, 0);
+        d.Add("hidden", {0, 0, 0}, {90, 0, 0}).visible = false;
+        d.Add("clear", {0, 0, 0}, {90, 0, 0}).color.a = 0;
+        d.Add("no picture", {0, 0, 0}, {90, 0, 0}).sprite = nullptr;
+        d.Add("off screen", {30, 0, 0}, {90, 0, 0});
+        d.Add("edge", {10.5f, 0, 0}, {90, 0, 0});  // half of it still shows
+        GameObject& parent = d.scene.CreateObject("parent");
+        d.Add("child of inactive", {0, 0, 0}, {90, 0, 0}, 0, &parent);
+        parent.SetActive(false);
+        d.scene.Destroy(&d.Add("destroyed", {0, 0, 0}, {90, 0, 0}).Object());
 
-    std::vector<std::string> names;
-    const auto draws = d.Draws();
-    for (const SpriteDraw& draw : draws)
-        for (SpriteRenderer* r : Display::Of(d.scene).sprites.Items())
-            if (r->sprite == draw.sprite && r->Object().Order() == draw.order) names.push_back(r->Object().Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"low", "first", "second", "edge", "top"}));
+        std::vector<std::string> names;
+        const auto draws = d.Draws();
+        for (const SpriteDraw& draw : draws)
+            for (SpriteRenderer* r : Display::Of(d.scene).sprites.Items())
+                if (r->sprite == draw.sprite && r->Object().Order() == draw.order) names.push_back(r->Object().Name());
+        EXPECT_EQ(names, (std::vector<std::string>{"low", "first", "second", "edge", "top"})) << "top " << top;
+    }
+}
+
+namespace {
+
+// Forgets the poses the draw list keeps, so the next collection reads every transform afresh.
+void ForgetPoses(Scene& scene) {
+    for (SpriteRenderer* r : Display::Of(scene).sprites.Items()) r->drawnPose = {};
+}
+
+void ExpectSameDraws(const std::vector<SpriteDraw>& kept, const std::vector<SpriteDraw>& fresh, const char* what) {
+    ASSERT_EQ(kept.size(), fresh.size()) << what;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const SpriteDraw &a = kept[i], &b = fresh[i];
+        EXPECT_TRUE(a.sprite == b.sprite && a.topLeft == b.topLeft && a.size == b.size && a.pivot == b.pivot &&
+                    a.angle == b.angle && a.flipX == b.flipX && a.castsShadow == b.castsShadow &&
+                    a.color == b.color && a.sortingOrder == b.sortingOrder && a.order == b.order)
+            << what << ", draw " << i;
+    }
+}
+
+}  // namespace
+
+TEST(RenderDrawList, KeptPosesFollowEveryChangeOnTheWayToTheRoot) {
+    struct Case {
+        const char* what;
+        void (*change)(GameObject& root, GameObject& parent, GameObject& child, GameObject& other);
+    };
+    const std::vector<Case> cases = {
+        {"the object moves", [](GameObject&, GameObject&, GameObject& c, GameObject&) {
+             c.GetTransform().SetPosition({2, 0, 3});
+         }},
+        {"the object turns", [](GameObject&, GameObject&, GameObject& c, GameObject&) {
+             c.GetTransform().SetLocalEulerAngles({90, 70, 0});
+         }},
+        {"the parent moves", [](GameObject&, GameObject& p, GameObject&, GameObject&) {
+             p.GetTransform().SetLocalPosition({-3, 0, 1});
+         }},
+        {"the root turns", [](GameObject& r, GameObject&, GameObject&, GameObject&) {
+             r.GetTransform().SetEulerAngles({0, 40, 0});
+         }},
+        {"the root is mirrored", [](GameObject& r, GameObject&, GameObject&, GameObject&) {
+             r.GetTransform().SetLocalScale({-1.5f, 2, 1});
+         }},
+        {"the object changes parent", [](GameObject&, GameObject&, GameObject& c, GameObject& o) {
+             c.SetParent(&o, false);
+         }},
+        {"the parent moves while hidden", [](GameObject&, GameObject& p, GameObject&, GameObject&) {
+             p.SetActive(false);
+             p.GetTransform().SetLocalPosition({4, 0, -2});
+             p.SetActive(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        DrawScene d;
+        GameObject& root = d.scene.CreateObject("root");
+        root.GetTransform().SetPosition({1, 0, 1});
+        GameObject& parent = d.scene.CreateObject("parent", &root);
+        parent.GetTransform().SetLocalPosition({1, 0, 0});
+        SpriteRenderer& child = d.Add("child", {3, 0, 2}, {90, 20, 0}, 0, &parent);
+        GameObject& other = d.scene.CreateObject("other");
+        other.GetTransform().SetPosition({-4, 0, -4});
+        d.Add("bystander", {-2, 0, 0}, {90, 0, 0});
+        d.Add("parent's picture", {1, 0, 1}, {90, 10, 0}, 1, &parent);
+        const std::vector<SpriteDraw> before = d.Draws();
+        c.change(root, parent, child.Object(), other);
+        const std::vector<SpriteDraw> kept = d.Draws();
+        ForgetPoses(d.scene);
+        ExpectSameDraws(kept, d.Draws(), c.what);
+        bool moved = false;
+        for (size_t i = 0; i < before.size(); ++i) moved |= before[i].topLeft != kept[i].topLeft || before[i].angle != kept[i].angle;
+        EXPECT_TRUE(moved) << c.what << ": the change should show";
+    }
 }

@@ -207,3 +207,38 @@ TEST_F(Pixels, AScreenshotKeepsEveryPixel) {
     EXPECT_FALSE(WritePng(path.string(), Image{}));
     EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", image));
 }
+
+TEST_F(Pixels, ACrowdDrawnFromKeptPosesMatchesOneReadAfresh) {
+    const std::vector<SpriteRef> pictures = {MakeSprite(4, 2, 4.0f, {kRed, kBlue}), MakeSprite(2, 2, 2.0f, {kGreen}),
+                                             MakeSprite(3, 1, 3.0f, {kWhite, kRed})};
+    camera->renderShadows = true;
+    std::vector<GameObject*> units;
+    for (int i = 0; i < 60; ++i) {
+        GameObject& unit = scene.CreateObject("unit");
+        unit.GetTransform().SetPosition({(i % 10) * 2.0f - 9.0f, 0, (i / 10) * 3.0f - 8.0f});
+        unit.GetTransform().SetEulerAngles({0, i * 29.0f, 0});
+        for (int part = 0; part < 3; ++part) {
+            GameObject& o = scene.CreateObject("part", &unit);
+            o.GetTransform().SetPosition(unit.GetTransform().TransformPoint({0.4f * part, 0, 0.3f * part}));
+            o.GetTransform().SetEulerAngles({90, i * 29.0f + part * 15.0f, 0});
+            auto& r = o.AddComponent<SpriteRenderer>();
+            r.sprite = pictures[(i + part) % pictures.size()];
+            r.sortingOrder = part;
+            r.castsShadow = part == 0;
+            r.color = {1, 1, 1, part == 2 ? 0.6f : 1};
+        }
+        units.push_back(&unit);
+    }
+    const Image first = Draw();
+    for (size_t i = 0; i < units.size(); i += 2) {
+        Transform& t = units[i]->GetTransform();
+        t.SetPosition(t.Position() + glm::vec3(0.7f, 0, -0.4f));
+        units[i + 1]->Children()[1]->GetTransform().SetEulerAngles({90, 100, 0});
+    }
+    units[3]->GetTransform().SetLocalScale({-1, 1, 1});
+    const Image kept = Draw();
+    for (SpriteRenderer* r : Display::Of(scene).sprites.Items()) r->drawnPose = {};
+    const Image fresh = Draw();
+    EXPECT_FALSE(kept.rgba == first.rgba) << "the moves show";
+    EXPECT_TRUE(kept.rgba == fresh.rgba) << "a kept pose went stale";
+}
