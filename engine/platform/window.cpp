@@ -17,9 +17,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = fmt::format("cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
-    // Presenting waits for the display's refresh, so no frame shows torn; the
-    // software fallback draws into the window's own surface, unsynced.
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         error = fmt::format("cannot draw in the window: {}", SDL_GetError());
