@@ -259,3 +259,39 @@ TEST(PhysicsQueries, CollidersOnChildrenFollowEveryMoveOfTheirParents) {
     w.physics.SyncTransforms();
     EXPECT_EQ(onRay(), "-");
 }
+
+TEST(PhysicsQueries, QueriesFindCollidersOnLayersThatEmptyAndFillAgain) {
+    // Queries pass over layers with nothing on them, so a layer must count as
+    // filled again as soon as a collider lands on it, whichever way it lands.
+    World w;
+    auto found = [&](uint32_t mask) { return Names(w.physics.OverlapSphere({0, 0, 5}, 1, mask)); };
+    const uint32_t all = 0xffffffffu;
+    GameObject& first = w.Unit("first", {0, 5});
+    w.physics.SyncTransforms();
+    EXPECT_EQ(found(all), std::vector<std::string>{"first"});
+
+    w.scene.Destroy(&first);  // the layer is empty
+    w.Frames(1);
+    EXPECT_TRUE(found(all).empty());
+
+    GameObject& second = w.Unit("second", {0, 5});  // and filled again
+    w.physics.SyncTransforms();
+    EXPECT_EQ(found(all), std::vector<std::string>{"second"});
+
+    auto& c = *second.GetComponent<SphereCollider>();
+    c.isTrigger = true;  // from the solid tree to the trigger tree of the layer
+    w.physics.SyncTransforms();
+    EXPECT_EQ(found(w.botMask), std::vector<std::string>{"second"});
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, all)), "second");
+
+    second.SetLayer(w.wall);  // a layer with only a trigger on it
+    EXPECT_TRUE(found(w.botMask).empty());
+    EXPECT_EQ(found(w.wallMask), std::vector<std::string>{"second"});
+
+    c.isTrigger = false;  // and back to a solid there
+    w.physics.SyncTransforms();
+    EXPECT_EQ(found(w.wallMask), std::vector<std::string>{"second"});
+    EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 10, all)), "second");
+    w.scene.Destroy(&c);
+    EXPECT_TRUE(found(all).empty());
+}
