@@ -216,8 +216,8 @@ std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphe
     const b2Transform start(ToB2(from), b2Rot(0.0f));
     const float reach = sphere.m_radius + kBoundSlack;
     const int pieces = PiecesAlong(length, sphere.m_radius);
-    std::vector<int> found;
-    std::vector<std::pair<float, int>> order;  // earliest possible fraction, slot
+    std::vector<int>& found = piecesFound;
+    std::vector<std::pair<float, int>>& order = piecesOrder;
     const uint32_t visit = NextVisit();
     std::optional<SweepHit> best;
     for (int piece = 0; piece < pieces; ++piece) {

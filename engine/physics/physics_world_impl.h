@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -171,6 +172,10 @@ struct PhysicsWorld::Impl {
     uint32_t NextVisit() const;
     mutable std::vector<uint32_t> visitMarks;  // by collider slot
     mutable uint32_t visits = 0;
+    // FirstAlong's lists, kept for their capacity: it runs many times a frame
+    // and calls nothing that could cast again.
+    mutable std::vector<int> piecesFound;
+    mutable std::vector<std::pair<float, int>> piecesOrder;  // earliest possible fraction, slot
     bool Before(int a, int b) const;  // scene order
     // Colliders on the mask's layers near the segment, by slot; the segment is
     // gathered in pieces, and CandidatesInPiece adds one piece's (repeats possible).
