@@ -112,6 +112,11 @@ private:
     float reach_;
 };
 
+bool BoxesApart(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x - b.upperBound.x > kBoundSlack || b.lowerBound.x - a.upperBound.x > kBoundSlack ||
+           a.lowerBound.y - b.upperBound.y > kBoundSlack || b.lowerBound.y - a.upperBound.y > kBoundSlack;
+}
+
 b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
     b2AABB box;
     box.lowerBound = b2Vec2(std::min(a.x, b.x) - inflate, std::min(a.y, b.y) - inflate);
@@ -169,7 +174,12 @@ std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, cons
 }
 
 bool PhysicsWorld::Impl::Overlaps(const b2Shape& shape, const b2Transform& xf, int slot) const {
+    // The collider's box holds it where its body stands, so shapes whose boxes
+    // lie clearly apart cannot touch; most tests end here, before the exact one.
     const b2Fixture* f = colliders[slot].fixture;
+    b2AABB box;
+    shape.ComputeAABB(&box, xf, 0);
+    if (BoxesApart(box, f->GetAABB(0))) return false;
     return b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform());
 }
 

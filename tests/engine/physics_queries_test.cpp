@@ -127,6 +127,36 @@ TEST(PhysicsQueries, OverlapSphereListsTouchingCollidersInSceneOrder) {
               (std::vector<std::string>{"edge", "wall"}));
 }
 
+TEST(PhysicsQueries, OverlapsAtTheEdgeOfBoxesAreDecidedByTheShapes) {
+    // Shapes whose boxes lie apart are passed over unseen: near that limit the
+    // exact shapes must still decide. A circle of radius 0.5 at (0, 0) and a
+    // square of side 2 turned 45 degrees at (10, 0), its corners 1.414 from its centre.
+    World w;
+    w.Unit("circle", {0, 0});
+    w.Wall("diamond", {10, 0}, {2, 2}, 45.0f);
+    w.physics.SyncTransforms();
+    const uint32_t both = w.botMask | w.wallMask;
+    struct Case {
+        glm::vec2 at;
+        float radius;
+        const char* found;
+    };
+    const Case cases[] = {
+        {{0.79f, 0}, 0.3f, "circle"},        // 0.01 into it
+        {{0.81f, 0}, 0.3f, "-"},             // 0.01 clear
+        {{0.6f, 0.6f}, 0.35f, "circle"},     // across the diagonal, inside the boxes' corner
+        {{0.65f, 0.65f}, 0.3f, "-"},         // in the boxes' corner, clear of the circle
+        {{11.7f, 0}, 0.3f, "diamond"},       // at the corner
+        {{11.74f, 0}, 0.3f, "-"},            // past the corner and the polygon's skin
+        {{11.1f, 1.1f}, 0.3f, "-"},          // inside the diamond's box, off its edge
+        {{10.9f, 0.9f}, 0.3f, "diamond"},    // on its edge
+    };
+    for (const Case& c : cases) {
+        const auto found = w.physics.OverlapSphere({c.at.x, 0, c.at.y}, c.radius, both);
+        EXPECT_EQ(found.empty() ? "-" : found.front()->Object().Name(), c.found) << c.at.x << ", " << c.at.y;
+    }
+}
+
 TEST(PhysicsQueries, EqualDistancesGoToTheColliderMadeFirst) {
     World w;
     w.Unit("first", {0.3f, 5});
