@@ -231,6 +231,7 @@ TEST(PhysicsQueries, SphereCastFindsTheSameFirstHitAsEveryColliderSweptAlone) {
                 alone = h;
         }
         const auto first = w.physics.SphereCast(from, radius, dir, reach, all);
+        EXPECT_EQ(w.physics.SphereCastCollider(from, radius, dir, reach, all), first ? first->collider : nullptr);
         ASSERT_EQ(first.has_value(), alone.has_value()) << "cast " << cast;
         if (!first) continue;
         ++hits;
