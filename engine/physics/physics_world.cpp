@@ -183,11 +183,13 @@ void PhysicsWorld::Unregister(RigidBody& rigid) {
     const int b = rigid.proxy;
     if (b < 0) return;
     rigid.proxy = -1;
-    // Its colliders stay, each on a fixed body of its own.
-    for (size_t c = 0; c < w.colliders.size(); ++c) {
-        if (w.colliders[c].collider == nullptr || w.colliders[c].body != b) continue;
-        w.DetachFixture(static_cast<int>(c));
-        w.AttachFixture(static_cast<int>(c), w.NewBody(w.colliders[c].collider->Object(), nullptr));
+    // Its colliders stay, each on a fixed body of its own, made in slot order.
+    std::vector<int> moving;
+    for (b2Fixture* f = w.bodies[b].body->GetFixtureList(); f; f = f->GetNext()) moving.push_back(Impl::SlotOf(f));
+    std::sort(moving.begin(), moving.end());
+    for (int c : moving) {
+        w.DetachFixture(c);
+        w.AttachFixture(c, w.NewBody(w.colliders[c].collider->Object(), nullptr));
     }
     w.bodies[b].rigid = nullptr;
     w.FreeBodyIfEmpty(b);
