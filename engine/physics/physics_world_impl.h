@@ -88,6 +88,7 @@ struct PhysicsWorld::Impl {
     std::vector<int> freeColliders;
     std::vector<BodySlot> bodies;
     std::vector<int> freeBodies;
+    std::vector<int> triggerSlots;  // slots whose fixture is a trigger, ascending: the ones sweeps look at
     GroundContactFilter filter{colliders};
     uint64_t nextSerial = 1;
     // Queries walk only the trees of the layers they ask for. Each holds its
@@ -109,6 +110,8 @@ struct PhysicsWorld::Impl {
     void FreeBodyIfEmpty(int b);
     void AttachFixture(int c, int b);
     void DetachFixture(int c);
+    void ListTrigger(int c);
+    void UnlistTrigger(int c);
     bool SyncBody(BodySlot& b);  // true when Box2D moved the body's boxes
     bool SyncPose(BodySlot& b);  // position and rotation; true when they moved
     void SyncCollider(int c);
