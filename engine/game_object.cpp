@@ -16,6 +16,11 @@ void GameObject::SetTag(const std::string& tag) {
     if (IsAlive()) scene_->Retag(*this, old, tag_);
 }
 
+void GameObject::SetActive(bool active) {
+    if (active && !active_) scene_->NoteActivation();
+    active_ = active;
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer == layer_) return;
     layer_ = layer;
@@ -38,6 +43,7 @@ GameObject* GameObject::FindChild(const std::string& name) const {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_) return;
+    scene_->NoteActivation();  // under a new parent an object may become active
     const glm::vec3 pos = transform_.Position();
     const glm::quat rot = transform_.Rotation();
     if (parent_) std::erase(parent_->children_, this);

@@ -36,7 +36,7 @@ public:
             if (!o->active_) return false;
         return true;
     }
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
 
     GameObject* Parent() const { return parent_; }
     // The live children, in the order they were added.

@@ -251,6 +251,7 @@ void Scene::Clear() {
     // No sequence is running between frames, so every frame can go now.
     sequences_.Clear();
     pendingStarts_.clear();
+    waitingStarts_ = 0;
     delayed_.clear();
     delayedSlots_.clear();
     freeDelayedSlots_.clear();
@@ -275,10 +276,13 @@ void Scene::ForEachSystem(const std::function<void(SceneSystem&)>& fn) {
 void Scene::RunPendingStarts() {
     // In place, without copying the many that wait for their object to become
     // active: those move to the front in their order, found so from the object
-    // alone. A start step may create objects whose own starts then run in the
+    // alone, and while no object is switched on the next pass begins after
+    // them. A start step may create objects whose own starts then run in the
     // same pass.
-    size_t kept = 0;
-    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+    const size_t from = activations_ == waitingSince_ ? waitingStarts_ : 0;
+    waitingSince_ = activations_;
+    size_t kept = from;
+    for (size_t i = from; i < pendingStarts_.size(); ++i) {
         if (i + kStepsAhead < pendingStarts_.size()) __builtin_prefetch(pendingStarts_[i + kStepsAhead].object);
         if (!pendingStarts_[i].object->ActiveInHierarchy()) {
             if (kept != i) pendingStarts_[kept] = std::move(pendingStarts_[i]);
@@ -291,6 +295,7 @@ void Scene::RunPendingStarts() {
         Charged(profile_, typeid(*c), [c] { c->OnStart(); });
     }
     pendingStarts_.resize(kept);
+    waitingStarts_ = kept;
 }
 
 void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) {
@@ -383,7 +388,7 @@ void Scene::FreeDestroyed() {
     // Only a component created but not yet started waits in the start list.
     if (std::any_of(freeingComponents_.begin(), freeingComponents_.end(),
                     [](const Component* c) { return c->created_ && !c->started_; }))
-        std::erase_if(pendingStarts_, [](const PendingStart& p) { return !p.component; });
+        DropDeadStarts();
     for (GameObject* o : lostParts_) {
         if (!o->IsAlive()) continue;
         std::erase_if(o->children_, [](GameObject* c) { return !c->IsAlive(); });
@@ -393,6 +398,13 @@ void Scene::FreeDestroyed() {
     FreeObjects(freeingObjects_);
     freeingObjects_.clear();
     freeingComponents_.clear();
+}
+
+void Scene::DropDeadStarts() {
+    const auto gone = [](const PendingStart& p) { return !p.component; };
+    const auto waitingEnd = pendingStarts_.begin() + static_cast<std::ptrdiff_t>(waitingStarts_);
+    waitingStarts_ -= static_cast<size_t>(std::count_if(pendingStarts_.begin(), waitingEnd, gone));
+    std::erase_if(pendingStarts_, gone);
 }
 
 void Scene::DropSteppers(std::vector<Component*>& list, const std::vector<Component*>& gone) {

@@ -176,8 +176,10 @@ private:
     void KillComponent(Component& c);
     void Retag(GameObject& o, const std::string& oldTag, const std::string& newTag);
     void NoteLayerChange() { ++layerChanges_; }
+    void NoteActivation() { ++activations_; }
     void ForEachSystem(const std::function<void(SceneSystem&)>& fn);
     void RunPendingStarts();
+    void DropDeadStarts();
     static void AddStepper(std::vector<Component*>& list, Component& c);
     void EnterNewSteppers();
     void RunSteps(const std::vector<Component*>& list, bool fixed, float dt);
@@ -212,6 +214,12 @@ private:
         GameObject* object;  // the component's, alive while the entry is: freeing drops the entry first
     };
     std::vector<PendingStart> pendingStarts_;
+    // The first entries of pendingStarts_ were found waiting for an inactive
+    // object by the pass that began at the activation count given here; only an
+    // object switched on or given a new parent can end their wait.
+    size_t waitingStarts_ = 0;
+    uint64_t waitingSince_ = 0;
+    uint64_t activations_ = 0;
     // Components that override a step, in scene order then attach order.
     std::vector<Component*> frameSteppers_;
     std::vector<Component*> fixedSteppers_;

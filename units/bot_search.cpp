@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene.h"
 #include "units/bot_base.h"
@@ -101,8 +102,9 @@ bool BotSearch::IsVisible(const BotBase& self, const engine::GameObject& candida
     if (!ignoreWall && physics.Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask])) return false;
     if (self.Boolean[BotBool::MeleeKind]) return true;
     // Another unit standing in the line of fire hides the candidate from a gun.
-    const auto hit = physics.SphereCast(own, kSweepRadius, dir, d, data.TheLayers[DataLayer::UnitLayerMask]);
-    return !hit || hit->object == &candidate;
+    const engine::Collider* hit =
+        physics.SphereCastCollider(own, kSweepRadius, dir, d, data.TheLayers[DataLayer::UnitLayerMask]);
+    return !hit || &hit->Object() == &candidate;
 }
 
 namespace {

@@ -59,7 +59,7 @@ void UnitIndex::Rebuild() {
     }
     for (const Placed& u : placed_) {
         const glm::ivec2 c = CellOf(u.at.x, u.at.y);
-        cells_[Index(u.bot->Faction)][c.y * columns_ + c.x].push_back({u.bot, u.bot->Token().get(), &u.bot->Object(), u.order});
+        cells_[Index(u.bot->Faction)][c.y * columns_ + c.x].push_back({u.bot, u.bot->Token().get(), &u.bot->Object(), u.order, u.at});
     }
 }
 

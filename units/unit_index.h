@@ -33,6 +33,7 @@ public:
         const engine::LifeToken* life;
         const engine::GameObject* object;
         uint64_t order;  // the object's place in scene order
+        glm::vec2 at;    // ground position when the index was read
     };
 
     // Calls fn(bot, order) for every unit of `faction` that stood within `radius`
@@ -43,6 +44,7 @@ public:
     void ForEachNear(BotFaction faction, const glm::vec3& centre, float radius, Fn&& fn) {
         Refresh();
         const float reach = radius + kMoveSlack;
+        const glm::vec2 c(centre.x, centre.z);
         const glm::ivec2 lo = CellOf(centre.x - reach, centre.z - reach);
         const glm::ivec2 hi = CellOf(centre.x + reach, centre.z + reach);
         const std::vector<std::vector<Entry>>& cells = cells_[Index(faction)];
@@ -50,6 +52,8 @@ public:
             for (int x = lo.x; x <= hi.x; ++x) {
                 const std::vector<Entry>& cell = cells[z * columns_ + x];
                 for (size_t i = 0; i < cell.size(); ++i) {
+                    // Units that stood too far off are passed over unread.
+                    if (glm::distance(cell[i].at, c) > reach) continue;
                     if (i + kAhead < cell.size()) Prefetch(cell[i + kAhead]);
                     if (BotBase* b = Usable(cell[i])) fn(*b, cell[i].order);
                 }

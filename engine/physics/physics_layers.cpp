@@ -30,17 +30,27 @@ void PhysicsWorld::Impl::FileInLayerTree(int c) {
     b2AABB box;
     if (cs.layer < 0 || !BoxOf(*cs.fixture, box)) return;
     cs.treeProxy = TreeOf(cs).CreateProxy(box, SlotData(c));
-    if (cs.trigger) ++triggersOnLayer[cs.layer];
+    CountOnLayer(cs, 1);
 }
 
 void PhysicsWorld::Impl::TakeFromLayerTree(int c) {
     ColliderSlot& cs = colliders[c];
     if (cs.treeProxy >= 0) {
         TreeOf(cs).DestroyProxy(cs.treeProxy);
-        if (cs.trigger) --triggersOnLayer[cs.layer];
+        CountOnLayer(cs, -1);
     }
     cs.treeProxy = -1;
     cs.layer = -1;
+}
+
+void PhysicsWorld::Impl::CountOnLayer(const ColliderSlot& cs, int change) {
+    int& count = cs.trigger ? triggersOnLayer[cs.layer] : solidsOnLayer[cs.layer];
+    count += change;
+    const uint32_t bit = 1u << cs.layer;
+    if (solidsOnLayer[cs.layer] + triggersOnLayer[cs.layer] > 0)
+        filledLayers |= bit;
+    else
+        filledLayers &= ~bit;
 }
 
 void PhysicsWorld::Impl::RefreshInLayerTree(int c) {

@@ -112,6 +112,28 @@ private:
     float reach_;
 };
 
+bool BoxesApart(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x - b.upperBound.x > kBoundSlack || b.lowerBound.x - a.upperBound.x > kBoundSlack ||
+           a.lowerBound.y - b.upperBound.y > kBoundSlack || b.lowerBound.y - a.upperBound.y > kBoundSlack;
+}
+
+// A sphere cast as the public queries take it, flattened onto the ground.
+struct SphereSweep {
+    SphereSweep(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance) {
+        glm::vec2 dir;
+        valid = FlatDirection(direction, maxDistance, dir);
+        from = Ground(origin);
+        to = valid ? from + dir * maxDistance : from;
+        sphere.m_radius = std::max(radius, 0.0f);
+    }
+    std::optional<SweepHit> First(const PhysicsWorld::Impl& w, uint32_t layerMask) const {
+        return valid ? w.FirstAlong(sphere, from, to, layerMask) : std::nullopt;
+    }
+    bool valid;
+    glm::vec2 from, to;
+    b2CircleShape sphere;
+};
+
 b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
     b2AABB box;
     box.lowerBound = b2Vec2(std::min(a.x, b.x) - inflate, std::min(a.y, b.y) - inflate);
@@ -169,7 +191,12 @@ std::vector<int> PhysicsWorld::Impl::CandidatesAlong(const glm::vec2& from, cons
 }
 
 bool PhysicsWorld::Impl::Overlaps(const b2Shape& shape, const b2Transform& xf, int slot) const {
+    // The collider's box holds it where its body stands, so shapes whose boxes
+    // lie clearly apart cannot touch; most tests end here, before the exact one.
     const b2Fixture* f = colliders[slot].fixture;
+    b2AABB box;
+    shape.ComputeAABB(&box, xf, 0);
+    if (BoxesApart(box, f->GetAABB(0))) return false;
     return b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform());
 }
 
@@ -216,8 +243,8 @@ std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphe
     const b2Transform start(ToB2(from), b2Rot(0.0f));
     const float reach = sphere.m_radius + kBoundSlack;
     const int pieces = PiecesAlong(length, sphere.m_radius);
-    std::vector<int> found;
-    std::vector<std::pair<float, int>> order;  // earliest possible fraction, slot
+    std::vector<int>& found = piecesFound;
+    std::vector<std::pair<float, int>>& order = piecesOrder;
     const uint32_t visit = NextVisit();
     std::optional<SweepHit> best;
     for (int piece = 0; piece < pieces; ++piece) {
@@ -288,21 +315,16 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                                    float maxDistance, uint32_t layerMask) const {
-    glm::vec2 dir;
-    if (!FlatDirection(direction, maxDistance, dir)) return std::nullopt;
     const Impl& w = *impl_;
-    const glm::vec2 from = Ground(origin);
-    const glm::vec2 to = from + dir * maxDistance;
-    b2CircleShape sphere;
-    sphere.m_radius = std::max(radius, 0.0f);
-    const std::optional<SweepHit> first = w.FirstAlong(sphere, from, to, layerMask);
+    const SphereSweep sweep(origin, radius, direction, maxDistance);
+    const std::optional<SweepHit> first = sweep.First(w, layerMask);
     if (!first) return std::nullopt;
     const SweepHit& h = *first;
     Collider* c = w.colliders[h.slot].collider;
-    const glm::vec2 centre = from + (to - from) * h.fraction;
+    const glm::vec2 centre = sweep.from + (sweep.to - sweep.from) * h.fraction;
     // The contact point: the nearest point of the hit shape to the sphere's centre there.
     b2DistanceInput din;
-    din.proxyA.Set(&sphere, 0);
+    din.proxyA.Set(&sweep.sphere, 0);
     din.proxyB.Set(w.colliders[h.slot].fixture->GetShape(), 0);
     din.transformA = b2Transform(ToB2(centre), b2Rot(0.0f));
     din.transformB = w.colliders[h.slot].fixture->GetBody()->GetTransform();
@@ -312,6 +334,12 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, floa
     b2DistanceOutput dout;
     b2Distance(&dout, &cache, &din);
     return RaycastHit{c, &c->Object(), {dout.pointB.x, 0.0f, dout.pointB.y}, h.fraction * maxDistance};
+}
+
+Collider* PhysicsWorld::SphereCastCollider(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                           float maxDistance, uint32_t layerMask) const {
+    const std::optional<SweepHit> first = SphereSweep(origin, radius, direction, maxDistance).First(*impl_, layerMask);
+    return first ? impl_->colliders[first->slot].collider : nullptr;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask) const {

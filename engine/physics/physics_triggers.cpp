@@ -31,8 +31,9 @@ void PhysicsWorld::Impl::MarkPathStarts() {
     // Only triggers that are swept need a path; one that gains a contact
     // handler later starts with none.
     ++pathMarks;
-    for (ColliderSlot& c : colliders) {
-        if (!c.collider || !c.trigger || !c.collider->Object().HandlesContacts()) continue;
+    for (int slot : triggerSlots) {
+        ColliderSlot& c = colliders[slot];
+        if (!c.collider->Object().HandlesContacts()) continue;
         c.pathStart = c.collider->GroundCenter();
         c.pathMark = pathMarks;
     }
@@ -43,10 +44,9 @@ void PhysicsWorld::Impl::SweepTriggers() {
     // A trigger with no handler on its object cannot tell what it meets, so it
     // is not swept.
     std::vector<ColliderKey> triggers;
-    for (size_t i = 0; i < colliders.size(); ++i) {
-        const ColliderSlot& c = colliders[i];
-        if (c.collider && c.trigger && c.collider->Object().HandlesContacts())
-            triggers.push_back({static_cast<int>(i), c.serial});
+    for (int slot : triggerSlots) {
+        const ColliderSlot& c = colliders[slot];
+        if (c.collider->Object().HandlesContacts()) triggers.push_back({slot, c.serial});
     }
     for (const ColliderKey& k : triggers) {
         const ColliderSlot& c = colliders[k.slot];

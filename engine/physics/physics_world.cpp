@@ -123,6 +123,7 @@ void PhysicsWorld::Impl::AttachFixture(int c, int b) {
     def.userData.pointer = static_cast<uintptr_t>(c) + 1;
     cs.fixture = bs.body->CreateFixture(&def);
     ++bs.fixtures;
+    if (cs.trigger) ListTrigger(c);
     FileInLayerTree(c);
     if (bs.rigid && !bs.rigid->isKinematic) SetMass(*bs.body, bs.rigid->mass);
 }
@@ -130,6 +131,7 @@ void PhysicsWorld::Impl::AttachFixture(int c, int b) {
 void PhysicsWorld::Impl::DetachFixture(int c) {
     TakeFromLayerTree(c);
     ColliderSlot& cs = colliders[c];
+    if (cs.trigger) UnlistTrigger(c);
     BodySlot& bs = bodies[cs.body];
     bs.body->DestroyFixture(cs.fixture);
     --bs.fixtures;
@@ -137,6 +139,15 @@ void PhysicsWorld::Impl::DetachFixture(int c) {
     const int b = cs.body;
     cs.body = -1;
     FreeBodyIfEmpty(b);
+}
+
+void PhysicsWorld::Impl::ListTrigger(int c) {
+    triggerSlots.insert(std::lower_bound(triggerSlots.begin(), triggerSlots.end(), c), c);
+}
+
+void PhysicsWorld::Impl::UnlistTrigger(int c) {
+    const auto at = std::lower_bound(triggerSlots.begin(), triggerSlots.end(), c);
+    if (at != triggerSlots.end() && *at == c) triggerSlots.erase(at);
 }
 
 // ---------------------------------------------------------------- registration
@@ -183,11 +194,13 @@ void PhysicsWorld::Unregister(RigidBody& rigid) {
     const int b = rigid.proxy;
     if (b < 0) return;
     rigid.proxy = -1;
-    // Its colliders stay, each on a fixed body of its own.
-    for (size_t c = 0; c < w.colliders.size(); ++c) {
-        if (w.colliders[c].collider == nullptr || w.colliders[c].body != b) continue;
-        w.DetachFixture(static_cast<int>(c));
-        w.AttachFixture(static_cast<int>(c), w.NewBody(w.colliders[c].collider->Object(), nullptr));
+    // Its colliders stay, each on a fixed body of its own, made in slot order.
+    std::vector<int> moving;
+    for (b2Fixture* f = w.bodies[b].body->GetFixtureList(); f; f = f->GetNext()) moving.push_back(Impl::SlotOf(f));
+    std::sort(moving.begin(), moving.end());
+    for (int c : moving) {
+        w.DetachFixture(c);
+        w.AttachFixture(c, w.NewBody(w.colliders[c].collider->Object(), nullptr));
     }
     w.bodies[b].rigid = nullptr;
     w.FreeBodyIfEmpty(b);
@@ -258,6 +271,7 @@ void PhysicsWorld::Impl::SyncCollider(int c) {
     BodySlot& bs = bodies[b];
     // Keep the body while its only fixture is rebuilt.
     TakeFromLayerTree(c);
+    if (cs.trigger) UnlistTrigger(c);
     bs.body->DestroyFixture(cs.fixture);
     --bs.fixtures;
     AttachFixture(c, b);

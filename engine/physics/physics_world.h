@@ -58,6 +58,10 @@ public:
     // The first collider the moving sphere meets; distance is how far its centre travelled.
     std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                          float maxDistance, uint32_t layerMask) const;
+    // The collider SphereCast reports, without working out the contact point;
+    // null when it meets none.
+    Collider* SphereCastCollider(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
+                                 uint32_t layerMask) const;
     // Every collider touching the sphere, in scene order.
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask) const;
 

@@ -11,8 +11,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -86,6 +88,7 @@ struct PhysicsWorld::Impl {
     std::vector<int> freeColliders;
     std::vector<BodySlot> bodies;
     std::vector<int> freeBodies;
+    std::vector<int> triggerSlots;  // slots whose fixture is a trigger, ascending: the ones sweeps look at
     GroundContactFilter filter{colliders};
     uint64_t nextSerial = 1;
     // Queries walk only the trees of the layers they ask for. Each holds its
@@ -95,7 +98,9 @@ struct PhysicsWorld::Impl {
     // boxes are brought up to date only when a query is about to walk them.
     std::array<b2DynamicTree, 32> solidTrees;
     std::array<b2DynamicTree, 32> triggerTrees;
+    std::array<int, 32> solidsOnLayer{};
     std::array<int, 32> triggersOnLayer{};
+    uint32_t filledLayers = 0;  // layers with a collider in either tree
     bool triggerBoxesStale = false;
     uint64_t layerChanges = 0;  // the scene's count when layers were last filed
     uint64_t pathMarks = 0;     // how often trigger path starts were marked
@@ -105,6 +110,8 @@ struct PhysicsWorld::Impl {
     void FreeBodyIfEmpty(int b);
     void AttachFixture(int c, int b);
     void DetachFixture(int c);
+    void ListTrigger(int c);
+    void UnlistTrigger(int c);
     bool SyncBody(BodySlot& b);  // true when Box2D moved the body's boxes
     bool SyncPose(BodySlot& b);  // position and rotation; true when they moved
     void SyncCollider(int c);
@@ -139,16 +146,24 @@ struct PhysicsWorld::Impl {
     }
     template <class Callback, class Walk>
     void ForEachLayerTree(uint32_t layerMask, Colliders which, Callback& callback, Walk&& walk) const {
-        for (int l = 0; l < 32; ++l) {
-            if (!(layerMask & (1u << l))) continue;
-            callback.tree = &solidTrees[l];
-            walk(solidTrees[l]);
+        // Empty trees are passed over: a query for every layer meets few filled ones.
+        for (int l = NextFilledLayer(layerMask, 0); l < 32; l = NextFilledLayer(layerMask, l + 1)) {
+            if (solidsOnLayer[l] > 0) {
+                callback.tree = &solidTrees[l];
+                walk(solidTrees[l]);
+            }
             if (which == Colliders::SolidsOnly || triggersOnLayer[l] == 0) continue;
             RefreshTriggerBoxesIfStale();
             callback.tree = &triggerTrees[l];
             walk(triggerTrees[l]);
         }
     }
+    // The first layer from `from` on that is in the mask and holds a collider; 32 when none.
+    int NextFilledLayer(uint32_t layerMask, int from) const {
+        const uint32_t left = from < 32 ? layerMask & filledLayers & (~0u << from) : 0u;
+        return left ? std::countr_zero(left) : 32;
+    }
+    void CountOnLayer(const ColliderSlot& cs, int change);
     static int SlotOfProxy(const b2DynamicTree& tree, int proxy) {
         return static_cast<int>(reinterpret_cast<uintptr_t>(tree.GetUserData(proxy))) - 1;
     }
@@ -160,6 +175,10 @@ struct PhysicsWorld::Impl {
     uint32_t NextVisit() const;
     mutable std::vector<uint32_t> visitMarks;  // by collider slot
     mutable uint32_t visits = 0;
+    // FirstAlong's lists, kept for their capacity: it runs many times a frame
+    // and calls nothing that could cast again.
+    mutable std::vector<int> piecesFound;
+    mutable std::vector<std::pair<float, int>> piecesOrder;  // earliest possible fraction, slot
     bool Before(int a, int b) const;  // scene order
     // Colliders on the mask's layers near the segment, by slot; the segment is
     // gathered in pieces, and CandidatesInPiece adds one piece's (repeats possible).

@@ -119,10 +119,18 @@ TEST(PhysicsBodies, DragSlowsABodyAndMassChangesTakeEffect) {
 TEST(PhysicsBodies, RemovingTheBodyLeavesItsColliderInPlace) {
     World w;
     GameObject& u = w.Unit("u", {0, 5}, true);
+    auto& side = u.AddComponent<BoxCollider>();  // a second collider on the same body
+    side.center = {3, 0, 0};
+    GameObject& other = w.Unit("other", {-3, 5}, true);
     w.Frames(1);
     w.scene.Destroy(u.GetComponent<RigidBody>());
     w.Frames(2);
     EXPECT_EQ(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.botMask)->object, &u);
+    EXPECT_EQ(w.physics.Raycast({3, 0, 0}, {0, 0, 1}, 10, w.botMask)->collider, &side);
+    other.GetComponent<RigidBody>()->AddForce({0, 0, 10});  // the other body is still its own
+    FixedSteps(w, 1);
+    EXPECT_GT(Ground(other).y, 5.0f);
+    EXPECT_EQ(Ground(u).y, 5.0f);
     // A body added after the collider takes it over.
     u.AddComponent<RigidBody>().AddForce({0, 0, 10});
     FixedSteps(w, 1);

@@ -127,6 +127,36 @@ TEST(PhysicsQueries, OverlapSphereListsTouchingCollidersInSceneOrder) {
               (std::vector<std::string>{"edge", "wall"}));
 }
 
+TEST(PhysicsQueries, OverlapsAtTheEdgeOfBoxesAreDecidedByTheShapes) {
+    // Shapes whose boxes lie apart are passed over unseen: near that limit the
+    // exact shapes must still decide. A circle of radius 0.5 at (0, 0) and a
+    // square of side 2 turned 45 degrees at (10, 0), its corners 1.414 from its centre.
+    World w;
+    w.Unit("circle", {0, 0});
+    w.Wall("diamond", {10, 0}, {2, 2}, 45.0f);
+    w.physics.SyncTransforms();
+    const uint32_t both = w.botMask | w.wallMask;
+    struct Case {
+        glm::vec2 at;
+        float radius;
+        const char* found;
+    };
+    const Case cases[] = {
+        {{0.79f, 0}, 0.3f, "circle"},        // 0.01 into it
+        {{0.81f, 0}, 0.3f, "-"},             // 0.01 clear
+        {{0.6f, 0.6f}, 0.35f, "circle"},     // across the diagonal, inside the boxes' corner
+        {{0.65f, 0.65f}, 0.3f, "-"},         // in the boxes' corner, clear of the circle
+        {{11.7f, 0}, 0.3f, "diamond"},       // at the corner
+        {{11.74f, 0}, 0.3f, "-"},            // past the corner and the polygon's skin
+        {{11.1f, 1.1f}, 0.3f, "-"},          // inside the diamond's box, off its edge
+        {{10.9f, 0.9f}, 0.3f, "diamond"},    // on its edge
+    };
+    for (const Case& c : cases) {
+        const auto found = w.physics.OverlapSphere({c.at.x, 0, c.at.y}, c.radius, both);
+        EXPECT_EQ(found.empty() ? "-" : found.front()->Object().Name(), c.found) << c.at.x << ", " << c.at.y;
+    }
+}
+
 TEST(PhysicsQueries, EqualDistancesGoToTheColliderMadeFirst) {
     World w;
     w.Unit("first", {0.3f, 5});
@@ -201,6 +231,7 @@ TEST(PhysicsQueries, SphereCastFindsTheSameFirstHitAsEveryColliderSweptAlone) {
                 alone = h;
         }
         const auto first = w.physics.SphereCast(from, radius, dir, reach, all);
+        EXPECT_EQ(w.physics.SphereCastCollider(from, radius, dir, reach, all), first ? first->collider : nullptr);
         ASSERT_EQ(first.has_value(), alone.has_value()) << "cast " << cast;
         if (!first) continue;
         ++hits;
@@ -258,4 +289,40 @@ TEST(PhysicsQueries, CollidersOnChildrenFollowEveryMoveOfTheirParents) {
     post.GetTransform().SetLocalPosition({0, 0, 40});
     w.physics.SyncTransforms();
     EXPECT_EQ(onRay(), "-");
+}
+
+TEST(PhysicsQueries, QueriesFindCollidersOnLayersThatEmptyAndFillAgain) {
+    // Queries pass over layers with nothing on them, so a layer must count as
+    // filled again as soon as a collider lands on it, whichever way it lands.
+    World w;
+    auto found = [&](uint32_t mask) { return Names(w.physics.OverlapSphere({0, 0, 5}, 1, mask)); };
+    const uint32_t all = 0xffffffffu;
+    GameObject& first = w.Unit("first", {0, 5});
+    w.physics.SyncTransforms();
+    EXPECT_EQ(found(all), std::vector<std::string>{"first"});
+
+    w.scene.Destroy(&first);  // the layer is empty
+    w.Frames(1);
+    EXPECT_TRUE(found(all).empty());
+
+    GameObject& second = w.Unit("second", {0, 5});  // and filled again
+    w.physics.SyncTransforms();
+    EXPECT_EQ(found(all), std::vector<std::string>{"second"});
+
+    auto& c = *second.GetComponent<SphereCollider>();
+    c.isTrigger = true;  // from the solid tree to the trigger tree of the layer
+    w.physics.SyncTransforms();
+    EXPECT_EQ(found(w.botMask), std::vector<std::string>{"second"});
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, all)), "second");
+
+    second.SetLayer(w.wall);  // a layer with only a trigger on it
+    EXPECT_TRUE(found(w.botMask).empty());
+    EXPECT_EQ(found(w.wallMask), std::vector<std::string>{"second"});
+
+    c.isTrigger = false;  // and back to a solid there
+    w.physics.SyncTransforms();
+    EXPECT_EQ(found(w.wallMask), std::vector<std::string>{"second"});
+    EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 10, all)), "second");
+    w.scene.Destroy(&c);
+    EXPECT_TRUE(found(all).empty());
 }

@@ -213,3 +213,20 @@ TEST(PhysicsTriggers, ATriggerThatGainsAHandlerSweepsFromWhereItStands) {
     r.FixedSteps(1);
     EXPECT_EQ(r.log, (std::vector<std::string>{"ahead"}));
 }
+
+TEST(PhysicsTriggers, AColliderSweepsOnlyWhileItIsATrigger) {
+    // Units at z = 5, 25 and 45; the shot passes one of them in each of steps 1, 3 and 5.
+    Range r;
+    r.Unit("a", {0, 5});
+    r.Unit("b", {0, 25});
+    r.Unit("c", {0, 45});
+    Shot& s = r.Fire({0, 0}, {0, 0, 500});
+    auto& c = *s.Object().GetComponent<SphereCollider>();
+    c.isTrigger = false;
+    r.FixedSteps(1);
+    c.isTrigger = true;
+    r.FixedSteps(2);
+    c.isTrigger = false;
+    r.FixedSteps(2);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"b"}));
+}

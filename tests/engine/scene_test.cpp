@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -408,4 +409,45 @@ TEST(Scene, StartsWaitingForAnInactiveObjectKeepTheirOrder) {
     log.clear();
     scene.Step(0.02f);
     EXPECT_EQ(log, (std::vector<std::string>{"a:start", "d:start", "a:frame", "b:frame", "c:frame", "d:frame"}));
+}
+
+TEST(Scene, WaitingStartsRunOnceTheirObjectBecomesActiveWhicheverWay) {
+    // Passes skip the starts found waiting while no object is switched on or
+    // moved, so each way an object can become active must end the wait.
+    struct Case {
+        const char* how;
+        bool underShelf;  // else the object itself is switched off
+        std::function<void(GameObject& object, GameObject& shelf, GameObject& open)> wake;
+    };
+    const Case cases[] = {
+        {"switched on", false, [](GameObject& o, GameObject&, GameObject&) { o.SetActive(true); }},
+        {"its parent switched on", true, [](GameObject&, GameObject& shelf, GameObject&) { shelf.SetActive(true); }},
+        {"moved to an active parent", true, [](GameObject& o, GameObject&, GameObject& open) { o.SetParent(&open); }},
+        {"moved out from its parent", true, [](GameObject& o, GameObject&, GameObject&) { o.SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        std::vector<std::string> log;
+        GameObject& open = scene.CreateObject("open");
+        GameObject& shelf = scene.CreateObject("shelf");
+        shelf.SetActive(false);
+        Probe& dropped = shelf.AddChild("dropped").AddComponent<Probe>(&log, "dropped");
+        GameObject& o = c.underShelf ? shelf.AddChild("object") : scene.CreateObject("object");
+        if (!c.underShelf) o.SetActive(false);
+        o.AddComponent<Probe>(&log, "object");
+        for (int i = 0; i < 3; ++i) {  // passes with new starts while the two wait
+            scene.CreateObject("new").AddComponent<Probe>(&log, "new");
+            scene.Step(0.02f);
+        }
+        scene.Destroy(&dropped);  // one waiting start goes before the other ends its wait
+        scene.Step(0.02f);
+        scene.CreateObject("after").AddComponent<Probe>(&log, "after");
+        scene.Step(0.02f);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "after:start"), 1) << c.how;
+        log.clear();
+        c.wake(o, shelf, open);
+        scene.Step(0.02f);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "object:start"), 1) << c.how;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "object:frame"), 1) << c.how;
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "unit_test_world.h"
 #include "units/bot_search.h"
 #include "units/bot_slots.h"
@@ -210,4 +211,22 @@ TEST(Search, LoopsEndWhenTheRecordGoesFirst) {
     w.Seconds(3);
     EXPECT_EQ(unit.GetComponent<BotBase>(), nullptr);
     EXPECT_NE(unit.GetComponent<BotSearch>(), nullptr) << "the search lives on and does nothing";
+}
+
+TEST(Search, UnitsPushedAfterTheIndexWasReadAreFoundWhereTheyStandNow) {
+    // The index is read once a frame; a push of a few units since then (a hit)
+    // must neither hide a unit that came into range nor keep one that left it.
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    BotBase& comer = w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, 55});
+    BotBase& leaver = w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, -45});
+    w.Frames(1);
+    SearchWorld::Search(gur, 50.0f);
+    EXPECT_EQ(SearchWorld::Target(gur), &leaver.Object());
+
+    comer.GetTransform().SetPosition({0, 0, 49});  // no frame since: the index stands as read
+    leaver.GetTransform().SetPosition({0, 0, -51});
+    engine::Physics(w.scene).SyncTransforms();
+    SearchWorld::Search(gur, 50.0f);
+    EXPECT_EQ(SearchWorld::Target(gur), &comer.Object());
 }
