@@ -54,8 +54,6 @@ glm::quat LookRotation(const glm::vec3& dir) {
     return glm::angleAxis(yaw, glm::vec3(0, 1, 0)) * glm::angleAxis(pitch, glm::vec3(1, 0, 0));
 }
 
-thread_local uint64_t Transform::changes_ = 0;
-
 uint64_t Transform::ChangeStamp() const {
     uint64_t stamp = changed_;
     for (const Transform* t = ParentTransform(); t; t = t->ParentTransform()) stamp = std::max(stamp, t->changed_);

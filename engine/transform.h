@@ -64,7 +64,8 @@ public:
 private:
     const Transform* ParentTransform() const;
 
-    static thread_local uint64_t changes_;
+    // Constant-initialised, so no thread-start hook is looked for at each use.
+    static constinit inline thread_local uint64_t changes_ = 0;
     GameObject* owner_;
     uint64_t changed_ = 0;
     glm::vec3 localPosition_{0.0f};
