@@ -29,9 +29,11 @@ void SetMass(b2Body& body, float mass) {
 }
 
 // Objects and components lie all over memory, so the sync asks for what it
-// will read a few slots before it reads it.
+// will read a few slots before it reads it. Inlined by force: GCC takes a
+// function whose only effect is a prefetch for one without effects, and drops
+// the call.
 constexpr size_t kSyncAhead = 8;
-void PrefetchLines(const void* p, int lines) {
+[[gnu::always_inline]] inline void PrefetchLines(const void* p, int lines) {
     if (!p) return;
     for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
 }
