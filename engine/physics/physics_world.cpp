@@ -6,6 +6,7 @@
 
 #include "engine/physics/physics_world_impl.h"
 #include "engine/physics/slot_list.h"
+#include "engine/prefetch.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -29,14 +30,8 @@ void SetMass(b2Body& body, float mass) {
 }
 
 // Objects and components lie all over memory, so the sync asks for what it
-// will read a few slots before it reads it. Inlined by force: GCC takes a
-// function whose only effect is a prefetch for one without effects, and drops
-// the call.
+// will read a few slots before it reads it.
 constexpr size_t kSyncAhead = 8;
-[[gnu::always_inline]] inline void PrefetchLines(const void* p, int lines) {
-    if (!p) return;
-    for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,16 +15,8 @@ namespace {
 // Renderers and their objects lie all over the heap, and the walk touches
 // every one each frame: it asks for the renderer a few slots before it reads
 // it, once that is near for its object, and then for the object's parent.
-// The helpers are inlined by force: GCC takes a prefetch for a call without
-// effects and drops a helper that is left a call, prefetches and all.
+// Inlined by force, for the reason engine/prefetch.h gives.
 constexpr size_t kAhead = 16;
-
-template <class T>
-[[gnu::always_inline]] inline void Prefetch(const T* p) {
-    const char* bytes = reinterpret_cast<const char*>(p);
-    for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
-    __builtin_prefetch(bytes + sizeof(T) - 1);
-}
 
 template <class T>
 [[gnu::always_inline]] inline void PrefetchAhead(const std::vector<T*>& items, size_t i) {
