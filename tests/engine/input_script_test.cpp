@@ -131,12 +131,10 @@ TEST(Headless, RunsForTheGivenTimeAndDumpsObjectsWithTheirState) {
     o.SetLayer(scene.LayerByName("Bot"));
     o.GetTransform().SetPosition({1, 0, 2});
     o.AddComponent<Slots>();
-    const auto dir = test_support::TempPath("sandbox_headless_test");
-    std::filesystem::remove_all(dir);
-    std::ofstream(dir.string() + ".json") << R"([{"at": 0.5, "dump": ")" + (dir / "mid.json").string() + R"("}])";
+    const test_support::ScratchDir dir("sandbox_headless_test");
     HeadlessOptions options;
     options.seconds = 2;
-    options.scriptPath = dir.string() + ".json";
+    options.scriptPath = dir.Write("script.json", R"([{"at": 0.5, "dump": ")" + (dir / "mid.json").string() + R"("}])");
     options.dumpPath = (dir / "end.json").string();
     options.dumpTimes = {1.0};
     ASSERT_EQ(RunHeadless(scene, options), 0);
@@ -152,8 +150,6 @@ TEST(Headless, RunsForTheGivenTimeAndDumpsObjectsWithTheirState) {
     EXPECT_EQ(unit["components"]["Slots"]["Ints"], json({3, 4}));
     const json mid = json::parse(std::ifstream(dir / "mid.json"));
     EXPECT_NEAR(mid["time"].get<double>(), 0.5, 0.02);
-    std::filesystem::remove_all(dir);
-    std::filesystem::remove(dir.string() + ".json");
 }
 
 TEST(InputScript, ClickOnAnObjectWhoseHandlersAddComponentsReachesEachOnce) {
@@ -199,25 +195,12 @@ struct Maker : Component {
     }
 };
 
-struct RunDir {
-    std::filesystem::path dir;
-    explicit RunDir(const char* name) : dir(test_support::TempPath(name)) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    ~RunDir() { std::filesystem::remove_all(dir); }
-    std::string Write(const char* file, const std::string& text) const {
-        std::ofstream(dir / file) << text;
-        return (dir / file).string();
-    }
-};
-
 }  // namespace
 
 TEST(Headless, EventsAtZeroMeetAStartedSceneOnTheFirstFrame) {
     Scene scene;
     StartedButton& b = scene.CreateObject("Go").AddComponent<StartedButton>();
-    RunDir run("sandbox_headless_zero");
+    const test_support::ScratchDir run("sandbox_headless_zero");
     HeadlessOptions options;
     options.seconds = 0.1;
     options.scriptPath = run.Write("s.json", R"([{"at": 0, "click": "Go"}, {"at": 0.1, "click": "Go"}])");
@@ -237,7 +220,7 @@ TEST(Headless, LabelsMarkWhatTheirEventMadeAndTracesShowTheChosenState) {
     counted.SetTag("Made");
     counted.AddComponent<Counter>();
     counted.AddComponent<Component>();
-    RunDir run("sandbox_headless_trace");
+    const test_support::ScratchDir run("sandbox_headless_trace");
     HeadlessOptions options;
     options.seconds = 1.0;
     options.scriptPath = run.Write("s.json", R"([
@@ -268,7 +251,7 @@ TEST(Headless, LabelsMarkWhatTheirEventMadeAndTracesShowTheChosenState) {
 }
 
 TEST(Headless, RefusesScriptsThatReachPastTheRunAndOptionsItCannotRun) {
-    RunDir run("sandbox_headless_refusals");
+    const test_support::ScratchDir run("sandbox_headless_refusals");
     Scene scene;
     HeadlessOptions late;
     late.seconds = 1.0;
@@ -298,7 +281,7 @@ TEST(Headless, RunsWholeFramesUntilTheTimeIsReachedAndWritesEveryDumpAsked) {
     EXPECT_EQ(FramesFor(1.005, 1.0f / 60), 61);  // not a whole number of frames: one more
     EXPECT_EQ(FramesFor(7.0, 0.7f), 10);         // 0.7f lies below 0.7
     EXPECT_EQ(FramesFor(0.0, 1.0f / 60), 0);
-    RunDir run("sandbox_headless_frames");
+    const test_support::ScratchDir run("sandbox_headless_frames");
     Scene scene;
     HeadlessOptions options;
     options.seconds = 7.0;
@@ -327,7 +310,7 @@ TEST(Headless, LabelsOfTheOldSceneNameNothingInTheNewOne) {
         return true;
     });
     scene.CreateObject("Leave").AddComponent<Leaver>();
-    RunDir run("sandbox_headless_change");
+    const test_support::ScratchDir run("sandbox_headless_change");
     HeadlessOptions options;
     options.seconds = 0.5;
     options.scriptPath = run.Write("s.json", R"([{"at": 0.1, "click": "Leave", "label": "old"},

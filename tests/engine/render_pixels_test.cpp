@@ -196,7 +196,8 @@ TEST_F(Pixels, AScreenshotKeepsEveryPixel) {
     AddSprite(MakeSprite(4, 2, 0.5f, {kRed, kBlue}), {2, 0, 1}, 30).castsShadow = true;
     camera->renderShadows = true;
     const Image image = Draw();
-    const auto path = test_support::TempPath("render_pixels_test.png");
+    const test_support::ScratchDir dir("render_pixels_test");
+    const auto path = dir / "picture.png";
     ASSERT_TRUE(WritePng(path.string(), image));
     testing_support::PngPicture read;
     ASSERT_TRUE(testing_support::ReadPng(path.string(), read));

@@ -24,7 +24,8 @@ TEST(BattleScript, ClicksAndTapsPlaceTheUnitsInTheDump) {
     engine::Scene scene(3);
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     engine::ui::UiSystem::Of(scene);
-    const std::filesystem::path dump = test_support::TempPath("battle_script_test.json");
+    const test_support::ScratchDir dir("battle_script_test");
+    const std::filesystem::path dump = dir / "end.json";
     engine::HeadlessOptions run;
     run.seconds = 2.0;
     run.scriptPath = kScript.string();

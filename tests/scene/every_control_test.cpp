@@ -162,8 +162,7 @@ TEST(EveryControl, EachGroupOfControlsLeavesItsMarkAndExitEndsTheRun) {
     engine::Scene scene(1);
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     engine::ui::UiSystem::Of(scene);
-    const std::filesystem::path dir = test_support::TempPath("every_control_test");
-    std::filesystem::create_directories(dir);
+    const test_support::ScratchDir dir("every_control_test");
     auto stem = [](double t) {
         std::string s = std::to_string(t);
         s.erase(s.find_last_not_of('0') + 1);

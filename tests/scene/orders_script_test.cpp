@@ -48,8 +48,7 @@ TEST(OrdersScript, SelectsMovesFiresReloadsFollowsAndDrivesTheUnit) {
     engine::Scene scene(1);
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     engine::ui::UiSystem::Of(scene);
-    const std::filesystem::path dir = test_support::TempPath("orders_script_test");
-    std::filesystem::create_directories(dir);
+    const test_support::ScratchDir dir("orders_script_test");
     engine::HeadlessOptions run;
     run.seconds = 11.0;
     run.scriptPath = kScript.string();

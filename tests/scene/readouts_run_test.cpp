@@ -62,8 +62,7 @@ TEST(ReadoutsRun, ClockPauseAndStatisticsInTheDump) {
     engine::Scene scene(5);
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     engine::ui::UiSystem::Of(scene);
-    const fs::path out = test_support::TempPath("readouts_run_test");
-    fs::create_directories(out);
+    const test_support::ScratchDir out("readouts_run_test");
     engine::HeadlessOptions run;
     run.seconds = 20.0;
     run.scriptPath = (std::filesystem::path(SANDBOX_DOCS_DIR) / "readouts.json").string();

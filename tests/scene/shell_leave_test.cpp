@@ -97,8 +97,7 @@ TEST(ShellExit, TheExitButtonEndsAHeadlessRunAfterItsDelayFirstTapDeciding) {
                        {"at": 0.6, "click": "Exit Button"}, {"at": 0.8, "click": "Exit Button"}])"},
         {"menu", R"([{"at": 0.6, "click": "Exit Button"}, {"at": 0.8, "click": "Exit Button"}])"},
     };
-    const auto dir = test_support::TempPath("shell_exit_test");
-    std::filesystem::create_directories(dir);
+    const test_support::ScratchDir dir("shell_exit_test");
     for (const Case& c : cases) {
         ShellWorld w(c.scene);
         std::ofstream(dir / "exit.json") << c.script;

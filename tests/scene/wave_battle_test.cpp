@@ -70,8 +70,7 @@ TEST(WaveBattle, FactionsArriveInWavesPatrolAndFightWithCountsAsTheRegistryKeeps
     engine::Scene scene(5);
     ASSERT_TRUE(scene::BuildScene(scene, "battle"));
     engine::ui::UiSystem::Of(scene);
-    const std::filesystem::path dir = test_support::TempPath("wave_battle_test");
-    std::filesystem::create_directories(dir);
+    const test_support::ScratchDir dir("wave_battle_test");
     engine::HeadlessOptions run;
     run.seconds = kSeconds;
     run.scriptPath = kScript.string();
@@ -102,7 +101,6 @@ TEST(WaveBattle, FactionsArriveInWavesPatrolAndFightWithCountsAsTheRegistryKeeps
 
     const Tally last = Read(dir / "waves.json");
     for (const char* f : factions) EXPECT_EQ(Of(last.alive, f), Of(last.aliveCount, f)) << f;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
