@@ -81,8 +81,7 @@ void PhysicsWorld::Impl::RefreshTriggerBoxesIfStale() const {
     if (!triggerBoxesStale) return;
     // Queries are const; the trees are a cache of what the colliders say.
     auto& self = const_cast<Impl&>(*this);
-    for (size_t i = 0; i < colliders.size(); ++i)
-        if (colliders[i].collider && colliders[i].trigger) self.RefreshInLayerTree(static_cast<int>(i));
+    for (int slot : triggerSlots) self.RefreshInLayerTree(slot);
     self.triggerBoxesStale = false;
 }
 
