@@ -10,6 +10,14 @@
 #include "engine/transform.h"
 
 namespace control {
+namespace {
+
+// Whole frames leave single-precision crumbs in the countdown (0.25 less fifteen
+// frames of 1/60 s is a hair above 0); a crumb this far below a frame must not
+// cost a frame more, or a day at 60 fps would last 960 s instead of 900.
+constexpr float kCountdownCrumb = 1e-4f;
+
+}  // namespace
 
 void Sun::OnStart() {
     Floats[SunFloat::TickCountdown] = Floats[SunFloat::TickPeriod];
@@ -20,7 +28,7 @@ void Sun::OnFrame(float dt) {
     if (Boolean[SunFlag::ClockFrozen] || Boolean[SunFlag::SunStopped]) return;
     float& countdown = Floats[SunFloat::TickCountdown];
     if (countdown > 0.0f) countdown = std::max(countdown - dt, 0.0f);
-    if (countdown <= 0.0f) Tick();
+    if (countdown <= kCountdownCrumb) Tick();
 }
 
 void Sun::Tick() {

@@ -89,12 +89,39 @@ TEST(Sun, AtMostOneTickAFrame) {
     EXPECT_FLOAT_EQ(slowFrames.Angle(), 0.5f);
 }
 
+// The clock's rate at 60 frames a second: the float leftovers of whole frames never add a frame.
+TEST(Sun, ATickTakesExactlyItsPeriodInWholeFrames) {
+    struct Case {
+        float period;
+        int framesPerTick;
+    };
+    for (const Case c : {Case{0.25f, 15}, Case{1.0f, 60}, Case{0.5f, 30}, Case{0.1f, 6}}) {
+        Clock clock(0.0f, c.period);
+        for (int tick = 1; tick <= 20; ++tick) {
+            clock.Frames(c.framesPerTick - 1);
+            EXPECT_NEAR(clock.Angle(), 0.1f * (tick - 1), 1e-4f) << c.period << " tick " << tick << ": not yet";
+            clock.Frames(1);
+            EXPECT_NEAR(clock.Angle(), 0.1f * tick, 1e-4f) << c.period << " tick " << tick;
+        }
+    }
+}
+
 TEST(Sun, APeriodOfOneSecondAdvancesTheTimeBy04MinutesASecond) {
     Clock clock(0.0f, 1.0f);
-    // Sixty single-precision steps of 1/60 leave a sliver of the second, so a tick takes 61 frames.
-    clock.Frames(61 * 150);
+    clock.Frames(60 * 150);  // 150 s
     EXPECT_NEAR(clock.Angle(), 15.0f, 1e-4f);
     EXPECT_EQ(clock.sun->TimeText, "07:00");
+}
+
+TEST(Sun, ADayOf3600TicksLasts900SecondsAt60Fps) {
+    Clock clock(0.0f, 0.25f);
+    clock.Frames(900 * 60 - 1);
+    EXPECT_NEAR(clock.Angle(), 359.9f, 1e-3f);
+    EXPECT_EQ(clock.sun->TimeText, "05:59");
+    EXPECT_EQ(clock.sun->Days, 2);  // midnight has passed
+    clock.Frames(1);
+    EXPECT_EQ(clock.Angle(), 0.0f);
+    EXPECT_EQ(clock.sun->TimeText, "06:00");
 }
 
 TEST(Sun, RunsOnlyWhileNeitherThePauseNorTheButtonHoldsIt) {
