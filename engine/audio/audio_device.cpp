@@ -1,6 +1,10 @@
 #include "engine/audio/audio_device.h"
 
+#include <cstdio>
+
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/mixer.h"
 
@@ -26,16 +30,45 @@ SDL_AudioDeviceID TryOpen(SDL_AudioSpec& obtained, void* self, SDL_AudioCallback
     return id;
 }
 
+// Sound libraries report every device they fail to open on standard error (eight
+// lines from ALSA on a machine without a card); while this lives, those lines go
+// nowhere, and the program says once what it means.
+class MutedStderr {
+public:
+    MutedStderr() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~MutedStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+    MutedStderr& operator=(const MutedStderr&) = delete;
+
+private:
+    int saved_;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(Mixer& mixer) {
     // The device is made first so that the callback's user pointer is stable.
     std::unique_ptr<AudioDevice> device(new AudioDevice(mixer, 0, SDL_AudioSpec{}, ""));
-    SDL_AudioDeviceID id = TryOpen(device->spec_, device.get(), &AudioDevice::Callback);
-    if (id == 0) {
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_AudioDeviceID id = 0;
+    bool withoutSound = false;
+    {
+        MutedStderr muted;
         id = TryOpen(device->spec_, device.get(), &AudioDevice::Callback);
+        if (id == 0) {
+            withoutSound = true;
+            SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+            id = TryOpen(device->spec_, device.get(), &AudioDevice::Callback);
+        }
     }
+    if (withoutSound) std::fprintf(stderr, "no sound device: the game runs without sound\n");
     if (id == 0) return nullptr;
     device->id_ = id;
     const char* driver = SDL_GetCurrentAudioDriver();

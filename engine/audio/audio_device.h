@@ -1,7 +1,7 @@
 #pragma once
 // The sound card: an SDL audio device whose callback pulls the mix from a Mixer.
 // When no real device opens, SDL's dummy driver is tried, so a machine without
-// sound still runs the same code.
+// sound still runs the same code, and says so in one line.
 #include <memory>
 #include <string>
 #include <vector>
