@@ -11,7 +11,7 @@ namespace control {
 
 void ClearButton::ClearAll() {
     engine::Scene& scene = GetScene();
-    if (UIAudioPlay* audio = FindUIAudio(scene)) audio->PlaySureAudio();
+    PlaySure(scene);
     // Everything is collected before the first removal.
     const auto bots = scene.FindAllWithTag("Bot");
     const std::array leftovers = {scene.FindAllWithTag("Bot Death"), scene.FindAllWithTag("Blood"),

@@ -28,10 +28,8 @@ constexpr int kHiddenByBoth[] = {
 // button hides itself last.
 void EndEveryMode(engine::Scene& scene, bool byMainButton) {
     units::RemoveLockIcons(scene);
-    if (UIAudioPlay* audio = FindUIAudio(scene)) {
-        if (byMainButton) audio->PlayClickAudio();
-        else audio->PlayCancelAudio();
-    }
+    if (byMainButton) PlayClick(scene);
+    else PlayCancel(scene);
     auto* data = scene.FindComponentWithTag<units::DataSystem>(units::kDataSystemTag);
     if (data) {
         SetInputLayerCatching(*data, false);

@@ -113,7 +113,7 @@ void ControlSystem::GrenadeModeSet() {
     units::BotBase* bot = SelectedRecord();
     if (!bot || !Boolean[ControlFlag::AttackOrderMode] || !bot->Boolean[BotBool::HasLauncher]) return;
     if (!units::IsLauncherRifle(bot->Type)) return;
-    if (UIAudioPlay* audio = FindUIAudio(GetScene())) audio->PlaySetAudio();
+    PlaySet(GetScene());
     bot->Boolean[BotBool::GrenadeMode] = !bot->Boolean[BotBool::GrenadeMode];
 }
 

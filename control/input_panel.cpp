@@ -61,7 +61,7 @@ void InputPanel::RouteTap(const glm::vec3& point) {
 
 void InputPanel::EndPointSetting(const glm::vec3& point, const std::function<void()>& cancel, int page) {
     if (TheDataSystem) TheDataSystem->SpawnTargetOrderIcon(point);
-    if (UIAudioPlay* audio = FindUIAudio(GetScene())) audio->PlaySetAudio();
+    PlaySet(GetScene());
     if (TheDataSystem) {
         SetInputLayerCatching(*TheDataSystem, false);
         SetShown(*TheDataSystem, units::DataUI::PointSettingOverlay, false);

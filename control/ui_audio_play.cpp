@@ -14,4 +14,23 @@ UIAudioPlay* FindUIAudio(engine::Scene& scene) {
     return scene.FindComponentWithTag<UIAudioPlay>(kUIAudioSystemTag);
 }
 
+void PlayClick(engine::Scene& scene) {
+    if (UIAudioPlay* audio = FindUIAudio(scene)) audio->PlayClickAudio();
+}
+void PlayEnter(engine::Scene& scene) {
+    if (UIAudioPlay* audio = FindUIAudio(scene)) audio->PlayEnterAudio();
+}
+void PlaySelect(engine::Scene& scene) {
+    if (UIAudioPlay* audio = FindUIAudio(scene)) audio->PlaySelectAudio();
+}
+void PlaySet(engine::Scene& scene) {
+    if (UIAudioPlay* audio = FindUIAudio(scene)) audio->PlaySetAudio();
+}
+void PlaySure(engine::Scene& scene) {
+    if (UIAudioPlay* audio = FindUIAudio(scene)) audio->PlaySureAudio();
+}
+void PlayCancel(engine::Scene& scene) {
+    if (UIAudioPlay* audio = FindUIAudio(scene)) audio->PlayCancelAudio();
+}
+
 }  // namespace control

@@ -28,4 +28,12 @@ private:
 // The player as found by its tag now, or nullptr.
 UIAudioPlay* FindUIAudio(engine::Scene& scene);
 
+// One interface sound by the player found now; a scene without one stays silent.
+void PlayClick(engine::Scene& scene);
+void PlayEnter(engine::Scene& scene);
+void PlaySelect(engine::Scene& scene);
+void PlaySet(engine::Scene& scene);
+void PlaySure(engine::Scene& scene);
+void PlayCancel(engine::Scene& scene);
+
 }  // namespace control

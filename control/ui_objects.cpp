@@ -18,10 +18,6 @@ engine::ui::Image* InputLayerImage(const units::DataSystem& data) {
 
 }  // namespace
 
-void SetShown(units::DataSystem& data, int uiSlot, bool shown) {
-    if (engine::GameObject* o = UIObject(data, uiSlot)) o->SetActive(shown);
-}
-
 void SetInputLayerCatching(units::DataSystem& data, bool catching) {
     if (engine::ui::Image* image = InputLayerImage(data)) image->raycastTarget = catching;
 }

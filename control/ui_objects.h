@@ -1,12 +1,12 @@
 #pragma once
-// Showing and hiding the registry's interface objects (TheUIObjects), and the
-// input layer's switch: whether its image catches taps. A slot the scene left
-// empty is skipped.
+// The input layer's switch: whether its image catches taps. Showing and hiding
+// the registry's interface objects is the units layer's SetShown.
 #include "units/data_system.h"
+#include "units/ui_objects.h"
 
 namespace control {
 
-void SetShown(units::DataSystem& data, int uiSlot, bool shown);
+using units::SetShown;
 void SetInputLayerCatching(units::DataSystem& data, bool catching);
 bool InputLayerCatching(const units::DataSystem& data);
 

@@ -99,7 +99,7 @@ glm::vec2 GridPosition(int index, int columns) {
 // The "set" sound, its player looked up at the moment of the tap.
 std::function<void()> SetSound(engine::Scene& scene) {
     return [&scene] {
-        if (control::UIAudioPlay* audio = control::FindUIAudio(scene)) audio->PlaySetAudio();
+        control::PlaySet(scene);
     };
 }
 

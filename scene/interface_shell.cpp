@@ -109,7 +109,7 @@ void AddSystemPage(engine::Scene& s, control::TerrainMaterialSet* ground) {
 
 std::function<void()> EnterSound(engine::Scene& scene) {
     return [&scene] {
-        if (control::UIAudioPlay* audio = control::FindUIAudio(scene)) audio->PlayEnterAudio();
+        control::PlayEnter(scene);
     };
 }
 

@@ -19,7 +19,7 @@ units::DataSystem* FindData(engine::Scene& scene) {
 }
 
 void PlaySet(engine::Scene& scene) {
-    if (control::UIAudioPlay* audio = control::FindUIAudio(scene)) audio->PlaySetAudio();
+    control::PlaySet(scene);
 }
 
 void ShowTwoState(const engine::Ref<engine::ui::Text>& label, bool on, const std::array<std::string, 2>& texts,
@@ -86,7 +86,7 @@ void BotSetButton::BotSet() {
     const auto list = FilteredUnits(scene, TheDataSystem->TheInts[units::DataInt::FactionFilter]);
     if (list.empty()) return;
     const int count = ApplyBulkOrder(TheType, list);
-    if (control::UIAudioPlay* audio = control::FindUIAudio(scene)) audio->PlaySureAudio();
+    control::PlaySure(scene);
     if (DebugText* line = TheText ? TheText->GetComponent<DebugText>() : nullptr) line->Show(BulkOrderMessage(count));
 }
 

@@ -28,7 +28,7 @@ void SunButton::OnFrame(float) {
 }
 
 void SunButton::OnPointerClick(const engine::PointerEvent&) {
-    if (control::UIAudioPlay* audio = control::FindUIAudio(GetScene())) audio->PlaySetAudio();
+    control::PlaySet(GetScene());
     if (!TheSunSystem) return;
     std::vector<bool>& flags = TheSunSystem->Boolean;
     flags[control::SunFlag::SunStopped] = !flags[control::SunFlag::SunStopped];

@@ -1,8 +1,9 @@
 #pragma once
-// What the wave and patrol panels share about custom points: entering point
-// setting (the map layer catches taps, the overlay, close button and prompt
-// show, the settings page hides), the index a point button names, and the text
-// of a faction's four points.
+// What the wave and patrol panels share: whether a panel's faction number names
+// one of the four factions, and about custom points: entering point setting (the
+// map layer catches taps, the overlay, close button and prompt show, the settings
+// page hides), the index a point button names, and the text of a faction's four
+// points.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ class Scene;
 }
 
 namespace ui {
+
+// GUR 0, APR 1, PSA 2, Zombie 3.
+inline bool IsFaction(int f) { return f >= 0 && f < 4; }
 
 // Looks the registry up now; without it nothing changes.
 void BeginPointSetting(engine::Scene& scene, int settingsPageSlot);

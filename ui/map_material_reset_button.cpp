@@ -13,7 +13,7 @@ const char* GroundMaterialLabel(int index) {
 }
 
 void MapMaterialResetButton::OnPointerClick(const engine::PointerEvent&) {
-    if (control::UIAudioPlay* audio = control::FindUIAudio(GetScene())) audio->PlaySetAudio();
+    control::PlaySet(GetScene());
     if (TheMaterialSet) TheMaterialSet->ResetTheMaterial();
 }
 

@@ -28,10 +28,6 @@ control::ControlSystem* FindControl(const engine::Component& c) {
 
 bool Pressed(const engine::Component& c, engine::Key key) { return c.GetScene().GetInput().KeyPressed(key); }
 
-void Play(const engine::Component& c, void (control::UIAudioPlay::*sound)()) {
-    if (control::UIAudioPlay* audio = control::FindUIAudio(c.GetScene())) (audio->*sound)();
-}
-
 void ColourByMode(engine::GameObject* sprites, bool on) {
     engine::ui::Image* image = sprites ? sprites->GetComponent<engine::ui::Image>() : nullptr;
     if (image) image->color = on ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f) : engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
@@ -68,7 +64,7 @@ void OrderMoveButton::OnFrame(float) {
 }
 
 void OrderMoveButton::Tap() {
-    Play(*this, &control::UIAudioPlay::PlaySetAudio);
+    control::PlaySet(GetScene());
     if (!TheControlSystem) return;
     SwitchOrderMode(*TheControlSystem, MoveOrderMode, DataUI::MoveModeIndicator, AttackOrderMode,
                     DataUI::AttackModeIndicator);
@@ -82,7 +78,7 @@ void OrderAttackButton::OnFrame(float) {
 
 // The mode starts with the gun.
 void OrderAttackButton::Tap() {
-    Play(*this, &control::UIAudioPlay::PlaySetAudio);
+    control::PlaySet(GetScene());
     if (!TheControlSystem) return;
     SwitchOrderMode(*TheControlSystem, AttackOrderMode, DataUI::AttackModeIndicator, MoveOrderMode,
                     DataUI::MoveModeIndicator);
@@ -100,7 +96,7 @@ void BotFollowButton::OnFrame(float) {
 }
 
 void BotFollowButton::Tap() {
-    Play(*this, &control::UIAudioPlay::PlaySetAudio);
+    control::PlaySet(GetScene());
     if (TheControlSystem) TheControlSystem->Boolean[FollowBot] = !TheControlSystem->Boolean[FollowBot];
 }
 
@@ -110,7 +106,7 @@ void ReloadButton::OnFrame(float) {
 
 // The click sounds whether or not the unit can reload.
 void ReloadButton::Tap() {
-    Play(*this, &control::UIAudioPlay::PlayClickAudio);
+    control::PlayClick(GetScene());
     if (TheControlSystem) TheControlSystem->SendReloadOrder();
 }
 
@@ -142,7 +138,7 @@ void BotLogicControlButton::OnFrame(float) {
 
 // A unit on a forced move walks on; any other stops at once.
 void BotLogicControlButton::Tap() {
-    Play(*this, &control::UIAudioPlay::PlaySetAudio);
+    control::PlaySet(GetScene());
     if (!TheControlSystem || !TheControlSystem->Boolean[Controlling]) return;
     units::BotBase* bot = TheControlSystem->SelectedRecord();
     if (!bot) return;
@@ -156,7 +152,7 @@ void BotLogicControlButton::Tap() {
 
 void DeleteButton::Tap() {
     units::RemoveLockIcons(GetScene());
-    Play(*this, &control::UIAudioPlay::PlaySureAudio);
+    control::PlaySure(GetScene());
     if (control::ControlSystem* control = FindControl(*this)) control->DeleteBot();
 }
 

@@ -6,7 +6,7 @@
 namespace ui {
 
 void PageSwitchButton::Show() {
-    if (control::UIAudioPlay* audio = control::FindUIAudio(GetScene())) audio->PlayEnterAudio();
+    control::PlayEnter(GetScene());
     for (size_t i = 0; i < pages.size(); ++i)
         if (pages[i]) pages[i]->SetActive(static_cast<int>(i) == target);
 }

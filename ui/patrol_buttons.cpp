@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "ui/custom_point_ui.h"
 #include "ui/panel_colors.h"
 #include "ui/panel_sounds.h"
 #include "ui/step_rule.h"
@@ -10,8 +11,6 @@ namespace ui {
 namespace {
 
 namespace P = control::PatrolSlot;
-
-bool IsFaction(int f) { return f >= 0 && f < 4; }
 
 }  // namespace
 

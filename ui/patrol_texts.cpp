@@ -11,8 +11,6 @@ namespace P = control::PatrolSlot;
 
 constexpr std::array<const char*, 4> kFactionWords = {"GUR", "APR", "PSA", "Zombie"};
 
-bool IsFaction(int f) { return f >= 0 && f < 4; }
-
 }  // namespace
 
 std::string PatrolDataText(const control::PatrolSystem& p, int f) {

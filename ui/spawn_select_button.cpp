@@ -16,14 +16,13 @@ void SpawnSelectButton::OnStart() { SpawnType = Object().Name(); }
 // Services are looked up at every tap.
 void SpawnSelectButton::Arm() {
     engine::Scene& scene = GetScene();
-    control::UIAudioPlay* audio = control::FindUIAudio(scene);
     auto* data = scene.FindComponentWithTag<units::DataSystem>(units::kDataSystemTag);
     auto* spawn = scene.FindComponentWithTag<control::SpawnSystem>(control::kSpawnSystemTag);
     auto* controls = scene.FindComponentWithTag<control::ControlSystem>(control::kControlSystemTag);
     const control::ArmingOperation* op = control::FindArmingOperation(SpawnType);
     if (op && spawn) {
         (spawn->*(op->ready))();
-        if (audio) audio->PlaySureAudio();
+        control::PlaySure(scene);
     }
     if (controls) {
         controls->CancelControl();

@@ -6,7 +6,7 @@
 namespace ui {
 
 void SpawnShadowButton::OnPointerClick(const engine::PointerEvent&) {
-    if (control::UIAudioPlay* audio = control::FindUIAudio(GetScene())) audio->PlaySetAudio();
+    control::PlaySet(GetScene());
     if (TheCamera) TheCamera->renderShadows = !TheCamera->renderShadows;
 }
 

@@ -42,8 +42,6 @@ std::span<const Line> WeightLines(int f) {
     return {};
 }
 
-bool IsFaction(int f) { return f >= 0 && f < 4; }
-
 }  // namespace
 
 std::string WaveDataText(const control::AutoSpawnSystem& w, int f) {

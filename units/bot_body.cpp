@@ -7,14 +7,10 @@
 #include "units/kind_groups.h"
 #include "units/lock_icon.h"
 #include "units/selection_state.h"
+#include "units/ui_objects.h"
 
 namespace units {
 namespace {
-
-void Show(DataSystem& data, int slot, bool shown) {
-    if (slot >= static_cast<int>(data.TheUIObjects.size())) return;
-    if (engine::GameObject* o = data.TheUIObjects[slot].get()) o->SetActive(shown);
-}
 
 void Deselect(engine::GameObject* previous) {
     BotBase* bot = previous ? previous->GetComponent<BotBase>() : nullptr;
@@ -48,10 +44,10 @@ void BotBody::Select() {
     RemoveLockIcons(scene);
     data->SpawnBotLockIcon(GetTransform().Position(), unit);
 
-    Show(*data, DataUI::ModeCloseButton, true);
-    for (int k = 0; k < 3; ++k) Show(*data, DataUI::SelectedUnitPanels + k, true);
-    Show(*data, DataUI::SelectedUnitGunPanel, true);
-    if (!bot->Boolean[BotBool::HasGun]) Show(*data, DataUI::SelectedUnitGunPanel, false);
+    SetShown(*data, DataUI::ModeCloseButton, true);
+    for (int k = 0; k < 3; ++k) SetShown(*data, DataUI::SelectedUnitPanels + k, true);
+    SetShown(*data, DataUI::SelectedUnitGunPanel, true);
+    if (!bot->Boolean[BotBool::HasGun]) SetShown(*data, DataUI::SelectedUnitGunPanel, false);
 }
 
 }  // namespace units
