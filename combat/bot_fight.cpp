@@ -1,8 +1,8 @@
 // The attack logic core: the start step, the per-frame decision, the dispatch
 // by kind, the reload watcher and the tests the handlers share.
 #include "combat/bot_fight.h"
+#include "combat/firearm_table.h"
 #include "combat/slot_names.h"
-#include "combat/step_walk.h"
 
 #include <array>
 #include <string_view>
@@ -88,7 +88,9 @@ const WeaponDef* BotFight::Handles(const char* handler) const {
 
 const WeaponDef* BotFight::Runs(BotType k) const {
     const WeaponDef* own = Own();
-    return own && (own->type == k || SequenceKind(*own) == k) ? own : nullptr;
+    if (!own) return nullptr;
+    const bool twinOfK = TheFirearms && TheFirearms->PartnerOf(own->type) == k;
+    return own->type == k || twinOfK ? own : nullptr;
 }
 
 const WeaponDef* BotFight::Is(BotType k) const {
@@ -186,17 +188,12 @@ engine::Sequence BotFight::OrderedReload() {
 }
 
 void BotFight::Dump(nlohmann::json& out) const {
-    static constexpr const char* kSlotNames[] = {
-        "Ready", "ReadyType2", "AutoRecharge", "Reload", "Recharge", "RechargeType2", "FixMalfunction",
-        "Pump", "EmptyLoad", "StartLoad", "LoadAmmoLoop", "LauncherReload",
-    };
-    static_assert(std::size(kSlotNames) == static_cast<size_t>(Slot::Count));
     out["Shots"] = log_.shots;
     out["Jams"] = log_.jams;
     out["JamsCleared"] = log_.jamsCleared;
     nlohmann::json lists = nlohmann::json::object();
     for (size_t slot = 0; slot < log_.lists.size(); ++slot)
-        if (log_.lists[slot] > 0) lists[kSlotNames[slot]] = log_.lists[slot];
+        if (log_.lists[slot] > 0) lists[SlotName(static_cast<Slot>(slot))] = log_.lists[slot];
     out["Lists"] = std::move(lists);
 }
 

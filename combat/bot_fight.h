@@ -22,10 +22,14 @@ class DataSystem;
 namespace combat {
 
 struct BlowRow;
+class FirearmTable;
 
 class BotFight : public units::AttackLogic {
 public:
     engine::Ref<units::BotBase> TheBotCore;
+    // Every firearm kind's step lists and poses; set with TheBotCore by the unit
+    // template. Without it the weapon plays no list.
+    const FirearmTable* TheFirearms = nullptr;
 
     void OnStart() override;
     void OnFrame(float dt) override;
@@ -442,7 +446,6 @@ private:
     const WeaponDef* Runs(units::BotType k) const;
     // The unit's row when its kind is exactly `k`.
     const WeaponDef* Is(units::BotType k) const;
-    const PoseSet& PosesOf(const WeaponDef& def) const;
 
     void StartReady();
     // Starts the first or the Type2 list of `first` for Type 0 or 1; other values start nothing.

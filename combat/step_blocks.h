@@ -5,7 +5,7 @@
 //
 //   constexpr auto kLoop = Join(Rows(Wait(0.1f)), PushShell(kSpots, 0.2f), NextShellOrClose(kSpots));
 //
-// The result is a plain array of acts, registered like any other list.
+// The result is a plain array of acts, given to a slot like any other list.
 #include <array>
 #include <cstddef>
 

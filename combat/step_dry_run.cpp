@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "combat/firearm_table.h"
 #include "combat/step_walk.h"
 #include "combat/weapon_def.h"
 #include "combat/weapon_services.h"
@@ -14,7 +15,8 @@ constexpr int kMostLists = 40;
 
 class DryActs final : public StepPerformer {
 public:
-    DryActs(const WeaponDef& def, DryRun& run, DryUnit unit) : def_(def), run_(run), unit_(unit) {}
+    DryActs(const FirearmTable& firearms, const WeaponDef& def, DryRun& run, DryUnit unit)
+        : firearms_(firearms), def_(def), run_(run), unit_(unit) {}
 
     void Begin(Slot slot, const StepArgs& args) {
         slot_ = slot;
@@ -27,6 +29,7 @@ public:
     bool UnitTest(Test test) override {
         // Nothing in sight and no fire order: a pump loads until its tube is full.
         if (test == Test::KeepLoading) return run_.rounds <= def_.reloadThreshold;
+        if (test == Test::Twin) return firearms_.IsLauncherTwin(def_.type);
         return run_.rounds == 0;
     }
 
@@ -81,6 +84,7 @@ private:
 
     void Problem(std::string what) { run_.problems.push_back(fmt::format("{}: {}", def_.seqPrefix, what)); }
 
+    const FirearmTable& firearms_;
     const WeaponDef& def_;
     DryRun& run_;
     DryUnit unit_;
@@ -92,16 +96,16 @@ private:
 
 }  // namespace
 
-DryRun DryRunChain(const WeaponDef& def, Slot slot, StepArgs args, DryUnit unit) {
+DryRun DryRunChain(const FirearmTable& firearms, const WeaponDef& def, Slot slot, StepArgs args, DryUnit unit) {
     DryRun run;
     run.rounds = unit.rounds;
     run.busy = unit.busy;
-    DryActs acts{def, run, unit};
+    DryActs acts{firearms, def, run, unit};
     NextList list{slot, ArgsFor(def, slot, args)};
     for (int played = 0; played < kMostLists; ++played) {
-        const StepList rows = ListFor(def, list.slot);
+        const StepList rows = firearms.ListFor(def.type, list.slot);
         if (rows.empty()) {
-            run.problems.push_back(fmt::format("{}: no list in slot {}", def.seqPrefix, static_cast<int>(list.slot)));
+            run.problems.push_back(fmt::format("{}: no {} list", def.seqPrefix, SlotName(list.slot)));
             return run;
         }
         run.lists.push_back(list.slot);

@@ -1,8 +1,9 @@
 #pragma once
 // Walks a chain of step lists without a scene: the same walker as the runner,
-// with acts that only record. It sums the waits of every list along the chain
-// and notes each picture, sound and casing the lists request, so a list can be
-// held against the durations its weapon's table states.
+// with acts that only record, over the lists of a firearm table. It sums the
+// waits of every list along the chain and notes each picture, sound and casing
+// the lists request, so a list can be held against the durations its weapon's
+// table states. (scene/firearm_kinds.h dry-runs over the game's table.)
 #include <string>
 #include <vector>
 
@@ -32,10 +33,12 @@ struct DryRun {
     std::vector<DrySound> sounds;
     std::vector<std::string> casings;
     std::vector<Range> settles;         // the settle range of each unlock
-    std::vector<std::string> problems;  // requests the weapon or the registry cannot serve
+    std::vector<std::string> problems;  // requests the weapon, the table or the registry cannot serve
 };
 
-// Plays list `slot` of `def` and every list it hands over to.
-DryRun DryRunChain(const WeaponDef& def, Slot slot, StepArgs args, DryUnit unit);
+class FirearmTable;
+
+// Plays list `slot` of `def`, as `firearms` gives it, and every list it hands over to.
+DryRun DryRunChain(const FirearmTable& firearms, const WeaponDef& def, Slot slot, StepArgs args, DryUnit unit);
 
 }  // namespace combat

@@ -1,13 +1,12 @@
 #pragma once
-// The step lists of each firearm kind. A handler file under weapons/ writes its
-// kind's lists and registers them once, at program start:
+// The step lists and poses of a firearm kind. A handler file under weapons/ (or
+// combat/shotguns/) writes its kind's lists and poses and hands them out from one
+// plain function:
 //
 //   constexpr combat::Act kMP5Reload[] = { ... one line per row ... };
-//   const bool kMP5Registered = combat::RegisterSteps(BotType::MP5, {.lists = {.reload = kMP5Reload}, .poses = &kMP5Poses});
+//   combat::KindSteps smg::MP5Steps() { return {.lists = {.reload = kMP5Reload, ...}, .poses = &kMP5Poses}; }
 //
-// A slot left empty plays the shared stand-in list of the weapon's variant.
-// A launcher twin (M4GL of M4, ...) plays the lists of its partner's kind; the
-// partner may give the twin's poses (`twinPoses`), or the twin registers its own.
+// The firearm table (combat/firearm_table.h) holds every kind's KindSteps.
 #include "combat/timed_steps.h"
 
 namespace combat {
@@ -26,14 +25,14 @@ struct StepLists {
     StepList loadAmmoLoop{};
     StepList launcherReload{};  // under-barrel launcher
 
-    StepList Of(Slot s) const;
+    constexpr StepList Of(Slot s) const;
 };
 
 // The named poses of one kind, indexed by PoseId.
 struct PoseSet {
     WeaponPose poses[static_cast<int>(PoseId::Count)]{};
-    const WeaponPose& operator[](PoseId id) const { return poses[static_cast<int>(id)]; }
-    WeaponPose& operator[](PoseId id) { return poses[static_cast<int>(id)]; }
+    constexpr const WeaponPose& operator[](PoseId id) const { return poses[static_cast<int>(id)]; }
+    constexpr WeaponPose& operator[](PoseId id) { return poses[static_cast<int>(id)]; }
 };
 
 // The named poses most rifles take. The knife stance keeps HandB at its ready point
@@ -41,26 +40,39 @@ struct PoseSet {
 constexpr PoseSet RiflePoses(WeaponPose ready, WeaponPose charging, WeaponPose reload, WeaponPose fetch,
                              WeaponPose slung) {
     PoseSet set{};
-    auto at = [&set](PoseId id) -> WeaponPose& { return set.poses[static_cast<int>(id)]; };
-    at(PoseId::Ready) = ready;
-    at(PoseId::Charging) = charging;
-    at(PoseId::Reload) = reload;
-    at(PoseId::Fetch) = fetch;
-    at(PoseId::Slung) = slung;
-    at(PoseId::Slung).handB = ready.handB;
+    set[PoseId::Ready] = ready;
+    set[PoseId::Charging] = charging;
+    set[PoseId::Reload] = reload;
+    set[PoseId::Fetch] = fetch;
+    set[PoseId::Slung] = slung;
+    set[PoseId::Slung].handB = ready.handB;
     return set;
 }
 
+// What a handler file gives for one kind. A launcher twin gives only its
+// launcherReload and its poses: it plays its rifle's other lists.
 struct KindSteps {
     StepLists lists{};
-    const PoseSet* poses = nullptr;      // nullptr: the stand-in poses
-    const PoseSet* twinPoses = nullptr;  // the launcher twin's, where its hands sit apart
+    const PoseSet* poses = nullptr;
 };
 
-// Registers the lists and poses of `kind`; a second registration of a kind fails
-// (returns false) and changes nothing.
-bool RegisterSteps(units::BotType kind, const KindSteps& steps);
-// What `kind` registered, or nullptr.
-const KindSteps* RegisteredSteps(units::BotType kind);
+constexpr StepList StepLists::Of(Slot s) const {
+    switch (s) {
+        case Slot::Ready: return ready;
+        case Slot::ReadyType2: return readyType2;
+        case Slot::AutoRecharge: return autoRecharge;
+        case Slot::Reload: return reload;
+        case Slot::Recharge: return recharge;
+        case Slot::RechargeType2: return rechargeType2;
+        case Slot::FixMalfunction: return fixMalfunction;
+        case Slot::Pump: return pump;
+        case Slot::EmptyLoad: return emptyLoad;
+        case Slot::StartLoad: return startLoad;
+        case Slot::LoadAmmoLoop: return loadAmmoLoop;
+        case Slot::LauncherReload: return launcherReload;
+        case Slot::Count: break;
+    }
+    return {};
+}
 
 }  // namespace combat

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "combat/bot_fight.h"
+#include "combat/firearm_table.h"
 #include "combat/slot_names.h"
 #include "combat/step_walk.h"
 #include "combat/weapon_services.h"
@@ -40,6 +41,7 @@ public:
 
     bool UnitTest(Test test) override {
         if (test == Test::KeepLoading) return fight_.KeepLoading(def_);
+        if (test == Test::Twin) return fight_.TheFirearms && fight_.TheFirearms->IsLauncherTwin(def_.type);
         return fight_.Bot().Ints[BotInt::RoundsLoaded] == 0;
     }
 
@@ -108,8 +110,8 @@ engine::WaitUntil BotFight::FreezeHold(const engine::Ref<units::BotBase>& bot) {
 }
 
 engine::Sequence BotFight::Steps(const WeaponDef* def, Slot slot, StepArgs args) {
-    if (!def) return {};
-    return RunSteps(def, slot, ListFor(*def, slot), ArgsFor(*def, slot, args));
+    if (!def || !TheFirearms) return {};
+    return RunSteps(def, slot, TheFirearms->ListFor(def->type, slot), ArgsFor(*def, slot, args));
 }
 
 // The record may run this sequence (the player's reload order), so it can
@@ -154,16 +156,12 @@ void BotFight::Settle(const WeaponDef&, Range range) {
     bot.Boolean[BotBool::WeaponBusy] = false;
 }
 
-const PoseSet& BotFight::PosesOf(const WeaponDef& def) const {
-    if (const KindSteps* own = RegisteredSteps(def.type); own && own->poses) return *own->poses;
-    const KindSteps* partner = RegisteredSteps(SequenceKind(def));
-    if (partner && SequenceKind(def) != def.type && partner->twinPoses) return *partner->twinPoses;
-    if (partner && partner->poses) return *partner->poses;
-    return def.poses;
-}
-
+// A kind the table gives no poses keeps its pictures where they are; the scene's
+// start-up check refuses such a table.
 void BotFight::SetPose(const WeaponDef& def, PoseId id, uint8_t parts) {
-    const WeaponPose& p = PosesOf(def)[id];
+    const PoseSet* poses = TheFirearms ? TheFirearms->PosesOf(def.type) : nullptr;
+    if (!poses) return;
+    const WeaponPose& p = (*poses)[id];
     auto& objects = Bot().Objects;
     if (parts & kPoseWeapon) TurnWeapon(objects[BotObject::WeaponSprite].get(), p.weaponX, p.weaponZ, p.weaponAngle);
     for (auto [part, slot, place] : {std::tuple{kPoseHandA, BotObject::HandA, p.handA},

@@ -13,11 +13,11 @@ bool TermHolds(const WeaponDef& def, const Term& t, const StepArgs& args, StepPe
         case Test::BoltOpen: holds = args.boltOpen == (t.value != 0); break;
         case Test::Hand: holds = args.hand == t.value; break;
         case Test::Kind: holds = units::Index(def.type) == t.value; break;
-        case Test::Twin: holds = SequenceKind(def) != def.type; break;
         case Test::HoldsOpen: holds = def.boltHoldOpen; break;
         case Test::HasPicture: holds = def.pictures.Of(static_cast<SpriteRole>(t.value)) >= 0; break;
         case Test::RoundsZero:
-        case Test::KeepLoading: holds = performer.UnitTest(t.test); break;
+        case Test::KeepLoading:
+        case Test::Twin: holds = performer.UnitTest(t.test); break;
     }
     return holds != t.negate;
 }
@@ -110,10 +110,6 @@ Operation OperationOf(Slot slot) {
         case Slot::LauncherReload: return Operation::LauncherReload;
         default: return Operation::Reload;
     }
-}
-
-units::BotType SequenceKind(const WeaponDef& def) {
-    return def.launcherMinDistance > 0 ? static_cast<units::BotType>(units::Index(def.type) - 1) : def.type;
 }
 
 }  // namespace combat

@@ -13,7 +13,8 @@ struct WeaponDef;
 class StepPerformer {
 public:
     virtual ~StepPerformer() = default;
-    // The tests that read the unit: RoundsZero and KeepLoading.
+    // The tests the weapon's row and the arguments cannot answer: RoundsZero and
+    // KeepLoading read the unit, Twin the firearm table.
     virtual bool UnitTest(Test test) = 0;
     virtual void Perform(const Act& act) = 0;
     // A Start act: begin the follow-up; the walked list then ends.
@@ -50,12 +51,7 @@ NextList HandOverOf(const Act& start, const StepArgs& from, int freshHand);
 // The arguments a list of `slot` starts with: FixMalfunction's first wait is the weapon's.
 StepArgs ArgsFor(const WeaponDef& def, Slot slot, StepArgs args);
 
-// The list a kind plays in `slot`: its own where it registered one (a launcher
-// twin: its partner's), else the shared stand-in of its variant.
-StepList ListFor(const WeaponDef& def, Slot slot);
 // The operation whose settle delay a list of `slot` adds.
 Operation OperationOf(Slot slot);
-// The kind whose sequences a kind plays: a launcher twin plays its partner's.
-units::BotType SequenceKind(const WeaponDef& def);
 
 }  // namespace combat

@@ -8,7 +8,9 @@
 // hold while the unit is frozen. A list ends at its last act, at End() or at a
 // hand-over (Start). Acts may carry a condition (.When); Jump and Label split a
 // list and join it again.
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 
 #include "units/bot_base.h"
@@ -64,6 +66,15 @@ enum class Slot : uint8_t {
     Pump, EmptyLoad, StartLoad, LoadAmmoLoop, LauncherReload, Count,
 };
 
+constexpr const char* SlotName(Slot s) {
+    constexpr const char* kNames[] = {
+        "Ready", "ReadyType2", "AutoRecharge", "Reload", "Recharge", "RechargeType2", "FixMalfunction",
+        "Pump", "EmptyLoad", "StartLoad", "LoadAmmoLoop", "LauncherReload",
+    };
+    static_assert(std::size(kNames) == static_cast<std::size_t>(Slot::Count));
+    return s < Slot::Count ? kNames[static_cast<int>(s)] : "(no slot)";
+}
+
 // --- conditions
 
 enum class Test : uint8_t {
@@ -73,7 +84,7 @@ enum class Test : uint8_t {
     Hand,         // the sequence's HandChoice equals value
     RoundsZero,   // RoundsLoaded is 0
     Kind,         // the unit's BotType is value
-    Twin,         // the unit is the second kind of its weapon (a launcher twin)
+    Twin,         // the unit is a launcher twin, playing its rifle's lists
     HoldsOpen,    // the weapon keeps its bolt back after the last round
     HasPicture,   // the weapon's set has the picture role value
     KeepLoading,  // a pump goes on loading: room in the tube, no fire order, nothing near in sight

@@ -3,7 +3,7 @@
 // handler logic. Rows of twin kinds differ only where the twin has its own.
 #include <span>
 
-#include "combat/step_lists.h"
+#include "combat/timed_steps.h"
 #include "units/bot_base.h"
 
 namespace combat {
@@ -69,7 +69,6 @@ struct WeaponDef {
     bool suppressed;
     bool keepsBurst;
     bool slungFlip;
-    float slungAngle;
     // Requests named after the registry's services.
     const char* fireSound;
     const char* muzzle;
@@ -83,13 +82,11 @@ struct WeaponDef {
     Range changeMelee, changeRange;
     Range settle[static_cast<int>(Operation::Count)];  // bolt actions a fixed 0.9
     float fixFirstWait;
-    bool fixLocksBack;  // the stand-in jam clearing locks the bolt back, then Reload(0, 0.2)
     bool rechargeHand;  // takes a HandChoice: a fresh one is drawn at hand-overs (else 0)
     const FireCadence* cadence;
     const SemiAutoPacing* pacing;
     float launcherMinDistance;  // under-barrel twins; 0 none
     const char* launcherFireSound;
-    PoseSet poses;  // the stand-in poses; a kind's registered poses replace them
 
     const SoundRef& Sound(SoundSlot s) const { return sounds[static_cast<int>(s)]; }
     Range SettleOf(Operation o) const { return settle[static_cast<int>(o)]; }

@@ -212,8 +212,6 @@ constexpr LauncherSounds kLauncherSounds[] = {
 
 constexpr BotType kSlungFlipped[] = {BotType::M12K, BotType::P90, BotType::PP1901, BotType::MK16, BotType::MK16GL,
                                      BotType::MK17};
-constexpr BotType kLocksBack[] = {BotType::M16, BotType::M16PSA, BotType::M4, BotType::M4GL, BotType::MK18,
-                                  BotType::MP7A1, BotType::MP7A2, BotType::M17};
 constexpr BotType kBoltHoldOpen[] = {BotType::MP7A1, BotType::MP7A2, BotType::M16, BotType::M4, BotType::M4GL,
                                      BotType::M16PSA, BotType::MK18, BotType::MK16, BotType::MK16GL, BotType::MK17,
                                      BotType::M14, BotType::MK14, BotType::M17, BotType::SVD};
@@ -234,17 +232,6 @@ const HandlerRow& HandlerOf(const char* name) {
     for (const HandlerRow& h : kHandlers)
         if (std::strcmp(h.handler, name) == 0) return h;
     return kHandlers[0];  // every kind row names a handler of the table
-}
-
-float SlungAngle(BotType t) {
-    if (In(kSlungFlipped, t)) return 90;
-    switch (t) {
-        case BotType::M590:
-        case BotType::M590PSA:
-        case BotType::M870: return 60;
-        case BotType::MR133: return 130;
-        default: return 270;
-    }
 }
 
 PictureSet PicturesOf(BotType t) {
@@ -289,19 +276,6 @@ void FillSettles(WeaponDef& d, const KindRow& k) {
         if (s.type == k.type) d.settle[static_cast<int>(s.op)] = s.range;
 }
 
-// Stand-in poses until a kind registers its own: grip hand at the smaller x.
-PoseSet DefaultPoses(const KindRow& k, float slungAngle) {
-    const float readyAngle = k.variant == Variant::Pump ? -5.0f : 0.0f;
-    PoseSet p;
-    p[PoseId::Ready] = {0.0f, 0.6f, readyAngle, {-0.15f, 0.3f, true}, {0.2f, 0.9f, true}};
-    p[PoseId::Charging] = {0.05f, 0.55f, 20.0f, {0.1f, 0.45f, true}, {0.3f, 0.7f, true}};
-    p[PoseId::Charging2] = {0.05f, 0.55f, 20.0f, {-0.15f, 0.3f, true}, {0.3f, 0.45f, true}};
-    p[PoseId::Reload] = {0.05f, 0.5f, -15.0f, {-0.15f, 0.3f, true}, {0.25f, 0.6f, true}};
-    p[PoseId::Fetch] = {0.05f, 0.5f, -10.0f, {-0.15f, 0.3f, true}, {0.0f, 0.0f, false}};
-    p[PoseId::Slung] = {0.4f, 0.1f, slungAngle, {-0.5f, -0.4f, true}, p[PoseId::Ready].handB};
-    return p;
-}
-
 WeaponDef Join(const KindRow& k) {
     const HandlerRow& h = HandlerOf(k.handler);
     const bool rifle = units::Index(k.type) >= units::Index(BotType::M16);
@@ -320,7 +294,6 @@ WeaponDef Join(const KindRow& k) {
     d.suppressed = h.suppressed;
     d.keepsBurst = h.keepsBurst;
     d.slungFlip = In(kSlungFlipped, k.type);
-    d.slungAngle = SlungAngle(k.type);
     d.fireSound = h.fireSound;
     d.muzzle = h.muzzle;
     d.casing = k.casing;
@@ -334,7 +307,6 @@ WeaponDef Join(const KindRow& k) {
     d.changeRange = h.changeRange;
     FillSettles(d, k);
     d.fixFirstWait = std::strcmp(k.handler, "MP7") == 0 ? 0.8f : 1.0f;
-    d.fixLocksBack = In(kLocksBack, k.type);
     d.rechargeHand = In(kRechargeHand, k.type);
     d.cadence = h.cadence;
     d.pacing = h.pacing;
@@ -344,7 +316,6 @@ WeaponDef Join(const KindRow& k) {
             d.launcherFireSound = l.fireSound;
             d.launcherCasing = "Spawn40x46Shell";
         }
-    d.poses = DefaultPoses(k, d.slungAngle);
     return d;
 }
 

@@ -1,8 +1,12 @@
 #include "scene/scene_check.h"
 
+#include <array>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "combat/bot_fight.h"
+#include "combat/firearm_table.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "scene/unit_templates.h"
@@ -76,12 +80,68 @@ void CheckCompanions(Gaps& gaps, const std::string& name, const units::BotBase& 
     const auto* search = root.GetComponent<units::BotSearch>();
     const auto* patrol = root.GetComponent<units::BotPatrol>();
     if (!fight || !fight->TheBotCore.Is(&bot)) gap("no BotFight serving its record");
+    else if (combat::FindWeapon(bot.Type) && !fight->TheFirearms) gap("a BotFight without the firearm table");
     if (!search || !search->TheBotCore.Is(&bot)) gap("no BotSearch serving its record");
     if (!patrol || !patrol->TheBotCore.Is(&bot)) gap("no BotPatrol serving its record");
     if (physics && !bot.Agent) gap("no navigation agent");
     const engine::GameObject* tap = FindTapTarget(root);
     if (!tap) gap("no BotBody tap target");
     else if (tap->Layer() == root.Layer()) gap("the BotBody tap target lies on the \"Bot\" layer");
+}
+
+// The lists a handler plays: the ones its decisions, its named entry points, the
+// reload watcher and the reload order start. The lists they hand over to are
+// followed from there.
+std::vector<combat::Slot> SlotsPlayed(const combat::WeaponDef& def) {
+    using combat::Slot;
+    std::vector<Slot> slots;
+    switch (def.variant) {
+        case combat::Variant::Pump:
+            slots = {Slot::Ready, Slot::Pump, Slot::EmptyLoad, Slot::StartLoad, Slot::LoadAmmoLoop};
+            break;
+        case combat::Variant::BoltAction: slots = {Slot::Ready, Slot::Reload, Slot::Recharge}; break;
+        case combat::Variant::Launcher: slots = {Slot::Ready, Slot::Reload}; break;
+        case combat::Variant::Automatic:
+        case combat::Variant::M12K:
+        case combat::Variant::SemiAuto:
+            slots = {Slot::Ready, Slot::AutoRecharge, Slot::Reload, Slot::Recharge, Slot::FixMalfunction};
+            break;
+    }
+    if (def.launcherMinDistance > 0) slots.push_back(Slot::LauncherReload);
+    return slots;
+}
+
+// The Type2 lists that a typed dispatcher starts by name. They must be the kind's
+// own: in their place the first list would rack with the other hand.
+std::vector<combat::Slot> TypedSlots(const combat::WeaponDef& def) {
+    if (def.type != units::BotType::M12K && def.type != units::BotType::PP1901) return {};
+    return {combat::Slot::ReadyType2, combat::Slot::RechargeType2};
+}
+
+void CheckFirearm(Gaps& gaps, const combat::FirearmTable& table, const combat::WeaponDef& def) {
+    const std::string_view kind = units::KindName(def.type);
+    const combat::FirearmKind* entry = table.Find(def.type);
+    if (!entry) {
+        gaps.push_back(fmt::format("firearm kind {} is not in the firearm table", kind));
+        return;
+    }
+    auto lacks = [&](combat::Slot slot) {
+        gaps.push_back(fmt::format("firearm kind {} has no {} list", kind, combat::SlotName(slot)));
+    };
+    if (!entry->steps.poses) gaps.push_back(fmt::format("firearm kind {} has no poses", kind));
+    for (combat::Slot slot : TypedSlots(def))
+        if (entry->steps.lists.Of(slot).empty()) lacks(slot);
+    std::vector<combat::Slot> due = SlotsPlayed(def);
+    std::array<bool, static_cast<size_t>(combat::Slot::Count)> seen{};
+    while (!due.empty()) {
+        const combat::Slot slot = due.back();
+        due.pop_back();
+        if (std::exchange(seen[static_cast<size_t>(slot)], true)) continue;
+        const combat::StepList list = table.ListFor(def.type, slot);
+        if (list.empty()) lacks(slot);
+        for (const combat::Act& act : list)
+            if (act.op == combat::Op::Start) due.push_back(act.slot);
+    }
 }
 
 }  // namespace
@@ -151,6 +211,15 @@ std::vector<std::string> RosterGaps(const UnitTemplates& templates, const Regist
         else if (button >= templates.buttons.size() || templates.waveSlots[s] != templates.buttons[button])
             gaps.push_back(fmt::format("wave slot {} does not hold \"{}\"", s, buttons[button].buttonName));
     }
+    return gaps;
+}
+
+std::vector<std::string> FirearmGaps(const combat::FirearmTable* firearms) {
+    if (!firearms) return {"the unit templates have no firearm table"};
+    Gaps gaps;
+    for (units::BotType kind : firearms->Repeated())
+        gaps.push_back(fmt::format("firearm kind {} is listed twice in the firearm table", units::KindName(kind)));
+    for (const combat::WeaponDef& def : combat::Weapons()) CheckFirearm(gaps, *firearms, def);
     return gaps;
 }
 

@@ -10,6 +10,9 @@
 #include "scene/battle_objects.h"
 #include "scene/unit_roster.h"
 
+namespace combat {
+class FirearmTable;
+}
 namespace units {
 class DataSystem;
 }
@@ -28,6 +31,9 @@ std::vector<std::string> RegistryGaps(const units::DataSystem& data, AssetCheck 
 std::vector<std::string> UnitTemplateGaps(const engine::Template& t, const RosterEntry& expected,
                                           const RegistryData& registry, bool physics);
 std::vector<std::string> RosterGaps(const UnitTemplates& templates, const RegistryData& registry, bool physics);
+// Every firearm kind in the table, with its poses and every list its handler plays
+// or one of those lists hands over to.
+std::vector<std::string> FirearmGaps(const combat::FirearmTable* firearms);
 
 class SceneGapError : public std::runtime_error {
 public:

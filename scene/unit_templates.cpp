@@ -81,7 +81,9 @@ void BuildUnit(engine::GameObject& root, const RosterEntry& entry, const UnitTem
     FillRecord(bot, entry);
     bot.Agent = mover;
     if (mover) mover->SetMass(UnitMass(entry.type));
-    root.AddComponent<combat::BotFight>().TheBotCore = &bot;
+    auto& fight = root.AddComponent<combat::BotFight>();
+    fight.TheBotCore = &bot;
+    fight.TheFirearms = parts.firearms;
     root.AddComponent<units::BotSearch>().TheBotCore = &bot;
     root.AddComponent<units::BotPatrol>().TheBotCore = &bot;
     AddPictures(root, bot, entry, parts);

@@ -6,6 +6,7 @@
 
 #include "engine/object_template.h"
 #include "engine/render/sprite.h"
+#include "scene/firearm_kinds.h"
 #include "scene/unit_roster.h"
 #include "units/unit_mover.h"
 
@@ -24,6 +25,8 @@ struct UnitTemplateParts {
     std::function<units::UnitMover*(engine::GameObject& root)> physics;
     // The picture of one part of a unit; empty or null: no picture yet.
     std::function<engine::SpriteRef(const RosterEntry&, UnitPart)> picture;
+    // The step lists and poses the units' weapons play; it outlives the templates.
+    const combat::FirearmTable* firearms = &GameFirearms();
 };
 
 inline constexpr const char* kBotTag = "Bot";

@@ -2,6 +2,7 @@
 // It racks with one of two hands: the Type1 lists (HandChoice 0) with HandB, the
 // Type2 lists with HandA; clearing a jam uses the Type2 motion.
 #include "combat/bot_fight.h"
+#include "combat/shotguns/shotgun_steps.h"
 #include "combat/step_blocks.h"
 
 namespace combat {
@@ -16,7 +17,7 @@ using S = SoundSlot;
 // and the jam clearing, kRechargeType1Charging for RechargeType1.
 constexpr P kRechargeType1Charging = P::Extra1;
 
-PoseSet Poses() {
+constexpr PoseSet Poses() {
     PoseSet p;
     p[P::Ready] = {0.05f, -0.2f, 0, {-0.3f, -0.28f}, {0.45f, -0.14f}};
     p[P::Slung] = {-0.38f, 0.1f, 90, {-0.5f, -0.4f}, {0.45f, -0.14f, false}};
@@ -27,7 +28,7 @@ PoseSet Poses() {
     p[P::Fetch] = {0.08f, -0.28f, -2, {-0.26f, -0.38f}, {0, 0, false}};
     return p;
 }
-const PoseSet kPoses = Poses();
+constexpr PoseSet kPoses = Poses();
 
 // One hand racking the bolt: where it takes hold, pulls back, lets go and returns.
 struct Rack {
@@ -124,13 +125,14 @@ constexpr auto kRechargeType2 = Recharge(kRackWithA);
 
 // clang-format on
 
-const bool kRegistered = RegisterSteps(
-    BotType::M12K, {.lists = {.ready = kReadyType1, .readyType2 = kReadyType2, .autoRecharge = kAutoRecharge,
-                              .reload = kReload, .recharge = kRechargeType1, .rechargeType2 = kRechargeType2,
-                              .fixMalfunction = kFixMalfunction},
-                    .poses = &kPoses});
-
 }  // namespace
+
+KindSteps shotguns::M12KSteps() {
+    return {.lists = {.ready = kReadyType1, .readyType2 = kReadyType2, .autoRecharge = kAutoRecharge,
+                      .reload = kReload, .recharge = kRechargeType1, .rechargeType2 = kRechargeType2,
+                      .fixMalfunction = kFixMalfunction},
+            .poses = &kPoses};
+}
 
 using engine::Sequence;
 

@@ -4,6 +4,7 @@
 // row, in their pictures and settle delays).
 #include "combat/bot_fight.h"
 #include "combat/shotguns/pump_rows.h"
+#include "combat/shotguns/shotgun_steps.h"
 
 namespace combat {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using namespace shotguns;
 using units::BotType;
 
-PoseSet Poses() {
+constexpr PoseSet Poses() {
     PoseSet p;
     p[P::Ready] = {0.16f, -0.24f, -5, {-0.37f, -0.3f}, {0.6f, -0.12f}};
     p[P::Charging] = {0.16f, -0.1f, -20, {-0.33f, -0.29f}, {0.55f, 0.12f}};
@@ -19,7 +20,7 @@ PoseSet Poses() {
     p[P::Slung] = {-0.1f, -0.12f, 60, {-0.5f, -0.4f}, {0.6f, -0.12f, false}};
     return p;
 }
-const PoseSet kPoses = Poses();
+constexpr PoseSet kPoses = Poses();
 
 constexpr PumpSpots kSpots{
     .chargingBack = {0.36f, 0.05f},
@@ -47,16 +48,19 @@ constexpr auto kM590PSAReload = ActionFirstReload(kM590PSA);
 constexpr auto kM590PSAStartLoad = StartLoad(kM590PSA);
 constexpr auto kM590PSALoadAmmoLoop = LoadAmmoLoop(kM590PSA);
 
-const bool kRegistered =
-    RegisterSteps(BotType::M590, {.lists = {.ready = kM590Ready, .pump = kM590Pump, .emptyLoad = kM590Reload,
-                                            .startLoad = kM590StartLoad, .loadAmmoLoop = kM590LoadAmmoLoop},
-                                  .poses = &kPoses}) &&
-    RegisterSteps(BotType::M590PSA,
-                  {.lists = {.ready = kM590PSAReady, .pump = kM590PSAPump, .emptyLoad = kM590PSAReload,
-                             .startLoad = kM590PSAStartLoad, .loadAmmoLoop = kM590PSALoadAmmoLoop},
-                   .poses = &kPoses});
-
 }  // namespace
+
+KindSteps shotguns::M590Steps() {
+    return {.lists = {.ready = kM590Ready, .pump = kM590Pump, .emptyLoad = kM590Reload, .startLoad = kM590StartLoad,
+                      .loadAmmoLoop = kM590LoadAmmoLoop},
+            .poses = &kPoses};
+}
+
+KindSteps shotguns::M590PSASteps() {
+    return {.lists = {.ready = kM590PSAReady, .pump = kM590PSAPump, .emptyLoad = kM590PSAReload,
+                      .startLoad = kM590PSAStartLoad, .loadAmmoLoop = kM590PSALoadAmmoLoop},
+            .poses = &kPoses};
+}
 
 // The named entry points: the M590's decisions serve both kinds; each kind has its own sequences.
 using engine::Sequence;

@@ -3,6 +3,7 @@
 // (one shell into the tube, then the pump chambers it).
 #include "combat/bot_fight.h"
 #include "combat/shotguns/pump_rows.h"
+#include "combat/shotguns/shotgun_steps.h"
 
 namespace combat {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using namespace shotguns;
 using units::BotType;
 
-PoseSet Poses() {
+constexpr PoseSet Poses() {
     PoseSet p;
     p[P::Ready] = {0.09f, -0.26f, -5, {-0.43f, -0.33f}, {0.54f, -0.14f}};
     p[P::Charging] = {0.1f, -0.04f, -25, {-0.38f, -0.28f}, {0.52f, 0.24f}};
@@ -18,7 +19,7 @@ PoseSet Poses() {
     p[P::Slung] = {-0.16f, -0.09f, 60, {-0.5f, -0.4f}, {0.54f, -0.14f, false}};
     return p;
 }
-const PoseSet kPoses = Poses();
+constexpr PoseSet kPoses = Poses();
 
 constexpr PumpKind kM870{
     PumpSpots{
@@ -62,12 +63,13 @@ constexpr auto kPump = FourBeatPump(kM870);
 constexpr auto kStartLoad = StartLoad(kM870);
 constexpr auto kLoadAmmoLoop = LoadAmmoLoop(kM870);
 
-const bool kRegistered = RegisterSteps(
-    BotType::M870, {.lists = {.ready = kReady, .pump = kPump, .emptyLoad = kReload, .startLoad = kStartLoad,
-                              .loadAmmoLoop = kLoadAmmoLoop},
-                    .poses = &kPoses});
-
 }  // namespace
+
+KindSteps shotguns::M870Steps() {
+    return {.lists = {.ready = kReady, .pump = kPump, .emptyLoad = kReload, .startLoad = kStartLoad,
+                      .loadAmmoLoop = kLoadAmmoLoop},
+            .poses = &kPoses};
+}
 
 using engine::Sequence;
 

@@ -3,6 +3,7 @@
 // tube-first.
 #include "combat/bot_fight.h"
 #include "combat/shotguns/pump_rows.h"
+#include "combat/shotguns/shotgun_steps.h"
 
 namespace combat {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using namespace shotguns;
 using units::BotType;
 
-PoseSet Poses() {
+constexpr PoseSet Poses() {
     PoseSet p;
     p[P::Ready] = {0.32f, -0.26f, -5, {-0.27f, -0.26f}, {0.72f, -0.13f}};
     p[P::Charging] = {0.32f, 0.0f, -20, {-0.25f, -0.15f}, {0.68f, 0.23f}};
@@ -18,7 +19,7 @@ PoseSet Poses() {
     p[P::Slung] = {-0.14f, -0.18f, 130, {-0.5f, -0.4f}, {0.72f, -0.13f, false}};
     return p;
 }
-const PoseSet kPoses = Poses();
+constexpr PoseSet kPoses = Poses();
 
 constexpr PumpSpots kSpots{
     .chargingBack = {0.45f, 0.14f},
@@ -68,12 +69,13 @@ constexpr auto kReload = Join(
 constexpr auto kStartLoad = StartLoad(kMR133);
 constexpr auto kLoadAmmoLoop = LoadAmmoLoop(kMR133);
 
-const bool kRegistered = RegisterSteps(
-    BotType::MR133, {.lists = {.ready = kReady, .pump = kPump, .emptyLoad = kReload, .startLoad = kStartLoad,
-                               .loadAmmoLoop = kLoadAmmoLoop},
-                     .poses = &kPoses});
-
 }  // namespace
+
+KindSteps shotguns::MR133Steps() {
+    return {.lists = {.ready = kReady, .pump = kPump, .emptyLoad = kReload, .startLoad = kStartLoad,
+                      .loadAmmoLoop = kLoadAmmoLoop},
+            .poses = &kPoses};
+}
 
 using engine::Sequence;
 

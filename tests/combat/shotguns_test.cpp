@@ -6,15 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/step_dry_run.h"
 #include "combat_test_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/transform.h"
+#include "scene/firearm_kinds.h"
 #include "units/weapon_runs.h"
 
 using namespace combat_tests;
 using combat::BotFight;
-using combat::DryRunChain;
+using scene::DryRunChain;
 using combat::FindWeapon;
 using combat::Slot;
 

@@ -1,11 +1,13 @@
 // Walking a list: conditions on the arguments, the unit and the kind, a split
-// that joins again, hand-overs; and how a kind's registered lists and poses
-// take the place of the stand-ins.
+// that joins again, hand-overs; and how the firearm table gives each kind its
+// own lists and poses and a launcher twin its rifle's.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "combat/firearm_table.h"
+#include "combat/step_dry_run.h"
 #include "combat/step_walk.h"
 #include "combat/weapon_def.h"
 
@@ -18,11 +20,16 @@ namespace {
 struct Recorder final : StepPerformer {
     int rounds = 0;
     bool keepLoading = false;
+    bool twin = false;
     std::vector<int> marks;
     std::vector<float> waits;
     std::vector<Slot> handOvers;
 
-    bool UnitTest(Test t) override { return t == Test::KeepLoading ? keepLoading : rounds == 0; }
+    bool UnitTest(Test t) override {
+        if (t == Test::KeepLoading) return keepLoading;
+        if (t == Test::Twin) return twin;
+        return rounds == 0;
+    }
     void Perform(const Act& act) override { marks.push_back(act.n); }
     void HandOver(const Act& act) override { handOvers.push_back(act.slot); }
 };
@@ -92,19 +99,21 @@ TEST(StepWalk, AListSplitsOnItsArgumentAndJoinsAgain) {
 TEST(StepWalk, ConditionsReadTheArgumentsTheUnitAndTheKind) {
     struct Case {
         BotType kind;
+        bool twin;  // what the performer's table says
         StepArgs args;
         int rounds;
         std::vector<int> marks;
     };
     const Case cases[] = {
-        {BotType::M4, {.type = 0, .delay = 0.5f, .boltOpen = true, .hand = 0, .time = 0.2f}, 0, {1, 4, 8, 9, 12}},
-        {BotType::M4GL, {.type = 1, .delay = 0.5f, .boltOpen = false, .hand = 1, .time = 0.2f}, 3,
+        {BotType::M4, false, {.type = 0, .delay = 0.5f, .boltOpen = true, .hand = 0, .time = 0.2f}, 0, {1, 4, 8, 9, 12}},
+        {BotType::M4GL, true, {.type = 1, .delay = 0.5f, .boltOpen = false, .hand = 1, .time = 0.2f}, 3,
          {2, 3, 5, 6, 7, 10, 11, 12}},
-        {BotType::AKM, {.type = 0, .delay = 0.5f, .boltOpen = false, .hand = 0, .time = 0.2f}, 3, {2, 5, 8, 10}},
+        {BotType::AKM, false, {.type = 0, .delay = 0.5f, .boltOpen = false, .hand = 0, .time = 0.2f}, 3, {2, 5, 8, 10}},
     };
     for (const Case& c : cases) {
         Recorder r;
         r.rounds = c.rounds;
+        r.twin = c.twin;
         Walk(*FindWeapon(c.kind), kConditions, c.args, r);
         EXPECT_EQ(r.marks, c.marks) << units::KindName(c.kind);
         EXPECT_EQ(r.waits, (std::vector<float>{0.5f, 0.1f})) << "DelayTime, then half of TheTime";
@@ -125,35 +134,60 @@ TEST(StepWalk, HandOversPassTheirArgumentsAndHandChoicePicksTheType2List) {
     EXPECT_EQ(bolt.args.hand, 0) << "a hand-over without a fresh choice keeps the hand";
 }
 
-// Registration is for the whole program, so these use unit kinds no weapon has:
-// a coffin zombie stands in for a kind, the boomer coffin for its launcher twin.
-TEST(StepWalk, RegisteredListsAndPosesReplaceTheStandInsSlotBySlot) {
+// A table of its own: the M4 with a few lists, the M4GL a launcher twin that names
+// it, the M4 given a second time.
+TEST(StepWalk, TheTableGivesEachKindItsOwnListsAndATwinItsRiflesSlotBySlot) {
     static constexpr Act kOwnReload[] = {Mark(1), Wait(0.2f), Mark(2)};
-    static constexpr Act kPartnerFix[] = {Mark(3)};
-    static const PoseSet kTwinPoses = [] {
+    static constexpr Act kRifleRecharge[] = {Mark(3)};
+    static constexpr Act kRifleFix[] = {Mark(4)};
+    static constexpr Act kTwinLauncher[] = {Mark(5)};
+    static constexpr Act kLater[] = {Mark(6)};
+    static constexpr PoseSet kRiflePoses{};
+    static constexpr PoseSet kTwinPoses = [] {
         PoseSet p;
         p[PoseId::Ready] = {1, 2, 3, {4, 5, true}, {6, 7, false}};
         return p;
     }();
-    WeaponDef kind = *FindWeapon(BotType::SR2M);
-    kind.type = BotType::ZOMBIECOFFIN;
-    WeaponDef twin = *FindWeapon(BotType::M4GL);
-    twin.type = BotType::ZOMBIEBOOMERCOFFIN;  // its partner is the kind before it
-    ASSERT_EQ(SequenceKind(twin), BotType::ZOMBIEBOOMERSHIELD);
+    const FirearmTable table{
+        {BotType::M4,
+         {.lists = {.reload = kOwnReload, .recharge = kRifleRecharge, .fixMalfunction = kRifleFix},
+          .poses = &kRiflePoses}},
+        {BotType::M4GL, {.lists = {.launcherReload = kTwinLauncher}, .poses = &kTwinPoses}, BotType::M4},
+        {BotType::M4, {.lists = {.ready = kLater, .reload = kLater}}},
+    };
+    EXPECT_EQ(table.ListFor(BotType::M4, Slot::Reload).data(), kOwnReload);
+    EXPECT_EQ(table.Repeated(), std::vector<BotType>{BotType::M4}) << "a kind is listed once";
+    EXPECT_TRUE(table.ListFor(BotType::M4, Slot::Ready).empty()) << "an empty slot plays nothing in its place";
+    EXPECT_EQ(table.ListFor(BotType::M4, Slot::RechargeType2).data(), kRifleRecharge);
+    EXPECT_TRUE(table.ListFor(BotType::M4, Slot::LauncherReload).empty()) << "the rifle plays none of its twin's";
 
-    EXPECT_TRUE(RegisterSteps(BotType::ZOMBIECOFFIN, {.lists = {.reload = kOwnReload}}));
-    EXPECT_FALSE(RegisterSteps(BotType::ZOMBIECOFFIN, {.lists = {.fixMalfunction = kPartnerFix}}))
-        << "a kind registers once";
-    EXPECT_EQ(ListFor(kind, Slot::Reload).data(), kOwnReload);
-    WeaponDef unregistered = kind;
-    unregistered.type = BotType::ZOMBIENORMAL;
-    EXPECT_EQ(ListFor(kind, Slot::FixMalfunction).data(), ListFor(unregistered, Slot::FixMalfunction).data())
-        << "an empty slot plays the stand-in";
-    EXPECT_EQ(ListFor(kind, Slot::RechargeType2).data(), ListFor(kind, Slot::Recharge).data());
+    EXPECT_EQ(table.ListFor(BotType::M4GL, Slot::FixMalfunction).data(), kRifleFix) << "a twin plays its rifle's lists";
+    EXPECT_EQ(table.ListFor(BotType::M4GL, Slot::LauncherReload).data(), kTwinLauncher);
+    EXPECT_EQ(table.PosesOf(BotType::M4GL), &kTwinPoses);
+    EXPECT_EQ(table.PosesOf(BotType::M4), &kRiflePoses);
+    EXPECT_TRUE(table.IsLauncherTwin(BotType::M4GL));
+    EXPECT_FALSE(table.IsLauncherTwin(BotType::M4));
+    EXPECT_EQ(table.Find(BotType::AKM), nullptr);
+    EXPECT_TRUE(table.ListFor(BotType::AKM, Slot::Ready).empty());
 
-    EXPECT_TRUE(RegisterSteps(BotType::ZOMBIEBOOMERSHIELD, {.lists = {.fixMalfunction = kPartnerFix}}));
-    EXPECT_TRUE(RegisterSteps(BotType::ZOMBIEBOOMERCOFFIN, {.poses = &kTwinPoses}));
-    EXPECT_EQ(ListFor(twin, Slot::FixMalfunction).data(), kPartnerFix) << "a twin plays its partner's lists";
-    EXPECT_EQ(RegisteredSteps(BotType::ZOMBIEBOOMERCOFFIN)->poses, &kTwinPoses);
-    EXPECT_EQ(RegisteredSteps(BotType::ZOMBIENORMAL), nullptr);
+    // The twin's rifle is the one it names, whatever kind comes before it.
+    const FirearmTable named{{BotType::AKM, {.lists = {.ready = kLater}}}, {BotType::MK16GL, {}, BotType::AKM}};
+    EXPECT_EQ(named.PartnerOf(BotType::MK16GL), BotType::AKM);
+    EXPECT_EQ(named.ListFor(BotType::MK16GL, Slot::Ready).data(), kLater);
+}
+
+// The dry run answers the twin test from its table: the twin plays its rifle's
+// Ready with the launcher's first sound, the rifle the bolt's.
+TEST(StepWalk, TheDryRunTellsATwinByItsTable) {
+    static constexpr Act kReady[] = {
+        Sound("PlayM203Reload", 1).When(IsTwin()), Sound("PlayM4Bolt", 0).When(IsOwnKind()), FinishReady(),
+    };
+    const FirearmTable table{{BotType::M4, {.lists = {.ready = kReady}}}, {BotType::M4GL, {}, BotType::M4}};
+    const DryRun rifle = DryRunChain(table, *FindWeapon(BotType::M4), Slot::Ready, {}, {});
+    const DryRun twin = DryRunChain(table, *FindWeapon(BotType::M4GL), Slot::Ready, {}, {});
+    ASSERT_EQ(rifle.sounds.size(), 1u);
+    EXPECT_EQ(rifle.sounds[0].service, "PlayM4Bolt");
+    ASSERT_EQ(twin.sounds.size(), 1u);
+    EXPECT_EQ(twin.sounds[0].service, "PlayM203Reload");
+    EXPECT_TRUE(twin.readied);
 }

@@ -8,12 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/step_dry_run.h"
 #include "combat_test_world.h"
 #include "engine/render/sprite_renderer.h"
+#include "scene/firearm_kinds.h"
 
 using namespace combat_tests;
 using namespace combat;
+using scene::DryRunChain;
 
 namespace {
 

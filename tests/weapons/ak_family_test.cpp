@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/combat_test_world.h"
-#include "combat/step_dry_run.h"
 #include "combat/weapon_def.h"
+#include "scene/firearm_kinds.h"
 #include "units/weapon_runs.h"
 
 using namespace combat_tests;
@@ -270,7 +270,7 @@ TEST(AKFamily, MagazineSoundsOfEachRifle) {
     };
     for (const Case& c : cases) {
         for (int type : {0, 1}) {
-            const combat::DryRun run = combat::DryRunChain(*combat::FindWeapon(c.kind), combat::Slot::Reload,
+            const combat::DryRun run = scene::DryRunChain(*combat::FindWeapon(c.kind), combat::Slot::Reload,
                                                            {.type = type, .delay = 0.5f}, {type ? 10 : 0, true, 0});
             ASSERT_GE(run.sounds.size(), 3u) << Name(c.kind);
             EXPECT_EQ(run.sounds[0].service, c.hand) << Name(c.kind);

@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_test_world.h"
-#include "combat/step_dry_run.h"
 #include "engine/render/sprite_renderer.h"
+#include "scene/firearm_kinds.h"
 
 using namespace combat_tests;
 using combat::BotFight;
-using combat::DryRunChain;
+using scene::DryRunChain;
 using combat::FindWeapon;
 using combat::Slot;
 

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_test_world.h"
-#include "combat/step_dry_run.h"
 #include "combat/weapon_def.h"
+#include "scene/firearm_kinds.h"
 #include "units/weapon_runs.h"
 
 using namespace combat_tests;
 using combat::BotFight;
-using combat::DryRunChain;
+using scene::DryRunChain;
 using combat::FindWeapon;
 using combat::Slot;
 

@@ -5,11 +5,11 @@
 // cycle is the shared one. The MK17's HandB works the handle, the M14's and
 // MK14's HandA; the MK14 plays the M14's rows with its own points and one wait.
 #include "weapons/precision/magazine_rifle.h"
+#include "weapons/precision/precision_steps.h"
 
 namespace magazine_rifle {
 namespace {
 
-using units::BotType;
 using P = PoseId;
 using R = SpriteRole;
 
@@ -93,18 +93,26 @@ constexpr M14Lists M14Shape(const M14Points& p) {
 constexpr M14Lists kM14Lists = M14Shape(kM14);
 constexpr M14Lists kMK14Lists = M14Shape(kMK14);
 
-[[maybe_unused]] const bool kMK17Registered = RegisterSteps(BotType::MK17, {
-    .lists = {.ready = kMK17Ready, .reload = kMK17Reload, .recharge = kMK17Recharge,
-              .fixMalfunction = kMK17FixMalfunction},
-    .poses = &kMK17Poses});
-[[maybe_unused]] const bool kM14Registered = RegisterSteps(BotType::M14, {
-    .lists = {.ready = kM14Lists.ready, .reload = kM14Lists.reload, .recharge = kM14Lists.recharge,
-              .fixMalfunction = kM14Lists.fix},
-    .poses = &kM14Poses});
-[[maybe_unused]] const bool kMK14Registered = RegisterSteps(BotType::MK14, {
-    .lists = {.ready = kMK14Lists.ready, .reload = kMK14Lists.reload, .recharge = kMK14Lists.recharge,
-              .fixMalfunction = kMK14Lists.fix},
-    .poses = &kMK14Poses});
+KindSteps M14ShapeSteps(const M14Lists& l, const PoseSet& poses) {
+    return {.lists = {.ready = l.ready, .autoRecharge = kSharedActionCycle, .reload = l.reload, .recharge = l.recharge,
+                      .fixMalfunction = l.fix},
+            .poses = &poses};
+}
 
 }  // namespace
 }  // namespace magazine_rifle
+
+combat::KindSteps precision::MK17Steps() {
+    using namespace magazine_rifle;
+    return {.lists = {.ready = kMK17Ready, .autoRecharge = kSharedActionCycle, .reload = kMK17Reload,
+                      .recharge = kMK17Recharge, .fixMalfunction = kMK17FixMalfunction},
+            .poses = &kMK17Poses};
+}
+combat::KindSteps precision::M14Steps() {
+    using namespace magazine_rifle;
+    return M14ShapeSteps(kM14Lists, kM14Poses);
+}
+combat::KindSteps precision::MK14Steps() {
+    using namespace magazine_rifle;
+    return M14ShapeSteps(kMK14Lists, kMK14Poses);
+}

@@ -1,5 +1,6 @@
 // The M24: the bolt-action rifle of the M24 shape with a five-round magazine.
 #include "weapons/precision/bolt_action.h"
+#include "weapons/precision/precision_steps.h"
 
 namespace bolt_action {
 namespace {
@@ -24,9 +25,10 @@ constexpr auto kM24Ready = M24ShapeReady(kM24Points);
 constexpr auto kM24Recharge = M24ShapeRecharge(kM24Points);
 constexpr auto kM24Reload = M24ShapeReload(kM24Points);
 
-const bool kM24Registered = RegisterSteps(units::BotType::M24, {
-    .lists = {.ready = kM24Ready, .reload = kM24Reload, .recharge = kM24Recharge},
-    .poses = &kM24Poses});
-
 }  // namespace
 }  // namespace bolt_action
+
+combat::KindSteps precision::M24Steps() {
+    using namespace bolt_action;
+    return {.lists = {.ready = kM24Ready, .reload = kM24Reload, .recharge = kM24Recharge}, .poses = &kM24Poses};
+}

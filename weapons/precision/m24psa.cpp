@@ -1,6 +1,7 @@
 // The M24PSA: the suppressed M24 with a ten-round magazine, on the M24's lists
 // with its own points (only the magazine-out point is the M24's).
 #include "weapons/precision/bolt_action.h"
+#include "weapons/precision/precision_steps.h"
 
 namespace bolt_action {
 namespace {
@@ -25,9 +26,11 @@ constexpr auto kM24PSAReady = M24ShapeReady(kM24PSAPoints);
 constexpr auto kM24PSARecharge = M24ShapeRecharge(kM24PSAPoints);
 constexpr auto kM24PSAReload = M24ShapeReload(kM24PSAPoints);
 
-const bool kM24PSARegistered = RegisterSteps(units::BotType::M24PSA, {
-    .lists = {.ready = kM24PSAReady, .reload = kM24PSAReload, .recharge = kM24PSARecharge},
-    .poses = &kM24PSAPoses});
-
 }  // namespace
 }  // namespace bolt_action
+
+combat::KindSteps precision::M24PSASteps() {
+    using namespace bolt_action;
+    return {.lists = {.ready = kM24PSAReady, .reload = kM24PSAReload, .recharge = kM24PSARecharge},
+            .poses = &kM24PSAPoses};
+}

@@ -5,6 +5,7 @@
 // Each is written once as a constexpr function of a rifle's points and waits;
 // the row comments number the rows of a Ready, Reload or Recharge.
 #include "combat/step_blocks.h"
+#include "combat/shared_lists.h"
 #include "combat/step_lists.h"
 
 namespace magazine_rifle {

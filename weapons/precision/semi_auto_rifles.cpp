@@ -6,11 +6,11 @@
 // does not, so it charges with a full cycle after an empty reload. HandA works the
 // SVD's and VSS's handle, HandB the M17's.
 #include "weapons/precision/magazine_rifle.h"
+#include "weapons/precision/precision_steps.h"
 
 namespace magazine_rifle {
 namespace {
 
-using units::BotType;
 using P = PoseId;
 using R = SpriteRole;
 using S = SoundSlot;
@@ -112,18 +112,24 @@ constexpr auto kM17FixMalfunction = Join(
         Show(Hand::A), Start(Slot::Reload, 0, 0.2f)));                                        // 16
 // clang-format on
 
-[[maybe_unused]] const bool kSVDRegistered = RegisterSteps(BotType::SVD, {
-    .lists = {.ready = kSVDReady, .reload = kSVDReload, .recharge = kSVDRecharge,
-              .fixMalfunction = kSVDFixMalfunction},
-    .poses = &kSVDPoses});
-[[maybe_unused]] const bool kVSSRegistered = RegisterSteps(BotType::VSS, {
-    .lists = {.ready = kVSSReady, .reload = kVSSReload, .recharge = kVSSRecharge,
-              .fixMalfunction = kVSSFixMalfunction},
-    .poses = &kVSSPoses});
-[[maybe_unused]] const bool kM17Registered = RegisterSteps(BotType::M17, {
-    .lists = {.ready = kM17Ready, .reload = kM17Reload, .recharge = kM17Recharge,
-              .fixMalfunction = kM17FixMalfunction},
-    .poses = &kM17Poses});
-
 }  // namespace
 }  // namespace magazine_rifle
+
+combat::KindSteps precision::SVDSteps() {
+    using namespace magazine_rifle;
+    return {.lists = {.ready = kSVDReady, .autoRecharge = kSharedActionCycle, .reload = kSVDReload,
+                      .recharge = kSVDRecharge, .fixMalfunction = kSVDFixMalfunction},
+            .poses = &kSVDPoses};
+}
+combat::KindSteps precision::VSSSteps() {
+    using namespace magazine_rifle;
+    return {.lists = {.ready = kVSSReady, .autoRecharge = kSharedActionCycle, .reload = kVSSReload,
+                      .recharge = kVSSRecharge, .fixMalfunction = kVSSFixMalfunction},
+            .poses = &kVSSPoses};
+}
+combat::KindSteps precision::M17Steps() {
+    using namespace magazine_rifle;
+    return {.lists = {.ready = kM17Ready, .autoRecharge = kSharedActionCycle, .reload = kM17Reload,
+                      .recharge = kM17Recharge, .fixMalfunction = kM17FixMalfunction},
+            .poses = &kM17Poses};
+}

@@ -2,6 +2,7 @@
 // the handle one row after the charging pose, and lifting or lowering the handle
 // makes no sound.
 #include "weapons/precision/bolt_action.h"
+#include "weapons/precision/precision_steps.h"
 
 namespace bolt_action {
 namespace {
@@ -85,9 +86,10 @@ constexpr Act kSV98Reload[] = {
 };
 // clang-format on
 
-const bool kSV98Registered = RegisterSteps(units::BotType::SV98, {
-    .lists = {.ready = kSV98Ready, .reload = kSV98Reload, .recharge = kSV98Recharge},
-    .poses = &kSV98Poses});
-
 }  // namespace
 }  // namespace bolt_action
+
+combat::KindSteps precision::SV98Steps() {
+    using namespace bolt_action;
+    return {.lists = {.ready = kSV98Ready, .reload = kSV98Reload, .recharge = kSV98Recharge}, .poses = &kSV98Poses};
+}

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "combat/step_blocks.h"
+#include "combat/shared_lists.h"
 #include "combat/step_lists.h"
 
 namespace ak_family {
@@ -36,6 +37,10 @@ struct RackingHand {
 };
 inline constexpr RackingHand kByHandChoice{HandIs(0), HandIs(1)};
 inline constexpr RackingHand kHandAOnly{{}, !Cond{}};
+
+// The launcher twins' poses, given with their launcher reloads.
+extern const PoseSet kAKMGLPoses;
+extern const PoseSet kAK12GLPoses;
 
 // The twin differs only in HandB's ready, charging and reload points.
 struct TwinHandB {
@@ -121,8 +126,7 @@ constexpr auto ShapeReload(const MagazinePoints& p) {
 }
 // clang-format on
 
-// The lists of one rifle; the action cycle is the shared one (half the cycle,
-// the bolt back with a case, half, closed again).
+// The lists of one rifle; its action cycle is the shared one.
 template <class Ready, class Recharge, class Fix, class Reload>
 struct RifleLists {
     Ready ready;
@@ -131,7 +135,8 @@ struct RifleLists {
     Reload reload;
 
     constexpr StepLists Lists() const {
-        return {.ready = ready, .reload = reload, .recharge = recharge, .fixMalfunction = fix};
+        return {.ready = ready, .autoRecharge = kSharedActionCycle, .reload = reload, .recharge = recharge,
+                .fixMalfunction = fix};
     }
 };
 

@@ -6,11 +6,11 @@
 // Recharge is given; the bolt is pulled back faster than an AK's. The magazine
 // change is its own: a longer fetch, the new magazine brought from below.
 #include "weapons/rifles/ak_family.h"
+#include "weapons/rifles/rifle_steps.h"
 
 namespace ak_family {
 namespace {
 
-using units::BotType;
 
 // clang-format off
 //                                        W                 angle  A                  B
@@ -52,10 +52,13 @@ constexpr auto kASVALReady = ShapeReady(kASVALRack, kHandAOnly, kPullWait);
 constexpr auto kASVALRecharge = ShapeRecharge(kASVALRack, kHandAOnly, kPullWait);
 constexpr auto kASVALFixMalfunction = ShapeFixMalfunction(kASVALRack);
 
-[[maybe_unused]] const bool kASVALRegistered = RegisterSteps(BotType::ASVAL, {
-    .lists = {.ready = kASVALReady, .reload = kASVALReload, .recharge = kASVALRecharge,
-              .fixMalfunction = kASVALFixMalfunction},
-    .poses = &kASVALPoses});
-
 }  // namespace
 }  // namespace ak_family
+
+// Its action cycle is the shared one.
+combat::KindSteps rifles::ASVALSteps() {
+    using namespace ak_family;
+    return {.lists = {.ready = kASVALReady, .autoRecharge = combat::kSharedActionCycle, .reload = kASVALReload,
+                      .recharge = kASVALRecharge, .fixMalfunction = kASVALFixMalfunction},
+            .poses = &kASVALPoses};
+}

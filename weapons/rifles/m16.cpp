@@ -1,6 +1,7 @@
 // The M16 (22): HandB works the charging handle and carries the magazine; on a
 // jam with the magazine empty HandA locks the bolt back before the reload.
 #include "weapons/rifles/m16_family.h"
+#include "weapons/rifles/rifle_steps.h"
 
 namespace m16_family {
 namespace {
@@ -31,10 +32,12 @@ constexpr auto kM16Reload = MagazineReload(kM16Magazine, kM16Only);
 constexpr auto kM16Recharge = ChargeRecharge(kM16Charge, kM16Only, !HandIs(0));
 constexpr auto kM16FixMalfunction = RackFix(kM16Rack, kM16LockBack);
 
-[[maybe_unused]] const bool kM16Registered = RegisterSteps(BotType::M16, {
-    .lists = {.ready = kM16Ready, .autoRecharge = kAutoRecharge, .reload = kM16Reload,
-              .recharge = kM16Recharge, .fixMalfunction = kM16FixMalfunction},
-    .poses = &kM16Poses});
-
 }  // namespace
 }  // namespace m16_family
+
+combat::KindSteps rifles::M16Steps() {
+    using namespace m16_family;
+    return {.lists = {.ready = kM16Ready, .autoRecharge = kAutoRecharge, .reload = kM16Reload,
+                      .recharge = kM16Recharge, .fixMalfunction = kM16FixMalfunction},
+            .poses = &kM16Poses};
+}

@@ -29,7 +29,7 @@ inline constexpr Cond kNever = !Cond{};
 constexpr Act MoveA(Spot s) { return HandTo(Hand::A, s); }
 constexpr Act MoveB(Spot s) { return HandTo(Hand::B, s); }
 
-// The launcher twins' poses, registered with their launcher reloads.
+// The launcher twins' poses, given with their launcher reloads.
 extern const PoseSet kM4GLPoses;
 extern const PoseSet kMK16GLPoses;
 

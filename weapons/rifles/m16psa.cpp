@@ -1,6 +1,7 @@
 // The M16PSA (25): the M16's lists with its own pictures and points; on a jam with
 // the magazine empty its HandB stays put while HandA locks the bolt back.
 #include "weapons/rifles/m16_family.h"
+#include "weapons/rifles/rifle_steps.h"
 
 namespace m16_family {
 namespace {
@@ -32,10 +33,12 @@ constexpr auto kM16PSAReload = MagazineReload(kM16PSAMagazine, kM16PSAOnly);
 constexpr auto kM16PSARecharge = ChargeRecharge(kM16PSACharge, kM16PSAOnly, !HandIs(0));
 constexpr auto kM16PSAFixMalfunction = RackFix(kM16PSARack, kM16PSALockBack);
 
-[[maybe_unused]] const bool kM16PSARegistered = RegisterSteps(BotType::M16PSA, {
-    .lists = {.ready = kM16PSAReady, .autoRecharge = kAutoRecharge, .reload = kM16PSAReload,
-              .recharge = kM16PSARecharge, .fixMalfunction = kM16PSAFixMalfunction},
-    .poses = &kM16PSAPoses});
-
 }  // namespace
 }  // namespace m16_family
+
+combat::KindSteps rifles::M16PSASteps() {
+    using namespace m16_family;
+    return {.lists = {.ready = kM16PSAReady, .autoRecharge = kAutoRecharge, .reload = kM16PSAReload,
+                      .recharge = kM16PSARecharge, .fixMalfunction = kM16PSAFixMalfunction},
+            .poses = &kM16PSAPoses};
+}

@@ -4,6 +4,7 @@
 // kind is the M4 and the twin's for any other kind, so the MK18 names itself as
 // the own kind; only the M4GL announces its launcher's breech while readying.
 #include "weapons/rifles/m16_family.h"
+#include "weapons/rifles/rifle_steps.h"
 
 namespace m16_family {
 namespace {
@@ -71,20 +72,25 @@ constexpr auto kMK18Ready = RackReady(kM4Rack, kMK18Only);
 constexpr auto kMK18Reload = MagazineReload(kM4Magazine, kMK18Only);
 constexpr auto kMK18Recharge = ChargeRecharge(kM4Charge, kMK18Only, !HandIs(0));
 
-[[maybe_unused]] const bool kM4Registered = RegisterSteps(BotType::M4, {
-    .lists = {.ready = kM4Ready, .autoRecharge = kAutoRecharge, .reload = kM4Reload,
-              .recharge = kM4Recharge, .fixMalfunction = kM4FixMalfunction},
-    .poses = &kM4Poses});
-
-[[maybe_unused]] const bool kMK18Registered = RegisterSteps(BotType::MK18, {
-    .lists = {.ready = kMK18Ready, .autoRecharge = kAutoRecharge, .reload = kMK18Reload,
-              .recharge = kMK18Recharge, .fixMalfunction = kM4FixMalfunction},
-    .poses = &kM4Poses});
-
 }  // namespace
 
-// The launcher twin's: its launcher registration holds them.
+// The launcher twin's, given with its launcher reload.
 //                                                       ready B          charging B        reload B
 constinit const PoseSet kM4GLPoses = TwinPoses(kM4Poses, {0.48f, -0.25f}, {0.61f, -0.39f}, {0.59f, 0});
 
 }  // namespace m16_family
+
+combat::KindSteps rifles::M4Steps() {
+    using namespace m16_family;
+    return {.lists = {.ready = kM4Ready, .autoRecharge = kAutoRecharge, .reload = kM4Reload,
+                      .recharge = kM4Recharge, .fixMalfunction = kM4FixMalfunction},
+            .poses = &kM4Poses};
+}
+
+// The M4's jam clearing and poses serve the MK18 as they are.
+combat::KindSteps rifles::MK18Steps() {
+    using namespace m16_family;
+    return {.lists = {.ready = kMK18Ready, .autoRecharge = kAutoRecharge, .reload = kMK18Reload,
+                      .recharge = kMK18Recharge, .fixMalfunction = kM4FixMalfunction},
+            .poses = &kM4Poses};
+}

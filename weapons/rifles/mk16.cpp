@@ -3,6 +3,7 @@
 // shows its bolt-back picture while the handle is back. A jam on an empty rifle
 // hands straight over to the empty reload.
 #include "weapons/rifles/m16_family.h"
+#include "weapons/rifles/rifle_steps.h"
 
 namespace m16_family {
 namespace {
@@ -63,15 +64,17 @@ constexpr auto kMK16Reload = MagazineReload(kMK16Magazine, kMK16OrTwin);
 // comes in from further off.
 constexpr auto kMK16Recharge = ChargeRecharge(kMK16Charge, kMK16OrTwin, KindIs(BotType::MK16) && !HandIs(0));
 
-[[maybe_unused]] const bool kMK16Registered = RegisterSteps(BotType::MK16, {
-    .lists = {.ready = kMK16Ready, .autoRecharge = kAutoRecharge, .reload = kMK16Reload,
-              .recharge = kMK16Recharge, .fixMalfunction = kMK16FixMalfunction},
-    .poses = &kMK16Poses});
-
 }  // namespace
 
-// The launcher twin's: its launcher registration holds them.
+// The launcher twin's, given with its launcher reload.
 //                                                           ready B          charging B        reload B
 constinit const PoseSet kMK16GLPoses = TwinPoses(kMK16Poses, {0.48f, -0.29f}, {0.56f, -0.38f}, {0.59f, -0.09f});
 
 }  // namespace m16_family
+
+combat::KindSteps rifles::MK16Steps() {
+    using namespace m16_family;
+    return {.lists = {.ready = kMK16Ready, .autoRecharge = kAutoRecharge, .reload = kMK16Reload,
+                      .recharge = kMK16Recharge, .fixMalfunction = kMK16FixMalfunction},
+            .poses = &kMK16Poses};
+}

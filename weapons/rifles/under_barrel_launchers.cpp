@@ -2,17 +2,18 @@
 // the AKMGL and the AK12GL, the EGLM of the MK16GL. Each runs after every launch
 // and locks the weapon in its first row. The rifle's rounds are never touched,
 // and the points are written out because each list serves only its own twin.
-// The M4GL and MK16GL bring their own poses from their rifles' handlers.
+// Each twin's poses come from its rifle's handler file.
 #include <array>
 
 #include "combat/step_lists.h"
+#include "weapons/rifles/ak_family.h"
 #include "weapons/rifles/m16_family.h"
+#include "weapons/rifles/rifle_steps.h"
 
 namespace {
 
 using namespace combat;
 using R = SpriteRole;
-using units::BotType;
 
 // clang-format off
 constexpr Act kM203Reload[] = {
@@ -65,13 +66,13 @@ constexpr auto kAKMGLReload = GP25Reload({-0.3f, -0.31f}, {0.34f, -0.25f});
 constexpr auto kAK12GLReload = GP25Reload({-0.29f, -0.32f}, {0.34f, -0.26f});
 // clang-format on
 
-bool RegisterLauncherReload(BotType twin, StepList reload, const PoseSet* poses = nullptr) {
-    return RegisterSteps(twin, {.lists = {.launcherReload = reload}, .poses = poses});
+KindSteps Twin(StepList launcherReload, const PoseSet& poses) {
+    return {.lists = {.launcherReload = launcherReload}, .poses = &poses};
 }
 
-const bool kRegistered = RegisterLauncherReload(BotType::M4GL, kM203Reload, &m16_family::kM4GLPoses) &&
-                         RegisterLauncherReload(BotType::AKMGL, kAKMGLReload) &&
-                         RegisterLauncherReload(BotType::AK12GL, kAK12GLReload) &&
-                         RegisterLauncherReload(BotType::MK16GL, kMK16EGLMReload, &m16_family::kMK16GLPoses);
-
 }  // namespace
+
+combat::KindSteps rifles::M4GLSteps() { return Twin(kM203Reload, m16_family::kM4GLPoses); }
+combat::KindSteps rifles::AKMGLSteps() { return Twin(kAKMGLReload, ak_family::kAKMGLPoses); }
+combat::KindSteps rifles::AK12GLSteps() { return Twin(kAK12GLReload, ak_family::kAK12GLPoses); }
+combat::KindSteps rifles::MK16GLSteps() { return Twin(kMK16EGLMReload, m16_family::kMK16GLPoses); }

@@ -2,13 +2,13 @@
 // step and reloaded after every launch; the reload's picture pair follows the
 // row it is played with (GL40Reload's Type picks the GL40 or the GL40PSA row).
 #include "combat/step_lists.h"
+#include "weapons/smg/smg_steps.h"
 
 namespace {
 
 using namespace combat;
 using P = PoseId;
 using R = SpriteRole;
-using units::BotType;
 
 // clang-format off
 // In PoseId order: Ready, Charging, Charging2, Reload, Fetch, Slung.
@@ -43,8 +43,8 @@ constexpr Act kGL40Reload[] = {
 };
 // clang-format on
 
-constexpr KindSteps kGL40Steps{.lists = {.ready = kGL40Ready, .reload = kGL40Reload}, .poses = &kGL40Poses};
-
-const bool kRegistered = RegisterSteps(BotType::GL40, kGL40Steps) && RegisterSteps(BotType::GL40PSA, kGL40Steps);
-
 }  // namespace
+
+combat::KindSteps smg::GL40Steps() {
+    return {.lists = {.ready = kGL40Ready, .reload = kGL40Reload}, .poses = &kGL40Poses};
+}

@@ -4,16 +4,16 @@
 // lists, one line per step. HandB works the bolt and carries the magazine in
 // every list; the bolt does not stay open after the last round.
 #include "combat/step_lists.h"
+#include "weapons/smg/smg_steps.h"
 
 namespace {
 
 using namespace combat;
-using units::BotType;
 using P = PoseId;
 using R = SpriteRole;
 using S = SoundSlot;  // the row's PlayMP5Bolt (0 back, 1 released) and PlayMP5Magazine (0 hand, 1 out, 2 in)
 
-PoseSet Poses() {
+constexpr PoseSet Poses() {
     PoseSet p;
     p[P::Ready] = {0.04f, -0.18f, 0, {-0.14f, -0.3f}, {0.44f, -0.18f}};
     p[P::Charging] = {0.12f, -0.22f, 10, {-0.08f, -0.3f}, {0.62f, -0.18f}};
@@ -22,7 +22,7 @@ PoseSet Poses() {
     p[P::Slung] = {-0.32f, 0, 270, {-0.5f, -0.4f}, {0.44f, -0.18f}};
     return p;
 }
-const PoseSet kMP5Poses = Poses();
+constexpr PoseSet kMP5Poses = Poses();
 
 // HandB's points on the way: on the pulled bolt, back from it, pulling the old
 // magazine, bringing the new one, at the well, after the magazine is in.
@@ -94,9 +94,10 @@ constexpr Act kMP5Recharge[] = {
 };
 // clang-format on
 
-[[maybe_unused]] const bool kMP5Registered = RegisterSteps(BotType::MP5, {
-    .lists = {.ready = kMP5Ready, .autoRecharge = kMP5AutoRecharge, .reload = kMP5Reload,
-              .recharge = kMP5Recharge, .fixMalfunction = kMP5FixMalfunction},
-    .poses = &kMP5Poses});
-
 }  // namespace
+
+combat::KindSteps smg::MP5Steps() {
+    return {.lists = {.ready = kMP5Ready, .autoRecharge = kMP5AutoRecharge, .reload = kMP5Reload,
+                      .recharge = kMP5Recharge, .fixMalfunction = kMP5FixMalfunction},
+            .poses = &kMP5Poses};
+}

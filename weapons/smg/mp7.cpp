@@ -5,11 +5,11 @@
 // open after the last round until the Recharge releases it.
 #include "combat/step_blocks.h"
 #include "combat/step_lists.h"
+#include "weapons/smg/smg_steps.h"
 
 namespace {
 
 using namespace combat;
-using units::BotType;
 using P = PoseId;
 using R = SpriteRole;
 using S = SoundSlot;  // the row's PlayMP7Bolt (0 back, 1 forward) and PlayMPXMagazine (0 hand, 1 out, 2 in)
@@ -30,7 +30,7 @@ constexpr Twin kMP7A2{0.5f, 0.7f, 0.3f};
 
 constexpr float kReadyHandBZ = -0.28f;
 
-PoseSet Poses(const Twin& t) {
+constexpr PoseSet Poses(const Twin& t) {
     PoseSet p{};
     p[P::Ready] = {0.08f, -0.16f, 0, {0.1f, -0.27f}, {t.readyHandBX, kReadyHandBZ}};
     p[P::Slung] = {-0.3f, 0.08f, 270, {-0.5f, -0.4f}, {0.52f, kReadyHandBZ}};
@@ -41,8 +41,8 @@ PoseSet Poses(const Twin& t) {
     p[kLockBack] = {0.2f, -0.22f, 5, {0.21f, -0.32f}, {-0.32f, -0.02f}};
     return p;
 }
-const PoseSet kMP7A1Poses = Poses(kMP7A1);
-const PoseSet kMP7A2Poses = Poses(kMP7A2);
+constexpr PoseSet kMP7A1Poses = Poses(kMP7A1);
+constexpr PoseSet kMP7A2Poses = Poses(kMP7A2);
 
 constexpr Act HandB(float x, float z) { return HandTo(Hand::B, x, z); }
 
@@ -129,14 +129,14 @@ struct Family {
     static constexpr auto recharge = Recharge(kTwin);
     static constexpr auto fixMalfunction = FixMalfunction(kTwin);
 
-    static bool Register(BotType kind, const PoseSet& poses) {
-        return RegisterSteps(kind, {.lists = {.ready = ready, .autoRecharge = autoRecharge, .reload = reload,
-                                              .recharge = recharge, .fixMalfunction = fixMalfunction},
-                                    .poses = &poses});
+    static KindSteps Steps(const PoseSet& poses) {
+        return {.lists = {.ready = ready, .autoRecharge = autoRecharge, .reload = reload, .recharge = recharge,
+                          .fixMalfunction = fixMalfunction},
+                .poses = &poses};
     }
 };
 
-[[maybe_unused]] const bool kMP7A1Registered = Family<kMP7A1>::Register(BotType::MP7A1, kMP7A1Poses);
-[[maybe_unused]] const bool kMP7A2Registered = Family<kMP7A2>::Register(BotType::MP7A2, kMP7A2Poses);
-
 }  // namespace
+
+combat::KindSteps smg::MP7A1Steps() { return Family<kMP7A1>::Steps(kMP7A1Poses); }
+combat::KindSteps smg::MP7A2Steps() { return Family<kMP7A2>::Steps(kMP7A2Poses); }

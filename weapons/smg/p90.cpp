@@ -4,17 +4,17 @@
 // comes back into view at the unit's own height before it brings the magazine.
 // The knife stance mirrors the picture (the row's slung flip).
 #include "combat/step_lists.h"
+#include "weapons/smg/smg_steps.h"
 #include "weapons/smg/racking.h"
 
 namespace {
 
 using namespace combat;
-using units::BotType;
 using P = PoseId;
 using R = SpriteRole;
 using S = SoundSlot;  // PlayP90Bolt (0 back, 1 released); PlayMPXMagazine 0 hand; PlayP90Magazine (0 out, 1 in)
 
-PoseSet Poses() {
+constexpr PoseSet Poses() {
     PoseSet p;
     p[P::Ready] = {0.22f, -0.19f, 0, {0.05f, -0.27f}, {0.38f, -0.3f}};
     p[P::Slung] = {-0.36f, 0.1f, 90, {-0.5f, -0.4f}, {0.38f, -0.3f}};
@@ -23,7 +23,7 @@ PoseSet Poses() {
     p[P::Fetch] = {0.24f, -0.2f, -5, {0.08f, -0.3f}, {0.44f, -0.6f, false, 0}};
     return p;
 }
-const PoseSet kP90Poses = Poses();
+constexpr PoseSet kP90Poses = Poses();
 
 // HandB's points: the handle pulled, the old magazine out, the new one at the
 // well and pressed home.
@@ -69,9 +69,10 @@ constexpr Act kP90Reload[] = {
 };
 // clang-format on
 
-[[maybe_unused]] const bool kP90Registered = RegisterSteps(BotType::P90, {
-    .lists = {.ready = kP90Ready, .autoRecharge = kP90AutoRecharge, .reload = kP90Reload,
-              .recharge = kP90Recharge, .fixMalfunction = kP90FixMalfunction},
-    .poses = &kP90Poses});
-
 }  // namespace
+
+combat::KindSteps smg::P90Steps() {
+    return {.lists = {.ready = kP90Ready, .autoRecharge = kP90AutoRecharge, .reload = kP90Reload,
+                      .recharge = kP90Recharge, .fixMalfunction = kP90FixMalfunction},
+            .poses = &kP90Poses};
+}

@@ -5,17 +5,17 @@
 // magazine; the action cycle always ends on the normal picture, and the knife
 // stance mirrors the picture (the row's slung flip).
 #include "combat/step_lists.h"
+#include "weapons/smg/smg_steps.h"
 #include "weapons/smg/racking.h"
 
 namespace {
 
 using namespace combat;
-using units::BotType;
 using P = PoseId;
 using R = SpriteRole;
 using S = SoundSlot;  // PlayAKMBolt (0 back, 1 released); PlayMPXMagazine (0 hand, 1 out, 2 in)
 
-PoseSet Poses() {
+constexpr PoseSet Poses() {
     PoseSet p;
     p[P::Ready] = {0.14f, -0.2f, 0, {-0.19f, -0.29f}, {0.44f, -0.19f}};
     p[P::Slung] = {-0.3f, 0.22f, 90, {-0.5f, -0.4f}, {0.44f, -0.19f}};
@@ -25,7 +25,7 @@ PoseSet Poses() {
     p[P::Fetch] = {0.18f, -0.26f, -5, {-0.14f, -0.38f}, {0, 0, false, 0}};
     return p;
 }
-const PoseSet kPP1901Poses = Poses();
+constexpr PoseSet kPP1901Poses = Poses();
 
 using smg::RackHand;
 using smg::RackWaits;
@@ -74,9 +74,11 @@ constexpr Act kReload[] = {
 };
 // clang-format on
 
-[[maybe_unused]] const bool kPP1901Registered = RegisterSteps(BotType::PP1901, {
-    .lists = {.ready = kReadyType1, .readyType2 = kReadyType2, .autoRecharge = kAutoRecharge, .reload = kReload,
-              .recharge = kRechargeType1, .rechargeType2 = kRechargeType2, .fixMalfunction = kFixMalfunction},
-    .poses = &kPP1901Poses});
-
 }  // namespace
+
+combat::KindSteps smg::PP1901Steps() {
+    return {.lists = {.ready = kReadyType1, .readyType2 = kReadyType2, .autoRecharge = kAutoRecharge,
+                      .reload = kReload, .recharge = kRechargeType1, .rechargeType2 = kRechargeType2,
+                      .fixMalfunction = kFixMalfunction},
+            .poses = &kPP1901Poses};
+}

@@ -3,12 +3,12 @@
 // while hidden (hide, pose, show). The bolt does not stay open after the last
 // round, and the charging after an empty reload has its own pose.
 #include "combat/step_lists.h"
+#include "weapons/smg/smg_steps.h"
 #include "weapons/smg/racking.h"
 
 namespace {
 
 using namespace combat;
-using units::BotType;
 using P = PoseId;
 using R = SpriteRole;
 using S = SoundSlot;  // PlayAKMBolt (0 back, 1 released); PlayMPXMagazine 0 hand; PlaySR2MMagazine (0 out, 1 in)
@@ -16,7 +16,7 @@ using S = SoundSlot;  // PlayAKMBolt (0 back, 1 released); PlayMPXMagazine 0 han
 constexpr P kRecharging = P::Extra1;  // the charging after an empty reload
 constexpr P kInsert = P::Extra2;      // the new magazine going in
 
-PoseSet Poses() {
+constexpr PoseSet Poses() {
     PoseSet p;
     p[P::Ready] = {0.08f, -0.2f, 0, {0.1f, -0.24f}, {0.52f, -0.24f}};
     p[P::Slung] = {-0.28f, 0.06f, 270, {-0.5f, -0.4f}, {0.52f, -0.24f}};
@@ -27,7 +27,7 @@ PoseSet Poses() {
     p[kInsert] = {-0.26f, -0.01f, -80, {-0.21f, 0.01f}, {0.44f, -0.6f}};
     return p;
 }
-const PoseSet kSR2MPoses = Poses();
+constexpr PoseSet kSR2MPoses = Poses();
 
 // HandB on the pulled handle at the ready and in the jam clearing, and in the
 // charging; then pulling the old magazine, at the well, after the magazine is in.
@@ -71,9 +71,10 @@ constexpr Act kSR2MReload[] = {
 };
 // clang-format on
 
-[[maybe_unused]] const bool kSR2MRegistered = RegisterSteps(BotType::SR2M, {
-    .lists = {.ready = kSR2MReady, .autoRecharge = kSR2MAutoRecharge, .reload = kSR2MReload,
-              .recharge = kSR2MRecharge, .fixMalfunction = kSR2MFixMalfunction},
-    .poses = &kSR2MPoses});
-
 }  // namespace
+
+combat::KindSteps smg::SR2MSteps() {
+    return {.lists = {.ready = kSR2MReady, .autoRecharge = kSR2MAutoRecharge, .reload = kSR2MReload,
+                      .recharge = kSR2MRecharge, .fixMalfunction = kSR2MFixMalfunction},
+            .poses = &kSR2MPoses};
+}

@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/step_dry_run.h"
 #include "combat/weapon_def.h"
+#include "scene/firearm_kinds.h"
 
 using namespace combat;
+using scene::DryRunChain;
 using units::BotType;
 
 namespace {
