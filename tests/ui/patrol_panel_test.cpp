@@ -77,9 +77,10 @@ TEST(PatrolPanel, OnlyMatchingChangeKindsAct) {
         const size_t objects = w.scene.ObjectCount();
         b.OnPointerDown({});
         EXPECT_EQ(w.scene.ObjectCount(), objects + 1);  // the sound still plays
+        // After every press: two toggles in a row would cancel out.
+        EXPECT_EQ(w.patrol->TheFloats, floats) << static_cast<int>(type) << ", " << static_cast<int>(change);
+        EXPECT_EQ(w.patrol->TheBoolean, flags) << static_cast<int>(type) << ", " << static_cast<int>(change);
     }
-    EXPECT_EQ(w.patrol->TheFloats, floats);
-    EXPECT_EQ(w.patrol->TheBoolean, flags);
 }
 
 TEST(PatrolPanel, TextsShowTheSettings) {
