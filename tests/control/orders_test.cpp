@@ -214,6 +214,21 @@ TEST(Follow, TheCameraMovesAtAHundredUnitsASecondAndLandsOnTheUnit) {
     EXPECT_EQ(Label(w, "Follow Button"), "跟随 (3): 关");
 }
 
+// The camera keys push the followed unit only while it may neither move nor patrol.
+TEST(Follow, TheDirectDriveIndicatorShowsWhileFollowingAUnitThatMayNeitherMoveNorPatrol) {
+    ControlWorld w;
+    BotBase& bot = PlaceSelected(w, kGURM4, 0, 0);
+    for (int k = 0; k < 8; ++k) {
+        const bool follow = k & 1, move = k & 2, patrol = k & 4;
+        w.controls->Boolean[FollowBot] = follow;
+        bot.Boolean[BotBool::MoveAllowed] = move;
+        bot.Boolean[BotBool::PatrolAllowed] = patrol;
+        w.Frames(1);
+        EXPECT_EQ(w.Shown(DataUI::DirectDriveIndicator), follow && !move && !patrol)
+            << "follow " << follow << ", move " << move << ", patrol " << patrol;
+    }
+}
+
 TEST(Permissions, EachSwitchFlipsItsFlagAndShowsIt) {
     struct Case {
         const char* button;
@@ -308,8 +323,10 @@ TEST(EndingModes, CloseMainAndCancelEachEndTheirOwnList) {
     };
     for (const Case& c : cases) {
         ControlWorld w;
-        PlaceSelected(w, kGURM4, 0, 0);
+        BotBase& bot = PlaceSelected(w, kGURM4, 0, 0);
         w.TapKey(Key::Num2);
+        w.Press(20, 10);  // a fire order held: the finger never comes up
+        ASSERT_TRUE(bot.Boolean[BotBool::ForceAttackOrder]) << c.what;
         // Placement armed (by hand: arming would end the selection), an awaited point, held pads, a deflected knob.
         w.spawn->AllowSpawn = true;
         w.controls->CloseAllowControl();
@@ -322,6 +339,9 @@ TEST(EndingModes, CloseMainAndCancelEachEndTheirOwnList) {
 
         c.end(w);
         EXPECT_FALSE(w.controls->CurrentBot) << c.what;
+        EXPECT_FALSE(bot.Boolean[BotBool::ForceAttackOrder]) << c.what;
+        EXPECT_EQ(bot.ForcePosition[units::BotPoint::ForceAttackPoint], glm::vec3(0.0f)) << c.what;
+        EXPECT_FALSE(bot.Boolean[BotBool::IsSelected]) << c.what;
         EXPECT_FALSE(w.controls->Boolean[AttackOrderMode]) << c.what;
         EXPECT_FALSE(w.LayerCatches()) << c.what;
         EXPECT_FALSE(w.Shown(DataUI::ModeCloseButton)) << c.what;
