@@ -195,6 +195,31 @@ TEST(AutoSpawn, WaveUnitsMayMovePatrolAndArmedOnesFire) {
     EXPECT_GT(gunless, 10);
 }
 
+// Knife fighters whose template lets them fire at will, shield bearers whose
+// template does not: a wave leaves both as their templates made them.
+TEST(AutoSpawn, GunlessWaveUnitsKeepTheirTemplatesFirePermission) {
+    WaveWorld w;
+    for (int slot : {15, 19, 24, 26, 34, 37}) w.waves->TheInts[slot] = 0;  // GUR: Melee and Shield only
+    const engine::TemplateRef knife = w.waves->TheBots[0];
+    ASSERT_TRUE(knife);
+    w.waves->TheBots[0] = engine::MakeTemplate(knife->name, [knife](engine::GameObject& root) {
+        knife->build(root);
+        root.GetComponent<BotBase>()->Boolean[BotBool::FireAtWill] = true;
+    });
+    w.waves->TheInts[S::SpawnCount + 0] = 30;
+    w.Countdown(0) = 0.0f;
+    w.Frames(1);
+    int knives = 0, shields = 0;
+    for (BotBase* b : w.Units()) {
+        ASSERT_FALSE(b->Boolean[BotBool::HasGun]);
+        const bool knifeFighter = b->Type == units::BotType::MELEE;
+        (knifeFighter ? knives : shields) += 1;
+        EXPECT_EQ(bool(b->Boolean[BotBool::FireAtWill]), knifeFighter) << units::KindName(b->Type);
+    }
+    EXPECT_GT(knives, 0);
+    EXPECT_GT(shields, 0);
+}
+
 TEST(AutoSpawn, AllGroupWeightsZeroEndsTheWaveAndRestartsTheTimer) {
     WaveWorld w;
     for (int slot : {4, 15, 19, 24, 26, 34, 37}) w.waves->TheInts[slot] = 0;
