@@ -46,7 +46,8 @@ TEST(PatrolWalk, DefaultLegStaysWithinTheRadiusAtASlowPace) {
     EXPECT_EQ(w.patrol->TheFloats[PatrolSlot::PatrolInterval], 7.0f);
     EXPECT_EQ(w.patrol->TheFloats[PatrolSlot::PatrolRange + 3], 10.0f);
     BotBase& b = w.Free(BotFaction::GUR, BotType::MELEE, {5.0f, 0.0f, -4.0f});
-    for (int leg = 0; leg < 20; ++leg) {
+    float shortestWait = 100.0f, longestWait = 0.0f, slowest = 100.0f, fastest = 0.0f;
+    for (int leg = 0; leg < 60; ++leg) {
         ASSERT_EQ(w.Leg(b), 1);
         const MoverLog& m = UnitTestWorld::Mover(b);
         EXPECT_LE(std::abs(m.destination.x - 5.0f), 10.0f);
@@ -57,7 +58,16 @@ TEST(PatrolWalk, DefaultLegStaysWithinTheRadiusAtASlowPace) {
         const float next = b.Floats[BotFloat::PatrolTimer];
         EXPECT_GE(next, 7.0f - 1.0f / 60.0f);  // already counted down once
         EXPECT_LE(next, 10.0f);
+        shortestWait = std::min(shortestWait, next);
+        longestWait = std::max(longestWait, next);
+        slowest = std::min(slowest, m.speed);
+        fastest = std::max(fastest, m.speed);
     }
+    // The draws spread over their whole ranges: the wait over 3 s, the pace from 1 to 3.
+    EXPECT_LT(shortestWait, 7.5f);
+    EXPECT_GT(longestWait, 9.5f);
+    EXPECT_LT(slowest, 1.3f);
+    EXPECT_GT(fastest, 2.7f);
 }
 
 TEST(PatrolWalk, FirstLegComesWhenTheCreationTimerRunsOut) {
@@ -123,20 +133,33 @@ TEST(PatrolWalk, NearestPointTieGoesToTheLowerPointAndNoPointMeansOwnPosition) {
 }
 
 TEST(PatrolWalk, LegNearTheEdgeIsClampedIntoTheMapBounds) {
-    PatrolWorld w;  // bounds -100..100 on x and z
+    PatrolWorld w;
+    // Bounds unlike on the two axes, so that x is never held to a z edge or the other way round.
+    const float minX = -40.0f, maxX = 60.0f, minZ = -90.0f, maxZ = 20.0f;
+    float* bounds = &w.data->TheFloats[DataFloat::MapBounds];
+    bounds[0] = minX;
+    bounds[1] = maxX;
+    bounds[2] = minZ;
+    bounds[3] = maxZ;
     w.patrol->TheFloats[PatrolSlot::PatrolRange] = 100.0f;
-    BotBase& b = w.Free(BotFaction::GUR, BotType::M4, {99.0f, 0.0f, -99.0f});
-    int clampedX = 0, clampedZ = 0;
-    for (int leg = 0; leg < 20; ++leg) {
+    BotBase& b = w.Free(BotFaction::GUR, BotType::M4, {10.0f, 0.0f, -35.0f});
+    int atMinX = 0, atMaxX = 0, atMinZ = 0, atMaxZ = 0;
+    for (int leg = 0; leg < 40; ++leg) {
         ASSERT_EQ(w.Leg(b), 1);
         const glm::vec3 d = UnitTestWorld::Mover(b).destination;
-        EXPECT_LE(d.x, 100.0f);
-        EXPECT_GE(d.z, -100.0f);
-        clampedX += d.x == 100.0f;
-        clampedZ += d.z == -100.0f;
+        EXPECT_GE(d.x, minX);
+        EXPECT_LE(d.x, maxX);
+        EXPECT_GE(d.z, minZ);
+        EXPECT_LE(d.z, maxZ);
+        atMinX += d.x == minX;
+        atMaxX += d.x == maxX;
+        atMinZ += d.z == minZ;
+        atMaxZ += d.z == maxZ;
     }
-    EXPECT_GT(clampedX, 0);
-    EXPECT_GT(clampedZ, 0);
+    EXPECT_GT(atMinX, 0);
+    EXPECT_GT(atMaxX, 0);
+    EXPECT_GT(atMinZ, 0);
+    EXPECT_GT(atMaxZ, 0);
 }
 
 // A unit held by something else plans no leg and looks again 6 to 9 s later.
