@@ -7,6 +7,7 @@
 
 #include "unit_test_world.h"
 #include "units/bot_audio.h"
+#include "units/sound_tables.h"
 
 using namespace unit_tests;
 using namespace units;
@@ -42,10 +43,24 @@ BotBase& Fighter(UnitTestWorld& w, BotFaction f, BotType t) {
     return bot;
 }
 
+// Every chatter clip made 8 s long, so that a wait without the clip's length
+// (3 to 9 s) and one with it (11 to 17 s) cannot be taken for each other.
+void LengthenChatter(UnitTestWorld& w, float seconds) {
+    const SlotRun run = VoiceRows()[static_cast<int>(VoiceSound::GURChatter)].run;
+    for (int slot = run.first; slot < run.first + run.count; ++slot) {
+        const engine::TemplateRef clip = w.data->TheBotAudioObjects[slot];
+        w.data->TheBotAudioObjects[slot] = engine::MakeTemplate(clip->name, [clip, seconds](engine::GameObject& o) {
+            clip->build(o);
+            o.GetComponent<BotAudio>()->TheLong = seconds;
+        });
+    }
+}
+
 }  // namespace
 
 TEST(VoiceLoops, AFightingGURUnitChattersAfterThreeToFourSecondsThenAfterTheClipAndThreeToNine) {
     UnitTestWorld w;
+    LengthenChatter(w, 8.0f);
     BotBase& bot = Fighter(w, BotFaction::GUR, BotType::M4);
     Ear ear{w};
     while (ear.Heard("GURChatterAudio") == 0 && w.scene.Time() < 5.0) w.Frames(1);
@@ -53,6 +68,7 @@ TEST(VoiceLoops, AFightingGURUnitChattersAfterThreeToFourSecondsThenAfterTheClip
     EXPECT_GE(ear.log[0].first, 3.0);
     EXPECT_LE(ear.log[0].first, 4.0 + 2 * kFrame);
     const float clip = ear.log[0].second->TheLong;
+    ASSERT_EQ(clip, 8.0f);
     const float timer = bot.Floats[BotFloat::VoiceTimer];
     EXPECT_GE(timer, clip + 3.0f - 2 * kFrame);
     EXPECT_LE(timer, clip + 9.0f);
