@@ -68,6 +68,15 @@ TEST(Sun, TicksRoundInSinglePrecisionCountDaysAtMidnightAndWrapAt360) {
     }
 }
 
+// 10.15 + 0.1 is exactly 10.25 in single precision, and 102.5 goes to the even
+// 102; rounding halves up would give 10.3 (06:41).
+TEST(Sun, AnExactHalfAtTheTickGoesToTheEvenNeighbour) {
+    Clock clock(10.15f, 0.0f);
+    clock.Frames(1);
+    EXPECT_EQ(clock.Angle(), 10.2f);
+    EXPECT_EQ(clock.sun->TimeText, "06:40");
+}
+
 TEST(Sun, NothingChangesBeforeTheFirstTickAndTheObjectTurnsAtIt) {
     Clock clock(45.0f, 1.0f);
     clock.Frames(59);
