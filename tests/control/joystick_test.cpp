@@ -27,6 +27,13 @@ TEST(Joystick, DragsSetFlagsAndAngleWithinTheSquare) {
         {{20, 30}, {20, 30}, false, false, false, false, 33.690067f},
         {{-59, 60}, {-59, 60}, true, false, false, false, 315.48148f},
         {{-60, 0}, {-60, 0}, false, false, true, false, 270.0f},
+        // Each flag from half the travel, not a unit before.
+        {{60, 0}, {60, 0}, false, false, false, true, 90.0f},
+        {{59, 0}, {59, 0}, false, false, false, false, 90.0f},
+        {{0, -60}, {0, -60}, false, true, false, false, 180.0f},
+        {{0, -59}, {0, -59}, false, false, false, false, 180.0f},
+        {{-59, 0}, {-59, 0}, false, false, false, false, 270.0f},
+        {{0, 59}, {0, 59}, false, false, false, false, 0.0f},
     };
     ControlWorld w;
     control::MoveButton& knob = *control::FindJoystick(w.scene);
