@@ -1,0 +1,182 @@
+// The M16 family's step lists against their tables: M16, M16PSA (the M16's rows
+// but a shorter lock-back), M4 and M4GL with the MK18 (the M4's rows), MK16 and
+// MK16GL. Every one holds its bolt open after the last round. Seconds count the
+// waits before the row; a reload's count from the end of its DelayTime wait, an
+// action cycle's are those of a cycle of 1 s.
+#include "support/step_timeline.h"
+
+using namespace step_timeline;
+using R = SpriteRole;
+
+namespace {
+
+// The action cycle of all seven: the bolt stays back after the last round.
+constexpr Row kCycleRows[] = {
+    Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn556x45Shell"),  // 1
+    Picture(1.0f, R::Normal).When(If::Rounds), End(1.0f),          // 2
+};
+constexpr List kCycle{"M16AutoRecharge", kCycleRows};
+
+// --- M16 and M16PSA
+
+constexpr Row kM16ReadyRows[] = {
+    Sound(0.4f, "PlayM16Bolt", 0),   // 4
+    Picture(0.5f, R::HandleBack),    // 5
+    Sound(0.65f, "PlayM16Bolt", 1),  // 6
+    Picture(0.75f, R::Normal),       // 7
+    Done(1.3f),                      // 11
+};
+constexpr Row kM16ReloadRows[] = {
+    Sound(0.1f, "PlayM16Magazine", 0),                                                          // 2
+    Sound(0.2f, "PlayM16Magazine", 1),                                                          // 3
+    Picture(0.3f, R::MagazineOut).When(If::Type1), Rounds(0.3f, 1).When(If::Type1),             // 4
+    Picture(0.3f, R::MagazineOutBoltBack).When(If::Type0), Rounds(0.3f, 0).When(If::Type0),
+    Sound(1.6f, "PlayM16Magazine", 2),                                                          // 7
+    Picture(1.7f, R::Normal).When(If::Type1), AddRounds(1.7f, 30).When(If::Type1),              // 8
+    Picture(1.7f, R::BoltBack).When(If::Type0), Rounds(1.7f, 30).When(If::Type0),
+    Next(2.0f).When(If::Type0),                                                                 // 9
+    Done(2.35f),                                                                                // 12
+};
+constexpr Row kM16RechargeRows[] = {
+    Picture(0.1f, R::Normal), Sound(0.1f, "PlayM16Bolt", 2),  // 1
+    Done(0.65f),                                              // 5
+};
+// On an empty rifle the handle is not released: HandA locks the bolt back.
+constexpr Row kM16FixRows[] = {
+    Sound(1.6f, "PlayM16Bolt", 0),                                    // 4
+    Picture(1.7f, R::HandleBack), Casing(1.7f, "Spawn556x45Shell"),   // 5
+    Sound(1.85f, "PlayM16Bolt", 1).When(If::Rounds),                  // 6
+    Picture(1.95f, R::Normal).When(If::Rounds),                       // 7
+    Done(2.5f).When(If::Rounds),                                      // 11
+    Picture(3.5f, R::BoltBack),                                       // 17
+    Next(3.8f),                                                       // 19
+};
+constexpr Row kM16PSAFixRows[] = {
+    Sound(1.6f, "PlayM16Bolt", 0),                                    // 4
+    Picture(1.7f, R::HandleBack), Casing(1.7f, "Spawn556x45Shell"),   // 5
+    Sound(1.85f, "PlayM16Bolt", 1).When(If::Rounds),                  // 6
+    Picture(1.95f, R::Normal).When(If::Rounds),                       // 7
+    Done(2.5f).When(If::Rounds),                                      // 11
+    Picture(3.3f, R::BoltBack),                                       // 15
+    Next(3.6f),                                                       // 17
+};
+constexpr List kM16Ready{"M16Ready", kM16ReadyRows};
+constexpr List kM16Reload{"M16Reload", kM16ReloadRows, true};
+constexpr List kM16Recharge{"M16Recharge", kM16RechargeRows};
+constexpr List kM16Fix{"M16FixMalfunction", kM16FixRows};
+constexpr List kM16PSAFix{"M16PSAFixMalfunction", kM16PSAFixRows};
+
+// --- M4, M4GL and MK18; only the M4GL's ready sequence announces its launcher
+
+constexpr Row kM4ReadyRows[] = {
+    Sound(0.4f, "PlayM4Bolt", 0),   // 4
+    Picture(0.5f, R::HandleBack),   // 5
+    Sound(0.65f, "PlayM4Bolt", 1),  // 6
+    Picture(0.75f, R::Normal),      // 7
+    Done(1.3f),                     // 11
+};
+constexpr Row kM4GLReadyRows[] = {
+    Sound(0.0f, "PlayM203Reload", 1),  // 0
+    Sound(0.4f, "PlayM4Bolt", 0),      // 4
+    Picture(0.5f, R::HandleBack),      // 5
+    Sound(0.65f, "PlayM4Bolt", 1),     // 6
+    Picture(0.75f, R::Normal),         // 7
+    Done(1.3f),                        // 11
+};
+constexpr Row kM4ReloadRows[] = {
+    Sound(0.1f, "PlayM16Magazine", 0),                                                          // 2
+    Sound(0.2f, "PlayM16Magazine", 1),                                                          // 3
+    Picture(0.3f, R::MagazineOut).When(If::Type1), Rounds(0.3f, 1).When(If::Type1),             // 4
+    Picture(0.3f, R::MagazineOutBoltBack).When(If::Type0), Rounds(0.3f, 0).When(If::Type0),
+    Sound(1.5f, "PlayM16Magazine", 2),                                                          // 7
+    Picture(1.6f, R::Normal).When(If::Type1), AddRounds(1.6f, 30).When(If::Type1),              // 8
+    Picture(1.6f, R::BoltBack).When(If::Type0), Rounds(1.6f, 30).When(If::Type0),
+    Next(1.9f).When(If::Type0),                                                                 // 9
+    Done(2.25f),                                                                                // 12
+};
+constexpr Row kM4RechargeRows[] = {
+    Picture(0.1f, R::Normal), Sound(0.1f, "PlayM4Bolt", 2),  // 1
+    Done(0.65f),                                             // 5
+};
+// HandA clears the jam; on an empty rifle it then locks the bolt back.
+constexpr Row kM4FixRows[] = {
+    Sound(1.5f, "PlayM4Bolt", 0),                                     // 3
+    Picture(1.6f, R::HandleBack), Casing(1.6f, "Spawn556x45Shell"),   // 4
+    Sound(1.75f, "PlayM4Bolt", 1).When(If::Rounds),                   // 5
+    Picture(1.85f, R::Normal).When(If::Rounds),                       // 6
+    Done(2.45f).When(If::Rounds),                                     // 10
+    Picture(3.05f, R::BoltBack),                                      // 13
+    Next(3.35f),                                                      // 15
+};
+constexpr List kM4Ready{"M4Ready", kM4ReadyRows};
+constexpr List kM4GLReady{"M4Ready (M4GL)", kM4GLReadyRows};
+constexpr List kM4Reload{"M4Reload", kM4ReloadRows, true};
+constexpr List kM4Recharge{"M4Recharge", kM4RechargeRows};
+constexpr List kM4Fix{"M4FixMalfunction", kM4FixRows};
+
+// --- MK16 and MK16GL: no handle picture; the bolt shows back while racked
+
+constexpr Row kMK16ReadyRows[] = {
+    Sound(0.3f, "PlaySCARBolt", 0),  // 3
+    Picture(0.4f, R::BoltBack),      // 4
+    Sound(0.5f, "PlaySCARBolt", 1),  // 5
+    Picture(0.6f, R::Normal),        // 6
+    Done(1.15f),                     // 10
+};
+constexpr Row kMK16GLReadyRows[] = {
+    Sound(0.0f, "PlayGL40Reload", 1),  // 0
+    Sound(0.3f, "PlaySCARBolt", 0),    // 3
+    Picture(0.4f, R::BoltBack),        // 4
+    Sound(0.5f, "PlaySCARBolt", 1),    // 5
+    Picture(0.6f, R::Normal),          // 6
+    Done(1.15f),                       // 10
+};
+constexpr Row kMK16ReloadRows[] = {
+    Sound(0.1f, "PlaySCARMagazine", 0),                                                         // 2
+    Sound(0.2f, "PlayM16Magazine", 1),                                                          // 3
+    Picture(0.3f, R::MagazineOut).When(If::Type1), Rounds(0.3f, 1).When(If::Type1),             // 4
+    Picture(0.3f, R::MagazineOutBoltBack).When(If::Type0), Rounds(0.3f, 0).When(If::Type0),
+    Sound(1.5f, "PlayM16Magazine", 2),                                                          // 7
+    Picture(1.6f, R::Normal).When(If::Type1), AddRounds(1.6f, 30).When(If::Type1),              // 8
+    Picture(1.6f, R::BoltBack).When(If::Type0), Rounds(1.6f, 30).When(If::Type0),
+    Next(1.9f).When(If::Type0),                                                                 // 9
+    Done(2.25f),                                                                                // 12
+};
+constexpr Row kMK16RechargeRows[] = {
+    Picture(0.1f, R::Normal), Sound(0.1f, "PlaySCARBolt", 2),  // 1
+    Done(0.65f),                                               // 5
+};
+// No lock-back: an empty rifle goes straight on to Reload(0, 0.5).
+constexpr Row kMK16FixRows[] = {
+    Sound(1.5f, "PlaySCARBolt", 0),                                   // 3
+    Picture(1.6f, R::BoltBack), Casing(1.6f, "Spawn556x45Shell"),     // 4
+    Sound(1.8f, "PlaySCARBolt", 1).When(If::Rounds),                  // 5
+    Picture(1.9f, R::Normal).When(If::Rounds),                        // 6
+    Done(2.45f).When(If::Rounds), Next(2.45f).When(If::Empty),        // 10
+};
+constexpr List kMK16Ready{"MK16Ready", kMK16ReadyRows};
+constexpr List kMK16GLReady{"MK16Ready (MK16GL)", kMK16GLReadyRows};
+constexpr List kMK16Reload{"MK16Reload", kMK16ReloadRows, true};
+constexpr List kMK16Recharge{"MK16Recharge", kMK16RechargeRows};
+constexpr List kMK16Fix{"MK16FixMalfunction", kMK16FixRows};
+
+constexpr MagazineKind Rifle(BotType kind, const List* ready, const List* reload, const List* recharge,
+                             const List* fix, float fixReloadDelay) {
+    return {kind, 30, Readies::Plain, {ready, ready}, &kCycle, reload, {recharge, recharge}, fix, fixReloadDelay};
+}
+
+const MagazineKind kRifles[] = {
+    Rifle(BotType::M16, &kM16Ready, &kM16Reload, &kM16Recharge, &kM16Fix, 0.2f),
+    Rifle(BotType::M16PSA, &kM16Ready, &kM16Reload, &kM16Recharge, &kM16PSAFix, 0.2f),
+    Rifle(BotType::M4, &kM4Ready, &kM4Reload, &kM4Recharge, &kM4Fix, 0.2f),
+    Rifle(BotType::M4GL, &kM4GLReady, &kM4Reload, &kM4Recharge, &kM4Fix, 0.2f),
+    Rifle(BotType::MK18, &kM4Ready, &kM4Reload, &kM4Recharge, &kM4Fix, 0.2f),
+    Rifle(BotType::MK16, &kMK16Ready, &kMK16Reload, &kMK16Recharge, &kMK16Fix, 0.5f),
+    Rifle(BotType::MK16GL, &kMK16GLReady, &kMK16Reload, &kMK16Recharge, &kMK16Fix, 0.5f),
+};
+
+}  // namespace
+
+TEST(StepTimelines, M16Family) {
+    for (const MagazineKind& k : kRifles) ExpectTimelines(MagazineChains(k));
+}
