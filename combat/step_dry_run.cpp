@@ -126,6 +126,7 @@ DryRun DryRunChain(const FirearmTable& firearms, const WeaponDef& def, Slot slot
             const RowEnd row = PlayRow(def, rows, at, list.args, acts);
             if (row.last) break;
             run.seconds += row.wait;
+            run.waits.push_back(row.wait);
         }
         if (!acts.HandedOver()) return run;
         list = {acts.Next().slot, ArgsFor(def, acts.Next().slot, acts.Next().args)};

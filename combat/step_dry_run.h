@@ -37,6 +37,7 @@ struct DryEvent {
 
 struct DryRun {
     float seconds = 0;                  // every wait of every list of the chain
+    std::vector<float> waits;           // each wait, in the order the steps ran
     std::vector<Slot> lists;            // the lists played, in order
     int rounds = 0;                     // RoundsLoaded at the end
     bool busy = true;                   // WeaponBusy at the end

@@ -2,9 +2,9 @@
 // Timelines of weapon step lists, written as each weapon's step table reads, and
 // held against what the lists do when a chain is walked dry.
 //
-// A list's expectation is a run of rows (seconds, event), the seconds counted
-// from the list's start, or from the end of its leading DelayTime wait where the
-// list leads with one. A row may hold only for some arguments of the list
+// A list's expectation is its wait column and a run of rows (seconds, event),
+// the seconds counted from the list's start, or from the end of its leading
+// DelayTime wait where the list leads with one. A row may hold only for some arguments of the list
 // (`.When(If::Type1)`), as a step of a table does. A chain is the lists it plays
 // in turn (its legs), each with the arguments its caller passes; each list ends
 // at its `Next` row (it hands over), its `Done` row (it settles and unlocks) or
@@ -78,9 +78,18 @@ constexpr Row Done(float at) { return {.at = at, .what = DryWhat::Settle, .mark 
 // The list ends here without either (the action cycle of a shot).
 constexpr Row End(float at) { return {.at = at, .mark = Mark::End}; }
 
+// A step's wait, as the table's wait column gives it; a wait the step makes
+// only for some arguments of the list holds `when` (and `also`).
+struct Wait {
+    float seconds;
+    If when = If::Always;
+    If also = If::Always;
+};
+
 struct List {
     const char* name;
     std::span<const Row> rows;
+    std::span<const Wait> waits;  // after the leading DelayTime wait, where the list leads with one
     bool leadsWithDelay = false;  // row seconds count from the end of the DelayTime wait
 };
 
@@ -132,35 +141,47 @@ inline bool Holds(If when, const Leg& p, int rounds) {
     return false;
 }
 
-// The events the tables give for the chain, in time order; a step's own acts
-// may come in any order, so events of one moment are sorted by what they are.
-inline std::vector<Event> Expected(const Chain& c, std::vector<std::string>& problems) {
-    std::vector<Event> out;
+struct Expectation {
+    std::vector<Event> events;  // in time order; a step's own acts may come in any order,
+                                // so events of one moment are sorted by what they are
+    std::vector<float> waits;   // every wait of the chain, in order
+};
+
+// What the tables give for the chain. A list's waits must add up to the second
+// its table ends it at, or the table is misread.
+inline Expectation Expected(const Chain& c, std::vector<std::string>& problems) {
+    Expectation x;
     float start = 0;
     int rounds = c.unit.rounds;
     for (const Leg& p : c.legs) {
-        out.push_back({Tick(start), DryWhat::ListStart, {}, 0});
+        x.events.push_back({Tick(start), DryWhat::ListStart, {}, 0});
         const float lead = p.list->leadsWithDelay ? p.delay : 0;
+        float waited = lead;
+        if (p.list->leadsWithDelay) x.waits.push_back(p.delay);
+        for (const Wait& w : p.list->waits)
+            if (Holds(w.when, p, rounds) && Holds(w.also, p, rounds)) {
+                x.waits.push_back(w.seconds);
+                waited += w.seconds;
+            }
         bool ended = false;
         for (const Row& r : p.list->rows) {
             if (!Holds(r.when, p, rounds) || !Holds(r.also, p, rounds)) continue;
             const float at = start + lead + r.at;
-            if (r.mark == Mark::Next || r.mark == Mark::End) {
-                start = at;
-                ended = true;
-                break;
-            }
-            if (r.what == DryWhat::Rounds) rounds = r.add ? rounds + r.value : r.value;
-            out.push_back({Tick(at), r.what, r.name ? r.name : "", r.what == DryWhat::Rounds ? rounds : r.value});
-            if (r.mark == Mark::Done) {
-                ended = true;
-                break;
-            }
+            if (r.mark == Mark::Event && r.what == DryWhat::Rounds) rounds = r.add ? rounds + r.value : r.value;
+            if (r.mark != Mark::Next && r.mark != Mark::End)
+                x.events.push_back({Tick(at), r.what, r.name ? r.name : "", r.what == DryWhat::Rounds ? rounds : r.value});
+            if (r.mark == Mark::Event) continue;
+            if (Tick(lead + r.at) != Tick(waited))
+                problems.push_back(fmt::format("{}: the waits of {} add up to {}, its end is at {}", c.name,
+                                               p.list->name, waited, lead + r.at));
+            start = at;
+            ended = true;
+            break;
         }
         if (!ended) problems.push_back(fmt::format("{}: the list {} neither hands over nor settles", c.name, p.list->name));
     }
-    std::stable_sort(out.begin(), out.end());
-    return out;
+    std::stable_sort(x.events.begin(), x.events.end());
+    return x;
 }
 
 inline std::vector<Event> Actual(const DryRun& run) {
@@ -250,12 +271,16 @@ inline void ExpectTimelines(const std::vector<Chain>& chains) {
     for (const Chain& c : chains) {
         const std::string what = fmt::format("{} {}", units::KindName(c.kind), c.name);
         std::vector<std::string> problems;
-        const std::vector<Event> want = Expected(c, problems);
+        const Expectation want = Expected(c, problems);
         for (const std::string& p : problems) ADD_FAILURE() << what << ": " << p;
         const DryRun run = Walk(c.kind, c.slot, c.args, c.unit);
         for (const std::string& p : run.problems) ADD_FAILURE() << what << ": " << p;
         const std::vector<Event> got = Actual(run);
-        EXPECT_TRUE(want == got) << what << "\n" << SideBySide(want, got);
+        EXPECT_TRUE(want.events == got) << what << "\n" << SideBySide(want.events, got);
+        std::vector<long> wantWaits, gotWaits;
+        for (float w : want.waits) wantWaits.push_back(Tick(w));
+        for (float w : run.waits) gotWaits.push_back(Tick(w));
+        EXPECT_EQ(wantWaits, gotWaits) << what << ": the waits, step by step, in tenths of a millisecond";
     }
 }
 

@@ -20,6 +20,7 @@ constexpr Row kAKReadyRows[] = {
     Picture(0.8f, R::Normal),       // 7
     Done(1.4f),                     // 11
 };
+constexpr Wait kAKReadyWaits[] = {{0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.2f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr Row kAKRechargeRows[] = {
     Sound(0.3f, "PlayAKMBolt", 0),  // 3
     Picture(0.4f, R::BoltBack),     // 4
@@ -27,8 +28,9 @@ constexpr Row kAKRechargeRows[] = {
     Picture(0.7f, R::Normal),       // 6
     Done(1.3f),                     // 10
 };
-constexpr List kAKReady{"AKMReady", kAKReadyRows};
-constexpr List kAKRecharge{"AKMRecharge", kAKRechargeRows};
+constexpr Wait kAKRechargeWaits[] = {{0.1f}, {0.2f}, {0.1f}, {0.2f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
+constexpr List kAKReady{"AKMReady", kAKReadyRows, kAKReadyWaits};
+constexpr List kAKRecharge{"AKMRecharge", kAKRechargeRows, kAKRechargeWaits};
 
 // --- AKM and AKMGL: 7.62 cases, magazine sounds 0, 1, 2
 
@@ -36,6 +38,7 @@ constexpr Row kAKMAutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn762x39Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                           // 3
 };
+constexpr Wait kAKMAutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kAKMFixRows[] = {
     Sound(1.5f, "PlayAKMBolt", 0),                                  // 4
     Picture(1.6f, R::BoltBack), Casing(1.6f, "Spawn762x39Shell"),   // 5
@@ -43,6 +46,7 @@ constexpr Row kAKMFixRows[] = {
     Picture(2.0f, R::Normal),                                       // 7
     Done(2.6f).When(If::Rounds), Next(2.6f).When(If::Empty),        // 11
 };
+constexpr Wait kAKMFixWaits[] = {{1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.3f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr Row kAKMReloadRows[] = {
     Sound(0.1f, "PlayAKMMagazine", 0),                                                    // 3
     Sound(0.2f, "PlayAKMMagazine", 1), Picture(0.2f, R::MagazineOut),                     // 4
@@ -52,9 +56,12 @@ constexpr Row kAKMReloadRows[] = {
     Next(2.2f).When(If::Type0),                                                           // 12
     Done(2.3f),                                                                           // 13
 };
-constexpr List kAKMAutoRecharge{"AKMAutoRecharge", kAKMAutoRechargeRows};
-constexpr List kAKMFix{"AKMFixMalfunction", kAKMFixRows};
-constexpr List kAKMReload{"AKMReload", kAKMReloadRows, true};
+constexpr Wait kAKMReloadWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.8f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.1f, If::Type1}
+};
+constexpr List kAKMAutoRecharge{"AKMAutoRecharge", kAKMAutoRechargeRows, kAKMAutoRechargeWaits};
+constexpr List kAKMFix{"AKMFixMalfunction", kAKMFixRows, kAKMFixWaits};
+constexpr List kAKMReload{"AKMReload", kAKMReloadRows, kAKMReloadWaits, true};
 
 // --- AK12, AK12GL and AK105: 5.45 cases, magazine sounds 0, 3, 4
 
@@ -62,6 +69,7 @@ constexpr Row kAK545AutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn545x39Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                           // 3
 };
+constexpr Wait kAK545AutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kAK545FixRows[] = {
     Sound(1.5f, "PlayAKMBolt", 0),                                  // 4
     Picture(1.6f, R::BoltBack), Casing(1.6f, "Spawn545x39Shell"),   // 5
@@ -69,6 +77,7 @@ constexpr Row kAK545FixRows[] = {
     Picture(2.0f, R::Normal),                                       // 7
     Done(2.6f).When(If::Rounds), Next(2.6f).When(If::Empty),        // 11
 };
+constexpr Wait kAK545FixWaits[] = {{1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.3f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr Row kAK545ReloadRows[] = {
     Sound(0.1f, "PlayAKMMagazine", 0),                                                    // 3
     Sound(0.2f, "PlayAKMMagazine", 3), Picture(0.2f, R::MagazineOut),                     // 4
@@ -78,9 +87,12 @@ constexpr Row kAK545ReloadRows[] = {
     Next(2.2f).When(If::Type0),                                                           // 12
     Done(2.3f),                                                                           // 13
 };
-constexpr List kAK545AutoRecharge{"AK12AutoRecharge", kAK545AutoRechargeRows};
-constexpr List kAK545Fix{"AK12FixMalfunction", kAK545FixRows};
-constexpr List kAK545Reload{"AK12Reload", kAK545ReloadRows, true};
+constexpr Wait kAK545ReloadWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.8f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.1f, If::Type1}
+};
+constexpr List kAK545AutoRecharge{"AK12AutoRecharge", kAK545AutoRechargeRows, kAK545AutoRechargeWaits};
+constexpr List kAK545Fix{"AK12FixMalfunction", kAK545FixRows, kAK545FixWaits};
+constexpr List kAK545Reload{"AK12Reload", kAK545ReloadRows, kAK545ReloadWaits, true};
 
 // --- ASVAL: HandA always racks; its pulls wait 0.1 s
 
@@ -91,6 +103,9 @@ constexpr Row kASVALReadyRows[] = {
     Picture(0.7f, R::Normal),         // 7
     Done(1.3f),                       // 11
 };
+constexpr Wait kASVALReadyWaits[] = {
+    {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}
+};
 constexpr Row kASVALRechargeRows[] = {
     Sound(0.3f, "PlayASVALBolt", 0),  // 3
     Picture(0.4f, R::BoltBack),       // 4
@@ -98,10 +113,12 @@ constexpr Row kASVALRechargeRows[] = {
     Picture(0.6f, R::Normal),         // 6
     Done(1.2f),                       // 10
 };
+constexpr Wait kASVALRechargeWaits[] = {{0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr Row kASVALAutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn9x39Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                         // 3
 };
+constexpr Wait kASVALAutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kASVALFixRows[] = {
     Sound(1.5f, "PlayASVALBolt", 0),                                // 4
     Picture(1.6f, R::BoltBack), Casing(1.6f, "Spawn9x39Shell"),     // 5
@@ -109,6 +126,7 @@ constexpr Row kASVALFixRows[] = {
     Picture(2.0f, R::Normal),                                       // 7
     Done(2.6f).When(If::Rounds), Next(2.6f).When(If::Empty),        // 11
 };
+constexpr Wait kASVALFixWaits[] = {{1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.3f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr Row kASVALReloadRows[] = {
     Sound(0.1f, "PlayAKMMagazine", 0),                                                    // 3
     Sound(0.2f, "PlayASVALMagazine", 0), Picture(0.2f, R::MagazineOut),                   // 4
@@ -118,11 +136,14 @@ constexpr Row kASVALReloadRows[] = {
     Next(2.3f).When(If::Type0),                                                           // 11
     Done(2.4f),                                                                           // 12
 };
-constexpr List kASVALReady{"ASVALReady", kASVALReadyRows};
-constexpr List kASVALRecharge{"ASVALRecharge", kASVALRechargeRows};
-constexpr List kASVALAutoRecharge{"ASVALAutoRecharge", kASVALAutoRechargeRows};
-constexpr List kASVALFix{"ASVALFixMalfunction", kASVALFixRows};
-constexpr List kASVALReload{"ASVALReload", kASVALReloadRows, true};
+constexpr Wait kASVALReloadWaits[] = {
+    {0.1f}, {0.1f}, {0.4f}, {0.9f}, {0.1f}, {0.15f}, {0.35f}, {0.1f}, {0.1f}, {0.1f, If::Type1}
+};
+constexpr List kASVALReady{"ASVALReady", kASVALReadyRows, kASVALReadyWaits};
+constexpr List kASVALRecharge{"ASVALRecharge", kASVALRechargeRows, kASVALRechargeWaits};
+constexpr List kASVALAutoRecharge{"ASVALAutoRecharge", kASVALAutoRechargeRows, kASVALAutoRechargeWaits};
+constexpr List kASVALFix{"ASVALFixMalfunction", kASVALFixRows, kASVALFixWaits};
+constexpr List kASVALReload{"ASVALReload", kASVALReloadRows, kASVALReloadWaits, true};
 
 constexpr MagazineKind AK(BotType kind, const List* cycle, const List* reload, const List* fix) {
     return {kind, 30, Readies::ByHand, {&kAKReady, &kAKReady}, cycle, reload, {&kAKRecharge, &kAKRecharge}, fix, 0.5f};

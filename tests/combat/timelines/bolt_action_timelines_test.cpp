@@ -24,6 +24,9 @@ constexpr Row kM24ReadyRows[] = {
     Picture(0.7f, R::Normal),                                    // 8
     Done(1.0f),                                                  // 11
 };
+constexpr Wait kM24ReadyWaits[] = {
+    {0.1f}, {0.05f}, {0.05f}, {0.1f}, {0.15f}, {0.1f}, {0.05f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}
+};
 // TheType 0 closes the bolt again; 1 leaves it open and hands over to the
 // magazine change with BoltOpen.
 constexpr Row kM24RechargeRows[] = {
@@ -36,6 +39,11 @@ constexpr Row kM24RechargeRows[] = {
     Sound(0.5f, "PlayM24Bolt", 3),                                                   // 7
     Picture(0.6f, R::Normal),                                                        // 8
     Done(0.9f),                                                                      // 11
+};
+constexpr Wait kM24RechargeWaits[] = {
+    {0.05f}, {0.05f}, {0.1f}, {0.15f}, {0.1f, If::Type0}, {0.05f, If::Type0}, {0.1f, If::Type0},
+    {0.1f, If::Type0}, {0.1f, If::Type0}, {0.1f, If::Type0}, {0.05f, If::Type1}, {0.1f, If::Type1},
+    {0.1f, If::Type1}
 };
 constexpr auto M24ReloadRows(int magazine) {
     return std::array{
@@ -56,11 +64,16 @@ constexpr auto M24ReloadRows(int magazine) {
     };
 }
 constexpr auto kM24ReloadRows = M24ReloadRows(5);
+constexpr Wait kM24ReloadWaits[] = {
+    {0.1f}, {0.2f}, {0.4f}, {1.0f}, {0.1f}, {0.2f}, {0.4f}, {0.1f}, {0.1f}, {0.1f, If::Type0, If::Open},
+    {0.1f, If::Type0, If::Open}, {0.15f, If::Type0, If::Open}, {0.2f, If::Type0, If::Open},
+    {0.1f, If::Type0, If::Open}, {0.1f, If::Type1}
+};
 constexpr auto kM24PSAReloadRows = M24ReloadRows(10);
-constexpr List kM24Ready{"M24Ready", kM24ReadyRows};
-constexpr List kM24Recharge{"M24Recharge", kM24RechargeRows, true};
-constexpr List kM24Reload{"M24Reload", kM24ReloadRows, true};
-constexpr List kM24PSAReload{"M24PSAReload", kM24PSAReloadRows, true};
+constexpr List kM24Ready{"M24Ready", kM24ReadyRows, kM24ReadyWaits};
+constexpr List kM24Recharge{"M24Recharge", kM24RechargeRows, kM24RechargeWaits, true};
+constexpr List kM24Reload{"M24Reload", kM24ReloadRows, kM24ReloadWaits, true};
+constexpr List kM24PSAReload{"M24PSAReload", kM24PSAReloadRows, kM24ReloadWaits, true};
 
 // --- SV98: no handle sounds; the first bolt sound one step later
 
@@ -73,6 +86,9 @@ constexpr Row kSV98ReadyRows[] = {
     Picture(0.7f, R::Normal),        // 7
     Done(1.0f),                      // 10
 };
+constexpr Wait kSV98ReadyWaits[] = {
+    {0.1f}, {0.1f}, {0.05f}, {0.1f}, {0.15f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}
+};
 constexpr Row kSV98RechargeRows[] = {
     Sound(0.1f, "PlaySV98Bolt", 0),                                   // 2
     Picture(0.15f, R::HandleUp),                                      // 3
@@ -82,6 +98,10 @@ constexpr Row kSV98RechargeRows[] = {
     Picture(0.5f, R::HandleUp),                                       // 9
     Picture(0.6f, R::Normal),                                         // 10
     Done(0.9f),                                                       // 13
+};
+constexpr Wait kSV98RechargeWaits[] = {
+    {0.1f}, {0.05f}, {0.1f}, {0.15f}, {0.05f, If::Type1}, {0.1f, If::Type1}, {0.1f, If::Type1},
+    {0.1f, If::Type0}, {0.1f, If::Type0}, {0.1f, If::Type0}, {0.1f, If::Type0}, {0.1f, If::Type0}
 };
 constexpr Row kSV98ReloadRows[] = {
     Sound(0.0f, "PlaySV98Magazine", 0),                                                         // 1
@@ -99,9 +119,14 @@ constexpr Row kSV98ReloadRows[] = {
     Picture(2.8f, R::Normal),                                                                   // 12
     Done(3.2f),                                                                                 // 15
 };
-constexpr List kSV98Ready{"SV98Ready", kSV98ReadyRows};
-constexpr List kSV98Recharge{"SV98Recharge", kSV98RechargeRows, true};
-constexpr List kSV98Reload{"SV98Reload", kSV98ReloadRows, true};
+constexpr Wait kSV98ReloadWaits[] = {
+    {0.1f}, {0.2f}, {0.4f}, {1.0f}, {0.1f}, {0.2f}, {0.4f}, {0.1f}, {0.1f}, {0.1f, If::Type0, If::Open},
+    {0.1f, If::Type0, If::Open}, {0.1f, If::Type0, If::Open}, {0.2f, If::Type0, If::Open},
+    {0.1f, If::Type0, If::Open}, {0.1f, If::Type1}
+};
+constexpr List kSV98Ready{"SV98Ready", kSV98ReadyRows, kSV98ReadyWaits};
+constexpr List kSV98Recharge{"SV98Recharge", kSV98RechargeRows, kSV98RechargeWaits, true};
+constexpr List kSV98Reload{"SV98Reload", kSV98ReloadRows, kSV98ReloadWaits, true};
 
 struct BoltKind {
     BotType kind;

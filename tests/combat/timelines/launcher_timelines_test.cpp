@@ -12,6 +12,7 @@ constexpr Row kGL40ReadyRows[] = {
     Sound(0.0f, "PlayGL40Reload", 1),  // 1
     Done(0.2f),                        // 2
 };
+constexpr Wait kGL40ReadyWaits[] = {{0.2f}};
 // The picture pair is the kind's own: GL40 for Type 0, GL40PSA for Type 1.
 constexpr Row kGL40ReloadRows[] = {
     Sound(0.6f, "PlayGL40Reload", 0),                                   // 3
@@ -22,6 +23,9 @@ constexpr Row kGL40ReloadRows[] = {
     Picture(2.3f, R::Normal),                                           // 11
     Done(2.8f),                                                         // 13
 };
+constexpr Wait kGL40ReloadWaits[] = {
+    {0.5f}, {0.1f}, {0.1f}, {0.4f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}
+};
 constexpr Row kM203ReloadRows[] = {
     Sound(0.6f, "PlayM203Reload", 0),                                   // 2
     Picture(0.7f, R::LauncherOpen), Casing(0.7f, "Spawn40x46Shell"),    // 3
@@ -29,6 +33,9 @@ constexpr Row kM203ReloadRows[] = {
     Sound(2.2f, "PlayM203Reload", 1),                                   // 9
     Picture(2.3f, R::Normal),                                           // 10
     Done(2.8f),                                                         // 12
+};
+constexpr Wait kM203ReloadWaits[] = {
+    {0.5f}, {0.1f}, {0.1f}, {0.4f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}
 };
 constexpr Row kEGLMReloadRows[] = {
     Sound(0.6f, "PlayGL40Reload", 0),                                   // 2
@@ -38,16 +45,20 @@ constexpr Row kEGLMReloadRows[] = {
     Picture(2.3f, R::Normal),                                           // 10
     Done(2.8f),                                                         // 12
 };
+constexpr Wait kEGLMReloadWaits[] = {
+    {0.5f}, {0.1f}, {0.1f}, {0.4f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}
+};
 // No breech picture and no case.
 constexpr Row kGP25ReloadRows[] = {
     Sound(0.8f, "PlayGL40Reload", 2),  // 3
     Done(1.5f),                        // 8
 };
-constexpr List kGL40Ready{"GL40Ready", kGL40ReadyRows};
-constexpr List kGL40Reload{"GL40Reload", kGL40ReloadRows};
-constexpr List kM203Reload{"M203Reload", kM203ReloadRows};
-constexpr List kEGLMReload{"MK16EGLMReload", kEGLMReloadRows};
-constexpr List kGP25Reload{"AKMGLReload", kGP25ReloadRows};
+constexpr Wait kGP25ReloadWaits[] = {{0.5f}, {0.3f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
+constexpr List kGL40Ready{"GL40Ready", kGL40ReadyRows, kGL40ReadyWaits};
+constexpr List kGL40Reload{"GL40Reload", kGL40ReloadRows, kGL40ReloadWaits};
+constexpr List kM203Reload{"M203Reload", kM203ReloadRows, kM203ReloadWaits};
+constexpr List kEGLMReload{"MK16EGLMReload", kEGLMReloadRows, kEGLMReloadWaits};
+constexpr List kGP25Reload{"AKMGLReload", kGP25ReloadRows, kGP25ReloadWaits};
 
 std::vector<Chain> LauncherChains() {
     std::vector<Chain> c;

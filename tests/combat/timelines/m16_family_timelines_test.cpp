@@ -15,7 +15,8 @@ constexpr Row kCycleRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn556x45Shell"),  // 1
     Picture(1.0f, R::Normal).When(If::Rounds), End(1.0f),          // 2
 };
-constexpr List kCycle{"M16AutoRecharge", kCycleRows};
+constexpr Wait kCycleWaits[] = {{0.5f}, {0.5f}};
+constexpr List kCycle{"M16AutoRecharge", kCycleRows, kCycleWaits};
 
 // --- M16 and M16PSA
 
@@ -25,6 +26,9 @@ constexpr Row kM16ReadyRows[] = {
     Sound(0.65f, "PlayM16Bolt", 1),  // 6
     Picture(0.75f, R::Normal),       // 7
     Done(1.3f),                      // 11
+};
+constexpr Wait kM16ReadyWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.15f}, {0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f}
 };
 constexpr Row kM16ReloadRows[] = {
     Sound(0.1f, "PlayM16Magazine", 0),                                                          // 2
@@ -37,10 +41,15 @@ constexpr Row kM16ReloadRows[] = {
     Next(2.0f).When(If::Type0),                                                                 // 9
     Done(2.35f),                                                                                // 12
 };
+constexpr Wait kM16ReloadWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.9f}, {0.1f}, {0.1f}, {0.3f}, {0.1f, If::Type1}, {0.15f, If::Type1},
+    {0.1f, If::Type1}
+};
 constexpr Row kM16RechargeRows[] = {
     Picture(0.1f, R::Normal), Sound(0.1f, "PlayM16Bolt", 2),  // 1
     Done(0.65f),                                              // 5
 };
+constexpr Wait kM16RechargeWaits[] = {{0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f}};
 // On an empty rifle the handle is not released: HandA locks the bolt back.
 constexpr Row kM16FixRows[] = {
     Sound(1.6f, "PlayM16Bolt", 0),                                    // 4
@@ -51,6 +60,11 @@ constexpr Row kM16FixRows[] = {
     Picture(3.5f, R::BoltBack),                                       // 17
     Next(3.8f),                                                       // 19
 };
+constexpr Wait kM16FixWaits[] = {
+    {1.0f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.15f}, {0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f},
+    {0.4f, If::Empty}, {0.1f, If::Empty}, {0.1f, If::Empty}, {0.1f, If::Empty}, {0.1f, If::Empty},
+    {0.2f, If::Empty}, {0.2f, If::Empty}, {0.1f, If::Empty}
+};
 constexpr Row kM16PSAFixRows[] = {
     Sound(1.6f, "PlayM16Bolt", 0),                                    // 4
     Picture(1.7f, R::HandleBack), Casing(1.7f, "Spawn556x45Shell"),   // 5
@@ -60,11 +74,16 @@ constexpr Row kM16PSAFixRows[] = {
     Picture(3.3f, R::BoltBack),                                       // 15
     Next(3.6f),                                                       // 17
 };
-constexpr List kM16Ready{"M16Ready", kM16ReadyRows};
-constexpr List kM16Reload{"M16Reload", kM16ReloadRows, true};
-constexpr List kM16Recharge{"M16Recharge", kM16RechargeRows};
-constexpr List kM16Fix{"M16FixMalfunction", kM16FixRows};
-constexpr List kM16PSAFix{"M16PSAFixMalfunction", kM16PSAFixRows};
+constexpr Wait kM16PSAFixWaits[] = {
+    {1.0f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.15f}, {0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f},
+    {0.4f, If::Empty}, {0.1f, If::Empty}, {0.1f, If::Empty}, {0.2f, If::Empty}, {0.2f, If::Empty},
+    {0.1f, If::Empty}
+};
+constexpr List kM16Ready{"M16Ready", kM16ReadyRows, kM16ReadyWaits};
+constexpr List kM16Reload{"M16Reload", kM16ReloadRows, kM16ReloadWaits, true};
+constexpr List kM16Recharge{"M16Recharge", kM16RechargeRows, kM16RechargeWaits};
+constexpr List kM16Fix{"M16FixMalfunction", kM16FixRows, kM16FixWaits};
+constexpr List kM16PSAFix{"M16PSAFixMalfunction", kM16PSAFixRows, kM16PSAFixWaits};
 
 // --- M4, M4GL and MK18; only the M4GL's ready sequence announces its launcher
 
@@ -75,6 +94,9 @@ constexpr Row kM4ReadyRows[] = {
     Picture(0.75f, R::Normal),      // 7
     Done(1.3f),                     // 11
 };
+constexpr Wait kM4ReadyWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.15f}, {0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f}
+};
 constexpr Row kM4GLReadyRows[] = {
     Sound(0.0f, "PlayM203Reload", 1),  // 0
     Sound(0.4f, "PlayM4Bolt", 0),      // 4
@@ -82,6 +104,9 @@ constexpr Row kM4GLReadyRows[] = {
     Sound(0.65f, "PlayM4Bolt", 1),     // 6
     Picture(0.75f, R::Normal),         // 7
     Done(1.3f),                        // 11
+};
+constexpr Wait kM4GLReadyWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.15f}, {0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f}
 };
 constexpr Row kM4ReloadRows[] = {
     Sound(0.1f, "PlayM16Magazine", 0),                                                          // 2
@@ -94,10 +119,15 @@ constexpr Row kM4ReloadRows[] = {
     Next(1.9f).When(If::Type0),                                                                 // 9
     Done(2.25f),                                                                                // 12
 };
+constexpr Wait kM4ReloadWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.8f}, {0.1f}, {0.1f}, {0.3f}, {0.1f, If::Type1}, {0.15f, If::Type1},
+    {0.1f, If::Type1}
+};
 constexpr Row kM4RechargeRows[] = {
     Picture(0.1f, R::Normal), Sound(0.1f, "PlayM4Bolt", 2),  // 1
     Done(0.65f),                                             // 5
 };
+constexpr Wait kM4RechargeWaits[] = {{0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f}};
 // HandA clears the jam; on an empty rifle it then locks the bolt back.
 constexpr Row kM4FixRows[] = {
     Sound(1.5f, "PlayM4Bolt", 0),                                     // 3
@@ -108,11 +138,15 @@ constexpr Row kM4FixRows[] = {
     Picture(3.05f, R::BoltBack),                                      // 13
     Next(3.35f),                                                      // 15
 };
-constexpr List kM4Ready{"M4Ready", kM4ReadyRows};
-constexpr List kM4GLReady{"M4Ready (M4GL)", kM4GLReadyRows};
-constexpr List kM4Reload{"M4Reload", kM4ReloadRows, true};
-constexpr List kM4Recharge{"M4Recharge", kM4RechargeRows};
-constexpr List kM4Fix{"M4FixMalfunction", kM4FixRows};
+constexpr Wait kM4FixWaits[] = {
+    {1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.15f}, {0.1f}, {0.2f}, {0.1f}, {0.2f}, {0.1f}, {0.3f, If::Empty},
+    {0.1f, If::Empty}, {0.2f, If::Empty}, {0.2f, If::Empty}, {0.1f, If::Empty}
+};
+constexpr List kM4Ready{"M4Ready", kM4ReadyRows, kM4ReadyWaits};
+constexpr List kM4GLReady{"M4Ready (M4GL)", kM4GLReadyRows, kM4GLReadyWaits};
+constexpr List kM4Reload{"M4Reload", kM4ReloadRows, kM4ReloadWaits, true};
+constexpr List kM4Recharge{"M4Recharge", kM4RechargeRows, kM4RechargeWaits};
+constexpr List kM4Fix{"M4FixMalfunction", kM4FixRows, kM4FixWaits};
 
 // --- MK16 and MK16GL: no handle picture; the bolt shows back while racked
 
@@ -123,6 +157,9 @@ constexpr Row kMK16ReadyRows[] = {
     Picture(0.6f, R::Normal),        // 6
     Done(1.15f),                     // 10
 };
+constexpr Wait kMK16ReadyWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f}
+};
 constexpr Row kMK16GLReadyRows[] = {
     Sound(0.0f, "PlayGL40Reload", 1),  // 0
     Sound(0.3f, "PlaySCARBolt", 0),    // 3
@@ -130,6 +167,9 @@ constexpr Row kMK16GLReadyRows[] = {
     Sound(0.5f, "PlaySCARBolt", 1),    // 5
     Picture(0.6f, R::Normal),          // 6
     Done(1.15f),                       // 10
+};
+constexpr Wait kMK16GLReadyWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f}
 };
 constexpr Row kMK16ReloadRows[] = {
     Sound(0.1f, "PlaySCARMagazine", 0),                                                         // 2
@@ -142,10 +182,15 @@ constexpr Row kMK16ReloadRows[] = {
     Next(1.9f).When(If::Type0),                                                                 // 9
     Done(2.25f),                                                                                // 12
 };
+constexpr Wait kMK16ReloadWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.8f}, {0.1f}, {0.1f}, {0.3f}, {0.1f, If::Type1}, {0.15f, If::Type1},
+    {0.1f, If::Type1}
+};
 constexpr Row kMK16RechargeRows[] = {
     Picture(0.1f, R::Normal), Sound(0.1f, "PlaySCARBolt", 2),  // 1
     Done(0.65f),                                               // 5
 };
+constexpr Wait kMK16RechargeWaits[] = {{0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f}};
 // No lock-back: an empty rifle goes straight on to Reload(0, 0.5).
 constexpr Row kMK16FixRows[] = {
     Sound(1.5f, "PlaySCARBolt", 0),                                   // 3
@@ -154,11 +199,12 @@ constexpr Row kMK16FixRows[] = {
     Picture(1.9f, R::Normal).When(If::Rounds),                        // 6
     Done(2.45f).When(If::Rounds), Next(2.45f).When(If::Empty),        // 10
 };
-constexpr List kMK16Ready{"MK16Ready", kMK16ReadyRows};
-constexpr List kMK16GLReady{"MK16Ready (MK16GL)", kMK16GLReadyRows};
-constexpr List kMK16Reload{"MK16Reload", kMK16ReloadRows, true};
-constexpr List kMK16Recharge{"MK16Recharge", kMK16RechargeRows};
-constexpr List kMK16Fix{"MK16FixMalfunction", kMK16FixRows};
+constexpr Wait kMK16FixWaits[] = {{1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.2f}, {0.1f}, {0.2f}, {0.1f}, {0.15f}, {0.1f}};
+constexpr List kMK16Ready{"MK16Ready", kMK16ReadyRows, kMK16ReadyWaits};
+constexpr List kMK16GLReady{"MK16Ready (MK16GL)", kMK16GLReadyRows, kMK16GLReadyWaits};
+constexpr List kMK16Reload{"MK16Reload", kMK16ReloadRows, kMK16ReloadWaits, true};
+constexpr List kMK16Recharge{"MK16Recharge", kMK16RechargeRows, kMK16RechargeWaits};
+constexpr List kMK16Fix{"MK16FixMalfunction", kMK16FixRows, kMK16FixWaits};
 
 constexpr MagazineKind Rifle(BotType kind, const List* ready, const List* reload, const List* recharge,
                              const List* fix, float fixReloadDelay) {

@@ -22,6 +22,7 @@ constexpr Row kM590ReadyRows[] = {
     Picture(0.5f, R::Normal),          // 6
     Done(0.8f),                        // 8
 };
+constexpr Wait kM590ReadyWaits[] = {{0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}};
 constexpr Row kM590PumpRows[] = {
     Sound(0.6f, "PlayM590Reload", 0),                                // 3
     Picture(0.7f, R::PumpBack), Casing(0.7f, "SpawnShotgunShell"),   // 4
@@ -29,6 +30,7 @@ constexpr Row kM590PumpRows[] = {
     Picture(0.9f, R::Normal),                                        // 6
     Done(1.2f),                                                      // 8
 };
+constexpr Wait kM590PumpWaits[] = {{0.5f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}};
 // Pump back (the last case out), one shell through the open action, pump forward.
 constexpr Row kM590ReloadRows[] = {
     Sound(0.7f, "PlayM590Reload", 0),                                // 3
@@ -40,6 +42,9 @@ constexpr Row kM590ReloadRows[] = {
     Next(2.3f).When(If::GoesOn),                                     // 11
     Done(2.4f),                                                      // 12
 };
+constexpr Wait kM590ReloadWaits[] = {
+    {0.5f}, {0.2f}, {0.1f}, {0.2f}, {0.4f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}
+};
 constexpr Row kM590PSAReloadRows[] = {
     Sound(0.6f, "PlayM590Reload", 0),                                // 3
     Picture(0.7f, R::PumpBack), Casing(0.7f, "SpawnShotgunShell"),   // 4
@@ -50,11 +55,18 @@ constexpr Row kM590PSAReloadRows[] = {
     Next(2.0f).When(If::GoesOn),                                     // 11
     Done(2.1f),                                                      // 12
 };
+constexpr Wait kM590PSAReloadWaits[] = {
+    {0.5f}, {0.1f}, {0.1f}, {0.2f}, {0.3f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}
+};
 constexpr Row kM590StartLoadRows[] = {
     Sound(0.7f, "PlayM590LoadAmmo", 0),  // 5
     AddRounds(0.9f, 1),                  // 7
     Next(1.1f).When(If::GoesOn),         // 8
     Done(1.5f),                          // 11
+};
+constexpr Wait kM590StartLoadWaits[] = {
+    {0.1f}, {0.2f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}, {0.2f, If::Closes},
+    {0.1f, If::Closes}
 };
 constexpr Row kM590PSAStartLoadRows[] = {
     Sound(0.5f, "PlayM590LoadAmmo", 0),  // 5
@@ -62,17 +74,27 @@ constexpr Row kM590PSAStartLoadRows[] = {
     Next(0.9f).When(If::GoesOn),         // 8
     Done(1.3f),                          // 11
 };
+constexpr Wait kM590PSAStartLoadWaits[] = {
+    {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}, {0.2f, If::Closes},
+    {0.1f, If::Closes}
+};
 constexpr Row kM590LoopRows[] = {
     Sound(0.4f, "PlayM590LoadAmmo", 0),  // 4
     AddRounds(0.6f, 1),                  // 6
     Next(0.8f).When(If::GoesOn),         // 7
     Done(1.2f),                          // 10
 };
+constexpr Wait kM590LoopWaits[] = {
+    {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}, {0.2f, If::Closes}, {0.1f, If::Closes}
+};
 constexpr Row kM590PSALoopRows[] = {
     Sound(0.3f, "PlayM590LoadAmmo", 0),  // 4
     AddRounds(0.5f, 1),                  // 6
     Next(0.7f).When(If::GoesOn),         // 7
     Done(1.1f),                          // 10
+};
+constexpr Wait kM590PSALoopWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}, {0.2f, If::Closes}, {0.1f, If::Closes}
 };
 
 // --- M870: the pump and every reload wait 0.4 s first
@@ -84,6 +106,7 @@ constexpr Row kM870ReadyRows[] = {
     Picture(0.5f, R::Normal),          // 6
     Done(0.8f),                        // 8
 };
+constexpr Wait kM870ReadyWaits[] = {{0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}};
 constexpr Row kM870PumpRows[] = {
     Sound(0.5f, "PlayM870Reload", 0),                                // 3
     Picture(0.6f, R::PumpBack), Casing(0.6f, "SpawnShotgunShell"),   // 4
@@ -91,6 +114,7 @@ constexpr Row kM870PumpRows[] = {
     Picture(0.8f, R::Normal),                                        // 6
     Done(1.1f),                                                      // 8
 };
+constexpr Wait kM870PumpWaits[] = {{0.4f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}};
 // Type 0: the action first (A3 to A10); any other Type: the tube first (T3 to T12).
 constexpr Row kM870ReloadRows[] = {
     Sound(0.5f, "PlayM870Reload", 0).When(If::Type0),                                            // A3
@@ -107,6 +131,12 @@ constexpr Row kM870ReloadRows[] = {
     Next(1.8f).When(If::GoesOn),                                                                 // closing 1
     Done(1.9f),                                                                                  // closing 2
 };
+constexpr Wait kM870ReloadWaits[] = {
+    {0.4f}, {0.1f}, {0.1f, If::Type0}, {0.2f, If::Type0}, {0.2f, If::Type0}, {0.1f, If::Type0},
+    {0.3f, If::Type0}, {0.1f, If::Type0}, {0.1f, If::Type0}, {0.2f, If::Type0}, {0.2f, If::Type1},
+    {0.1f, If::Type1}, {0.1f, If::Type1}, {0.2f, If::Type1}, {0.1f, If::Type1}, {0.1f, If::Type1},
+    {0.1f, If::Type1}, {0.1f, If::Type1}, {0.1f, If::Type1}, {0.2f, If::Type1}, {0.1f, If::Closes}
+};
 // The M870's and the MR133's top-up and further shells.
 constexpr Row kShortStartLoadRows[] = {
     Sound(0.5f, "PlayM590LoadAmmo", 0),  // 5
@@ -114,11 +144,18 @@ constexpr Row kShortStartLoadRows[] = {
     Next(0.9f).When(If::GoesOn),         // 8
     Done(1.3f),                          // 11
 };
+constexpr Wait kShortStartLoadWaits[] = {
+    {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}, {0.2f, If::Closes},
+    {0.1f, If::Closes}
+};
 constexpr Row kShortLoopRows[] = {
     Sound(0.3f, "PlayM590LoadAmmo", 0),  // 4
     AddRounds(0.5f, 1),                  // 6
     Next(0.7f).When(If::GoesOn),         // 7
     Done(1.1f),                          // 10
+};
+constexpr Wait kShortLoopWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}, {0.2f, If::Closes}, {0.1f, If::Closes}
 };
 
 // --- MR133: the pump-forward sound comes with the pump-back picture; its
@@ -130,12 +167,14 @@ constexpr Row kMR133ReadyRows[] = {
     Picture(0.5f, R::Normal),                                            // 5
     Done(0.8f),                                                          // 7
 };
+constexpr Wait kMR133ReadyWaits[] = {{0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.2f}, {0.1f}};
 constexpr Row kMR133PumpRows[] = {
     Sound(0.5f, "PlayMR133Reload", 0),                                                                // 3
     Picture(0.6f, R::PumpBack), Casing(0.6f, "SpawnShotgunShell"), Sound(0.6f, "PlayMR133Reload", 1),  // 4
     Picture(0.8f, R::Normal),                                                                         // 5
     Done(1.1f),                                                                                       // 7
 };
+constexpr Wait kMR133PumpWaits[] = {{0.4f}, {0.1f}, {0.1f}, {0.2f}, {0.2f}, {0.1f}};
 constexpr Row kMR133ReloadRows[] = {
     Sound(0.8f, "PlayM590LoadAmmo", 0),                                                               // 5
     AddRounds(1.0f, 1),                                                                               // 7
@@ -144,6 +183,10 @@ constexpr Row kMR133ReloadRows[] = {
     Picture(1.7f, R::Normal),                                                                         // 12
     Next(1.9f).When(If::GoesOn),                                                                      // 13
     Done(2.0f),                                                                                       // 14
+};
+constexpr Wait kMR133ReloadWaits[] = {
+    {0.4f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.2f},
+    {0.1f, If::Closes}
 };
 
 struct PumpKind {
@@ -158,22 +201,22 @@ struct PumpKind {
     std::vector<int> loadOrders;  // the Types of a reload from empty
 };
 
-constexpr List kM590Ready{"M590Ready", kM590ReadyRows};
-constexpr List kM590Pump{"M590Pump", kM590PumpRows};
-constexpr List kM590Reload{"M590Reload", kM590ReloadRows};
-constexpr List kM590PSAReload{"M590PSAReload", kM590PSAReloadRows};
-constexpr List kM590StartLoad{"M590StartLoad", kM590StartLoadRows};
-constexpr List kM590PSAStartLoad{"M590PSAStartLoad", kM590PSAStartLoadRows};
-constexpr List kM590Loop{"M590LoadAmmoLoop", kM590LoopRows};
-constexpr List kM590PSALoop{"M590PSALoadAmmoLoop", kM590PSALoopRows};
-constexpr List kM870Ready{"M870Ready", kM870ReadyRows};
-constexpr List kM870Pump{"M870Pump", kM870PumpRows};
-constexpr List kM870Reload{"M870Reload", kM870ReloadRows};
-constexpr List kShortStartLoad{"M870StartLoad", kShortStartLoadRows};
-constexpr List kShortLoop{"M870LoadAmmoLoop", kShortLoopRows};
-constexpr List kMR133Ready{"MR133Ready", kMR133ReadyRows};
-constexpr List kMR133Pump{"MR133Pump", kMR133PumpRows};
-constexpr List kMR133Reload{"MR133Reload", kMR133ReloadRows};
+constexpr List kM590Ready{"M590Ready", kM590ReadyRows, kM590ReadyWaits};
+constexpr List kM590Pump{"M590Pump", kM590PumpRows, kM590PumpWaits};
+constexpr List kM590Reload{"M590Reload", kM590ReloadRows, kM590ReloadWaits};
+constexpr List kM590PSAReload{"M590PSAReload", kM590PSAReloadRows, kM590PSAReloadWaits};
+constexpr List kM590StartLoad{"M590StartLoad", kM590StartLoadRows, kM590StartLoadWaits};
+constexpr List kM590PSAStartLoad{"M590PSAStartLoad", kM590PSAStartLoadRows, kM590PSAStartLoadWaits};
+constexpr List kM590Loop{"M590LoadAmmoLoop", kM590LoopRows, kM590LoopWaits};
+constexpr List kM590PSALoop{"M590PSALoadAmmoLoop", kM590PSALoopRows, kM590PSALoopWaits};
+constexpr List kM870Ready{"M870Ready", kM870ReadyRows, kM870ReadyWaits};
+constexpr List kM870Pump{"M870Pump", kM870PumpRows, kM870PumpWaits};
+constexpr List kM870Reload{"M870Reload", kM870ReloadRows, kM870ReloadWaits};
+constexpr List kShortStartLoad{"M870StartLoad", kShortStartLoadRows, kShortStartLoadWaits};
+constexpr List kShortLoop{"M870LoadAmmoLoop", kShortLoopRows, kShortLoopWaits};
+constexpr List kMR133Ready{"MR133Ready", kMR133ReadyRows, kMR133ReadyWaits};
+constexpr List kMR133Pump{"MR133Pump", kMR133PumpRows, kMR133PumpWaits};
+constexpr List kMR133Reload{"MR133Reload", kMR133ReloadRows, kMR133ReloadWaits};
 
 // A loading list with the shells that follow it while nothing is in sight.
 void LoadUntilFull(std::vector<Leg>& legs, const PumpKind& k, Leg first, int rounds) {
@@ -217,6 +260,7 @@ constexpr Row kM12KReadyType1Rows[] = {
     Picture(0.6f, R::Normal),        // 6
     Done(1.2f),                      // 10
 };
+constexpr Wait kM12KReadyType1Waits[] = {{0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.2f}};
 constexpr Row kM12KReadyType2Rows[] = {
     Sound(0.3f, "PlayM12KBolt", 0),  // 4
     Picture(0.4f, R::BoltBack),      // 5
@@ -224,16 +268,23 @@ constexpr Row kM12KReadyType2Rows[] = {
     Picture(0.6f, R::Normal),        // 7
     Done(1.2f),                      // 11
 };
+constexpr Wait kM12KReadyType2Waits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.2f}
+};
 constexpr Row kM12KCycleRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "SpawnShotgunShell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                            // 3
 };
+constexpr Wait kM12KCycleWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kM12KFixRows[] = {
     Sound(1.6f, "PlayM12KBolt", 0),                                 // 5
     Picture(1.7f, R::BoltBack), Casing(1.7f, "SpawnShotgunShell"),  // 6
     Sound(1.8f, "PlayM12KBolt", 1),                                 // 7
     Picture(1.9f, R::Normal),                                       // 8
     Done(2.5f).When(If::Rounds), Next(2.5f).When(If::Empty),        // 12
+};
+constexpr Wait kM12KFixWaits[] = {
+    {1.0f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.2f}, {0.1f}
 };
 constexpr Row kM12KReloadRows[] = {
     Sound(0.1f, "PlayM12KMagazine", 0),                                                    // 3
@@ -244,6 +295,9 @@ constexpr Row kM12KReloadRows[] = {
     Next(2.2f).When(If::Type0),                                                            // 12
     Done(2.3f),                                                                            // 13
 };
+constexpr Wait kM12KReloadWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.8f}, {0.1f}, {0.1f}, {0.3f}, {0.1f}, {0.2f}, {0.1f, If::Type1}
+};
 // Type1 and Type2 differ only in the hand that racks.
 constexpr Row kM12KRechargeRows[] = {
     Sound(0.3f, "PlayM12KBolt", 0),  // 4
@@ -252,12 +306,15 @@ constexpr Row kM12KRechargeRows[] = {
     Picture(0.6f, R::Normal),        // 7
     Done(1.2f),                      // 11
 };
-constexpr List kM12KReadyType1{"M12KReadyType1", kM12KReadyType1Rows};
-constexpr List kM12KReadyType2{"M12KReadyType2", kM12KReadyType2Rows};
-constexpr List kM12KCycle{"M12KAutoRecharge", kM12KCycleRows};
-constexpr List kM12KFix{"M12KFixMalfunction", kM12KFixRows};
-constexpr List kM12KReload{"M12KReload", kM12KReloadRows, true};
-constexpr List kM12KRecharge{"M12KRecharge", kM12KRechargeRows};
+constexpr Wait kM12KRechargeWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.2f}, {0.1f}
+};
+constexpr List kM12KReadyType1{"M12KReadyType1", kM12KReadyType1Rows, kM12KReadyType1Waits};
+constexpr List kM12KReadyType2{"M12KReadyType2", kM12KReadyType2Rows, kM12KReadyType2Waits};
+constexpr List kM12KCycle{"M12KAutoRecharge", kM12KCycleRows, kM12KCycleWaits};
+constexpr List kM12KFix{"M12KFixMalfunction", kM12KFixRows, kM12KFixWaits};
+constexpr List kM12KReload{"M12KReload", kM12KReloadRows, kM12KReloadWaits, true};
+constexpr List kM12KRecharge{"M12KRecharge", kM12KRechargeRows, kM12KRechargeWaits};
 
 const MagazineKind kM12K{BotType::M12K, 5, Readies::ByType, {&kM12KReadyType1, &kM12KReadyType2}, &kM12KCycle,
                          &kM12KReload, {&kM12KRecharge, &kM12KRecharge}, &kM12KFix, 0.5f};

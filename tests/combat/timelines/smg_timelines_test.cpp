@@ -19,10 +19,12 @@ constexpr Row kMP5ReadyRows[] = {
     Picture(0.5f, R::Normal),               // 6
     Done(1.0f),                             // 10
 };
+constexpr Wait kMP5ReadyWaits[] = {{0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}};
 constexpr Row kMP5AutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn9x19Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                         // 3
 };
+constexpr Wait kMP5AutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kMP5FixRows[] = {
     Sound(1.3f, "PlayMP5Bolt", 0),                                // 3
     Picture(1.4f, R::BoltBack), Casing(1.4f, "Spawn9x19Shell"),   // 4
@@ -30,6 +32,7 @@ constexpr Row kMP5FixRows[] = {
     Picture(1.6f, R::Normal),                                     // 6
     Done(2.0f).When(If::Rounds), Next(2.0f).When(If::Empty),      // 10
 };
+constexpr Wait kMP5FixWaits[] = {{1.0f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr Row kMP5ReloadRows[] = {
     Sound(0.0f, "PlayMP5Magazine", 0),                                                   // 2
     Sound(0.1f, "PlayMP5Magazine", 1), Picture(0.1f, R::MagazineOut),                    // 3
@@ -39,6 +42,9 @@ constexpr Row kMP5ReloadRows[] = {
     Next(1.95f).When(If::Type0),                                                         // 8
     Done(2.15f),                                                                         // 10
 };
+constexpr Wait kMP5ReloadWaits[] = {
+    {0.1f}, {0.3f}, {0.8f}, {0.2f}, {0.15f}, {0.4f}, {0.1f, If::Type1}, {0.1f, If::Type1}
+};
 constexpr Row kMP5RechargeRows[] = {
     Sound(0.1f, "PlayMP5Bolt", 0),  // 2
     Picture(0.2f, R::BoltBack),     // 3
@@ -46,11 +52,12 @@ constexpr Row kMP5RechargeRows[] = {
     Picture(0.4f, R::Normal),       // 5
     Done(0.8f),                     // 9
 };
-constexpr List kMP5Ready{"MP5Ready", kMP5ReadyRows};
-constexpr List kMP5AutoRecharge{"MP5AutoRecharge", kMP5AutoRechargeRows};
-constexpr List kMP5Fix{"MP5FixMalfunction", kMP5FixRows};
-constexpr List kMP5Reload{"MP5Reload", kMP5ReloadRows, true};
-constexpr List kMP5Recharge{"MP5Recharge", kMP5RechargeRows};
+constexpr Wait kMP5RechargeWaits[] = {{0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}};
+constexpr List kMP5Ready{"MP5Ready", kMP5ReadyRows, kMP5ReadyWaits};
+constexpr List kMP5AutoRecharge{"MP5AutoRecharge", kMP5AutoRechargeRows, kMP5AutoRechargeWaits};
+constexpr List kMP5Fix{"MP5FixMalfunction", kMP5FixRows, kMP5FixWaits};
+constexpr List kMP5Reload{"MP5Reload", kMP5ReloadRows, kMP5ReloadWaits, true};
+constexpr List kMP5Recharge{"MP5Recharge", kMP5RechargeRows, kMP5RechargeWaits};
 
 // --- MP7A1 and MP7A2: the same steps; the twins' fetch and release waits differ
 
@@ -61,11 +68,13 @@ constexpr Row kMP7ReadyRows[] = {
     Picture(0.5f, R::Normal),        // 6
     Done(1.0f),                      // 10
 };
+constexpr Wait kMP7ReadyWaits[] = {{0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}};
 // The bolt stays back after the last round.
 constexpr Row kMP7AutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn46x30Shell"),  // 2
     Picture(1.0f, R::Normal).When(If::Rounds), End(1.0f),         // 3
 };
+constexpr Wait kMP7AutoRechargeWaits[] = {{0.5f}, {0.5f}};
 // With no round left the bolt is not released but locked back, then Reload(0, 0.2).
 constexpr Row kMP7FixRows[] = {
     Sound(1.1f, "PlayMP7Bolt", 0),                                   // 3
@@ -74,6 +83,9 @@ constexpr Row kMP7FixRows[] = {
     Picture(1.4f, R::Normal).When(If::Rounds),                       // 6
     Done(1.8f).When(If::Rounds),                                     // 9
     Picture(2.1f, R::BoltBack), Next(2.1f),                          // 11
+};
+constexpr Wait kMP7FixWaits[] = {
+    {0.8f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f, If::Empty}, {0.2f, If::Empty}
 };
 constexpr Row kMP7A1ReloadRows[] = {
     Sound(0.0f, "PlayMPXMagazine", 0),                                                          // 2
@@ -86,6 +98,9 @@ constexpr Row kMP7A1ReloadRows[] = {
     Next(2.0f).When(If::Type0),                                                                 // 9
     Done(2.2f),                                                                                 // 11
 };
+constexpr Wait kMP7A1ReloadWaits[] = {
+    {0.1f}, {0.3f}, {0.8f}, {0.2f}, {0.1f}, {0.1f}, {0.4f}, {0.1f, If::Type1}, {0.1f, If::Type1}
+};
 constexpr Row kMP7A2ReloadRows[] = {
     Sound(0.0f, "PlayMPXMagazine", 0),                                                          // 2
     Sound(0.1f, "PlayMPXMagazine", 1),                                                          // 3
@@ -97,22 +112,27 @@ constexpr Row kMP7A2ReloadRows[] = {
     Next(1.9f).When(If::Type0),                                                                 // 9
     Done(2.1f),                                                                                 // 11
 };
+constexpr Wait kMP7A2ReloadWaits[] = {
+    {0.1f}, {0.3f}, {0.7f}, {0.2f}, {0.1f}, {0.1f}, {0.4f}, {0.1f, If::Type1}, {0.1f, If::Type1}
+};
 // The release only: no pull on the handle.
 constexpr Row kMP7A1RechargeRows[] = {
     Picture(0.0f, R::Normal), Sound(0.0f, "PlayMP7Bolt", 2),  // 1
     Done(0.6f),                                               // 4
 };
+constexpr Wait kMP7A1RechargeWaits[] = {{0.4f}, {0.1f}, {0.1f}};
 constexpr Row kMP7A2RechargeRows[] = {
     Picture(0.0f, R::Normal), Sound(0.0f, "PlayMP7Bolt", 2),  // 1
     Done(0.5f),                                               // 4
 };
-constexpr List kMP7Ready{"MP7Ready", kMP7ReadyRows};
-constexpr List kMP7AutoRecharge{"MP7AutoRecharge", kMP7AutoRechargeRows};
-constexpr List kMP7Fix{"MP7FixMalfunction", kMP7FixRows};
-constexpr List kMP7A1Reload{"MP7A1Reload", kMP7A1ReloadRows, true};
-constexpr List kMP7A2Reload{"MP7A2Reload", kMP7A2ReloadRows, true};
-constexpr List kMP7A1Recharge{"MP7A1Recharge", kMP7A1RechargeRows};
-constexpr List kMP7A2Recharge{"MP7A2Recharge", kMP7A2RechargeRows};
+constexpr Wait kMP7A2RechargeWaits[] = {{0.3f}, {0.1f}, {0.1f}};
+constexpr List kMP7Ready{"MP7Ready", kMP7ReadyRows, kMP7ReadyWaits};
+constexpr List kMP7AutoRecharge{"MP7AutoRecharge", kMP7AutoRechargeRows, kMP7AutoRechargeWaits};
+constexpr List kMP7Fix{"MP7FixMalfunction", kMP7FixRows, kMP7FixWaits};
+constexpr List kMP7A1Reload{"MP7A1Reload", kMP7A1ReloadRows, kMP7A1ReloadWaits, true};
+constexpr List kMP7A2Reload{"MP7A2Reload", kMP7A2ReloadRows, kMP7A2ReloadWaits, true};
+constexpr List kMP7A1Recharge{"MP7A1Recharge", kMP7A1RechargeRows, kMP7A1RechargeWaits};
+constexpr List kMP7A2Recharge{"MP7A2Recharge", kMP7A2RechargeRows, kMP7A2RechargeWaits};
 
 // --- P90
 
@@ -123,10 +143,12 @@ constexpr Row kP90ReadyRows[] = {
     Picture(0.5f, R::Normal),       // 6
     Done(1.0f),                     // 10
 };
+constexpr Wait kP90ReadyWaits[] = {{0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}};
 // Half a cycle, then the case: no picture swap.
 constexpr Row kP90AutoRechargeRows[] = {
     Casing(0.5f, "Spawn57x28Shell"), End(0.5f),  // 2
 };
+constexpr Wait kP90AutoRechargeWaits[] = {{0.5f}};
 constexpr Row kP90FixRows[] = {
     Sound(1.1f, "PlayP90Bolt", 0),                                // 3
     Picture(1.2f, R::BoltBack), Casing(1.2f, "Spawn57x28Shell"),  // 4
@@ -134,6 +156,7 @@ constexpr Row kP90FixRows[] = {
     Picture(1.4f, R::Normal),                                     // 6
     Done(2.0f).When(If::Rounds), Next(2.0f).When(If::Empty),      // 10
 };
+constexpr Wait kP90FixWaits[] = {{1.0f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr Row kP90ReloadRows[] = {
     Sound(0.1f, "PlayMPXMagazine", 0),                                                    // 3
     Sound(0.2f, "PlayP90Magazine", 0), Picture(0.2f, R::MagazineOut),                     // 4
@@ -143,6 +166,10 @@ constexpr Row kP90ReloadRows[] = {
     Next(1.8f).When(If::Type0),                                                           // 10
     Done(2.2f),                                                                           // 14
 };
+constexpr Wait kP90ReloadWaits[] = {
+    {0.1f}, {0.1f}, {0.4f}, {0.7f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Type1}, {0.1f, If::Type1},
+    {0.1f, If::Type1}, {0.1f, If::Type1}
+};
 constexpr Row kP90RechargeRows[] = {
     Sound(0.3f, "PlayP90Bolt", 0),  // 4
     Picture(0.4f, R::BoltBack),     // 5
@@ -150,11 +177,14 @@ constexpr Row kP90RechargeRows[] = {
     Picture(0.6f, R::Normal),       // 7
     Done(1.2f),                     // 11
 };
-constexpr List kP90Ready{"P90Ready", kP90ReadyRows};
-constexpr List kP90AutoRecharge{"P90AutoRecharge", kP90AutoRechargeRows};
-constexpr List kP90Fix{"P90FixMalfunction", kP90FixRows};
-constexpr List kP90Reload{"P90Reload", kP90ReloadRows, true};
-constexpr List kP90Recharge{"P90Recharge", kP90RechargeRows};
+constexpr Wait kP90RechargeWaits[] = {
+    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}
+};
+constexpr List kP90Ready{"P90Ready", kP90ReadyRows, kP90ReadyWaits};
+constexpr List kP90AutoRecharge{"P90AutoRecharge", kP90AutoRechargeRows, kP90AutoRechargeWaits};
+constexpr List kP90Fix{"P90FixMalfunction", kP90FixRows, kP90FixWaits};
+constexpr List kP90Reload{"P90Reload", kP90ReloadRows, kP90ReloadWaits, true};
+constexpr List kP90Recharge{"P90Recharge", kP90RechargeRows, kP90RechargeWaits};
 
 // --- PP1901: the five racking lists share their steps; their waits differ by
 // use. Type1 (HandA racks) and Type2 (HandB) differ only in their hands.
@@ -166,6 +196,7 @@ constexpr Row kPP1901ReadyRows[] = {
     Picture(0.5f, R::Normal),       // 6
     Done(1.0f),                     // 10
 };
+constexpr Wait kPP1901ReadyWaits[] = {{0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}};
 constexpr Row kPP1901RechargeRows[] = {
     Sound(0.4f, "PlayAKMBolt", 0),  // 3
     Picture(0.5f, R::BoltBack),     // 4
@@ -173,6 +204,7 @@ constexpr Row kPP1901RechargeRows[] = {
     Picture(0.7f, R::Normal),       // 6
     Done(1.3f),                     // 10
 };
+constexpr Wait kPP1901RechargeWaits[] = {{0.2f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.2f}};
 constexpr Row kPP1901FixRows[] = {
     Sound(1.4f, "PlayAKMBolt", 0),                                // 3
     Picture(1.5f, R::BoltBack), Casing(1.5f, "Spawn9x19Shell"),   // 4
@@ -180,11 +212,13 @@ constexpr Row kPP1901FixRows[] = {
     Picture(1.7f, R::Normal),                                     // 6
     Done(2.3f).When(If::Rounds), Next(2.3f).When(If::Empty),      // 10
 };
+constexpr Wait kPP1901FixWaits[] = {{1.0f}, {0.4f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.2f}};
 // Always back to the normal picture.
 constexpr Row kPP1901AutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn9x19Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                         // 3
 };
+constexpr Wait kPP1901AutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kPP1901ReloadRows[] = {
     Sound(0.0f, "PlayMPXMagazine", 0),                                                    // 2
     Sound(0.1f, "PlayMPXMagazine", 1),                                                    // 3
@@ -194,11 +228,15 @@ constexpr Row kPP1901ReloadRows[] = {
     Next(1.7f).When(If::Type0),                                                           // 9
     Done(2.2f),                                                                           // 13
 };
-constexpr List kPP1901Ready{"PP1901Ready", kPP1901ReadyRows};
-constexpr List kPP1901Recharge{"PP1901Recharge", kPP1901RechargeRows};
-constexpr List kPP1901Fix{"PP1901FixMalfunction", kPP1901FixRows};
-constexpr List kPP1901AutoRecharge{"PP1901AutoRecharge", kPP1901AutoRechargeRows};
-constexpr List kPP1901Reload{"PP1901Reload", kPP1901ReloadRows, true};
+constexpr Wait kPP1901ReloadWaits[] = {
+    {0.1f}, {0.1f}, {0.3f}, {0.8f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Type1}, {0.1f, If::Type1},
+    {0.1f, If::Type1}, {0.2f, If::Type1}
+};
+constexpr List kPP1901Ready{"PP1901Ready", kPP1901ReadyRows, kPP1901ReadyWaits};
+constexpr List kPP1901Recharge{"PP1901Recharge", kPP1901RechargeRows, kPP1901RechargeWaits};
+constexpr List kPP1901Fix{"PP1901FixMalfunction", kPP1901FixRows, kPP1901FixWaits};
+constexpr List kPP1901AutoRecharge{"PP1901AutoRecharge", kPP1901AutoRechargeRows, kPP1901AutoRechargeWaits};
+constexpr List kPP1901Reload{"PP1901Reload", kPP1901ReloadRows, kPP1901ReloadWaits, true};
 
 // --- SR2M
 
@@ -209,10 +247,12 @@ constexpr Row kSR2MReadyRows[] = {
     Picture(0.5f, R::Normal),       // 6
     Done(1.0f),                     // 10
 };
+constexpr Wait kSR2MReadyWaits[] = {{0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}};
 constexpr Row kSR2MAutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn9x21Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                         // 3
 };
+constexpr Wait kSR2MAutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kSR2MFixRows[] = {
     Sound(1.4f, "PlayAKMBolt", 0),                                // 3
     Picture(1.5f, R::BoltBack), Casing(1.5f, "Spawn9x21Shell"),   // 4
@@ -220,6 +260,7 @@ constexpr Row kSR2MFixRows[] = {
     Picture(1.7f, R::Normal),                                     // 6
     Done(2.3f).When(If::Rounds), Next(2.3f).When(If::Empty),      // 10
 };
+constexpr Wait kSR2MFixWaits[] = {{1.0f}, {0.4f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.2f}};
 constexpr Row kSR2MReloadRows[] = {
     Sound(0.0f, "PlayMPXMagazine", 0),                                                    // 2
     Sound(0.1f, "PlaySR2MMagazine", 0),                                                   // 3
@@ -229,6 +270,10 @@ constexpr Row kSR2MReloadRows[] = {
     Next(1.6f).When(If::Type0),                                                           // 9
     Done(2.1f),                                                                           // 13
 };
+constexpr Wait kSR2MReloadWaits[] = {
+    {0.1f}, {0.1f}, {0.2f}, {0.7f}, {0.2f}, {0.1f}, {0.2f}, {0.1f, If::Type1}, {0.1f, If::Type1},
+    {0.1f, If::Type1}, {0.2f, If::Type1}
+};
 constexpr Row kSR2MRechargeRows[] = {
     Sound(0.3f, "PlayAKMBolt", 0),  // 3
     Picture(0.4f, R::BoltBack),     // 4
@@ -236,11 +281,12 @@ constexpr Row kSR2MRechargeRows[] = {
     Picture(0.6f, R::Normal),       // 6
     Done(1.1f),                     // 10
 };
-constexpr List kSR2MReady{"SR2MReady", kSR2MReadyRows};
-constexpr List kSR2MAutoRecharge{"SR2MAutoRecharge", kSR2MAutoRechargeRows};
-constexpr List kSR2MFix{"SR2MFixMalfunction", kSR2MFixRows};
-constexpr List kSR2MReload{"SR2MReload", kSR2MReloadRows, true};
-constexpr List kSR2MRecharge{"SR2MRecharge", kSR2MRechargeRows};
+constexpr Wait kSR2MRechargeWaits[] = {{0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}};
+constexpr List kSR2MReady{"SR2MReady", kSR2MReadyRows, kSR2MReadyWaits};
+constexpr List kSR2MAutoRecharge{"SR2MAutoRecharge", kSR2MAutoRechargeRows, kSR2MAutoRechargeWaits};
+constexpr List kSR2MFix{"SR2MFixMalfunction", kSR2MFixRows, kSR2MFixWaits};
+constexpr List kSR2MReload{"SR2MReload", kSR2MReloadRows, kSR2MReloadWaits, true};
+constexpr List kSR2MRecharge{"SR2MRecharge", kSR2MRechargeRows, kSR2MRechargeWaits};
 
 const MagazineKind kSmgs[] = {
     {BotType::MP5, 30, Readies::Plain, {&kMP5Ready, &kMP5Ready}, &kMP5AutoRecharge, &kMP5Reload,
