@@ -43,8 +43,13 @@ inline DryRun Walk(BotType kind, Slot slot, StepArgs args, DryUnit unit) {
 }
 
 // What a row's step tests: the list's Type, HandChoice, BoltOpen, the rounds at
-// that moment, or whether a pump goes on loading after the shell.
-enum class If : uint8_t { Always, Type0, Type1, Hand0, Hand1, Open, Closed, Rounds, Empty, GoesOn, Closes };
+// that moment, whether a pump goes on loading after the shell, or whether the
+// unit is the launcher twin of the rifle whose lists it plays.
+enum class If : uint8_t { Always, Type0, Type1, Hand0, Hand1, Open, Closed, Rounds, Empty, GoesOn, Closes, Twin };
+
+inline bool IsLauncherTwin(BotType k) {
+    return k == BotType::M4GL || k == BotType::AKMGL || k == BotType::AK12GL || k == BotType::MK16GL;
+}
 
 enum class Mark : uint8_t { Event, Next, Done, End };
 
@@ -86,6 +91,9 @@ struct Wait {
     If also = If::Always;
 };
 
+// The two halves of an action cycle of 1 s.
+inline constexpr Wait kHalfCycles[] = {{0.5f}, {0.5f}};
+
 struct List {
     const char* name;
     std::span<const Row> rows;
@@ -124,8 +132,9 @@ struct Event {
 
 inline long Tick(float seconds) { return std::lround(seconds * 10000.0); }
 
-inline bool Holds(If when, const Leg& p, int rounds) {
+inline bool Holds(If when, const Leg& p, int rounds, BotType kind) {
     switch (when) {
+        case If::Twin: return IsLauncherTwin(kind);
         case If::Always: return true;
         case If::Type0: return p.type == 0;
         case If::Type1: return p.type == 1;
@@ -159,13 +168,13 @@ inline Expectation Expected(const Chain& c, std::vector<std::string>& problems) 
         float waited = lead;
         if (p.list->leadsWithDelay) x.waits.push_back(p.delay);
         for (const Wait& w : p.list->waits)
-            if (Holds(w.when, p, rounds) && Holds(w.also, p, rounds)) {
+            if (Holds(w.when, p, rounds, c.kind) && Holds(w.also, p, rounds, c.kind)) {
                 x.waits.push_back(w.seconds);
                 waited += w.seconds;
             }
         bool ended = false;
         for (const Row& r : p.list->rows) {
-            if (!Holds(r.when, p, rounds) || !Holds(r.also, p, rounds)) continue;
+            if (!Holds(r.when, p, rounds, c.kind) || !Holds(r.also, p, rounds, c.kind)) continue;
             const float at = start + lead + r.at;
             if (r.mark == Mark::Event && r.what == DryWhat::Rounds) rounds = r.add ? rounds + r.value : r.value;
             if (r.mark != Mark::Next && r.mark != Mark::End)

@@ -38,7 +38,6 @@ constexpr Row kAKMAutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn762x39Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                           // 3
 };
-constexpr Wait kAKMAutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kAKMFixRows[] = {
     Sound(1.5f, "PlayAKMBolt", 0),                                  // 4
     Picture(1.6f, R::BoltBack), Casing(1.6f, "Spawn762x39Shell"),   // 5
@@ -46,7 +45,7 @@ constexpr Row kAKMFixRows[] = {
     Picture(2.0f, R::Normal),                                       // 7
     Done(2.6f).When(If::Rounds), Next(2.6f).When(If::Empty),        // 11
 };
-constexpr Wait kAKMFixWaits[] = {{1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.3f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
+constexpr Wait kAKFixWaits[] = {{1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.3f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr Row kAKMReloadRows[] = {
     Sound(0.1f, "PlayAKMMagazine", 0),                                                    // 3
     Sound(0.2f, "PlayAKMMagazine", 1), Picture(0.2f, R::MagazineOut),                     // 4
@@ -56,12 +55,12 @@ constexpr Row kAKMReloadRows[] = {
     Next(2.2f).When(If::Type0),                                                           // 12
     Done(2.3f),                                                                           // 13
 };
-constexpr Wait kAKMReloadWaits[] = {
+constexpr Wait kAKReloadWaits[] = {
     {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.8f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.1f, If::Type1}
 };
-constexpr List kAKMAutoRecharge{"AKMAutoRecharge", kAKMAutoRechargeRows, kAKMAutoRechargeWaits};
-constexpr List kAKMFix{"AKMFixMalfunction", kAKMFixRows, kAKMFixWaits};
-constexpr List kAKMReload{"AKMReload", kAKMReloadRows, kAKMReloadWaits, true};
+constexpr List kAKMAutoRecharge{"AKMAutoRecharge", kAKMAutoRechargeRows, kHalfCycles};
+constexpr List kAKMFix{"AKMFixMalfunction", kAKMFixRows, kAKFixWaits};
+constexpr List kAKMReload{"AKMReload", kAKMReloadRows, kAKReloadWaits, true};
 
 // --- AK12, AK12GL and AK105: 5.45 cases, magazine sounds 0, 3, 4
 
@@ -69,7 +68,6 @@ constexpr Row kAK545AutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn545x39Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                           // 3
 };
-constexpr Wait kAK545AutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kAK545FixRows[] = {
     Sound(1.5f, "PlayAKMBolt", 0),                                  // 4
     Picture(1.6f, R::BoltBack), Casing(1.6f, "Spawn545x39Shell"),   // 5
@@ -77,7 +75,6 @@ constexpr Row kAK545FixRows[] = {
     Picture(2.0f, R::Normal),                                       // 7
     Done(2.6f).When(If::Rounds), Next(2.6f).When(If::Empty),        // 11
 };
-constexpr Wait kAK545FixWaits[] = {{1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.3f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr Row kAK545ReloadRows[] = {
     Sound(0.1f, "PlayAKMMagazine", 0),                                                    // 3
     Sound(0.2f, "PlayAKMMagazine", 3), Picture(0.2f, R::MagazineOut),                     // 4
@@ -87,12 +84,9 @@ constexpr Row kAK545ReloadRows[] = {
     Next(2.2f).When(If::Type0),                                                           // 12
     Done(2.3f),                                                                           // 13
 };
-constexpr Wait kAK545ReloadWaits[] = {
-    {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.8f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.1f, If::Type1}
-};
-constexpr List kAK545AutoRecharge{"AK12AutoRecharge", kAK545AutoRechargeRows, kAK545AutoRechargeWaits};
-constexpr List kAK545Fix{"AK12FixMalfunction", kAK545FixRows, kAK545FixWaits};
-constexpr List kAK545Reload{"AK12Reload", kAK545ReloadRows, kAK545ReloadWaits, true};
+constexpr List kAK545AutoRecharge{"AK12AutoRecharge", kAK545AutoRechargeRows, kHalfCycles};
+constexpr List kAK545Fix{"AK12FixMalfunction", kAK545FixRows, kAKFixWaits};
+constexpr List kAK545Reload{"AK12Reload", kAK545ReloadRows, kAKReloadWaits, true};
 
 // --- ASVAL: HandA always racks; its pulls wait 0.1 s
 
@@ -118,7 +112,6 @@ constexpr Row kASVALAutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn9x39Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                         // 3
 };
-constexpr Wait kASVALAutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kASVALFixRows[] = {
     Sound(1.5f, "PlayASVALBolt", 0),                                // 4
     Picture(1.6f, R::BoltBack), Casing(1.6f, "Spawn9x39Shell"),     // 5
@@ -141,7 +134,7 @@ constexpr Wait kASVALReloadWaits[] = {
 };
 constexpr List kASVALReady{"ASVALReady", kASVALReadyRows, kASVALReadyWaits};
 constexpr List kASVALRecharge{"ASVALRecharge", kASVALRechargeRows, kASVALRechargeWaits};
-constexpr List kASVALAutoRecharge{"ASVALAutoRecharge", kASVALAutoRechargeRows, kASVALAutoRechargeWaits};
+constexpr List kASVALAutoRecharge{"ASVALAutoRecharge", kASVALAutoRechargeRows, kHalfCycles};
 constexpr List kASVALFix{"ASVALFixMalfunction", kASVALFixRows, kASVALFixWaits};
 constexpr List kASVALReload{"ASVALReload", kASVALReloadRows, kASVALReloadWaits, true};
 

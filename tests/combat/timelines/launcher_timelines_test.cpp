@@ -23,7 +23,8 @@ constexpr Row kGL40ReloadRows[] = {
     Picture(2.3f, R::Normal),                                           // 11
     Done(2.8f),                                                         // 13
 };
-constexpr Wait kGL40ReloadWaits[] = {
+// The waits of every breech-loading reload: the GL40's, the M203's and the EGLM's.
+constexpr Wait kBreechReloadWaits[] = {
     {0.5f}, {0.1f}, {0.1f}, {0.4f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}
 };
 constexpr Row kM203ReloadRows[] = {
@@ -34,9 +35,6 @@ constexpr Row kM203ReloadRows[] = {
     Picture(2.3f, R::Normal),                                           // 10
     Done(2.8f),                                                         // 12
 };
-constexpr Wait kM203ReloadWaits[] = {
-    {0.5f}, {0.1f}, {0.1f}, {0.4f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}
-};
 constexpr Row kEGLMReloadRows[] = {
     Sound(0.6f, "PlayGL40Reload", 0),                                   // 2
     Picture(0.7f, R::LauncherOpen), Casing(0.7f, "Spawn40x46Shell"),    // 3
@@ -45,9 +43,6 @@ constexpr Row kEGLMReloadRows[] = {
     Picture(2.3f, R::Normal),                                           // 10
     Done(2.8f),                                                         // 12
 };
-constexpr Wait kEGLMReloadWaits[] = {
-    {0.5f}, {0.1f}, {0.1f}, {0.4f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}, {0.1f}, {0.4f}, {0.1f}
-};
 // No breech picture and no case.
 constexpr Row kGP25ReloadRows[] = {
     Sound(0.8f, "PlayGL40Reload", 2),  // 3
@@ -55,9 +50,9 @@ constexpr Row kGP25ReloadRows[] = {
 };
 constexpr Wait kGP25ReloadWaits[] = {{0.5f}, {0.3f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr List kGL40Ready{"GL40Ready", kGL40ReadyRows, kGL40ReadyWaits};
-constexpr List kGL40Reload{"GL40Reload", kGL40ReloadRows, kGL40ReloadWaits};
-constexpr List kM203Reload{"M203Reload", kM203ReloadRows, kM203ReloadWaits};
-constexpr List kEGLMReload{"MK16EGLMReload", kEGLMReloadRows, kEGLMReloadWaits};
+constexpr List kGL40Reload{"GL40Reload", kGL40ReloadRows, kBreechReloadWaits};
+constexpr List kM203Reload{"M203Reload", kM203ReloadRows, kBreechReloadWaits};
+constexpr List kEGLMReload{"MK16EGLMReload", kEGLMReloadRows, kBreechReloadWaits};
 constexpr List kGP25Reload{"AKMGLReload", kGP25ReloadRows, kGP25ReloadWaits};
 
 std::vector<Chain> LauncherChains() {

@@ -26,7 +26,6 @@ constexpr Row kMK17CycleRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn762x51Shell"),  // 1
     Picture(1.0f, R::Normal).When(If::Rounds), End(1.0f),          // 2
 };
-constexpr Wait kMK17CycleWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kMK17ReloadRows[] = {
     Sound(0.15f, "PlaySCARMagazine", 0),                                                        // 2
     Sound(0.25f, "PlaySCARMagazine", 1),                                                        // 3
@@ -56,7 +55,7 @@ constexpr Row kMK17FixRows[] = {
 };
 constexpr Wait kMK17FixWaits[] = {{1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.2f}, {0.1f}, {0.2f}, {0.15f}, {0.15f}, {0.1f}};
 constexpr List kMK17Ready{"MK17Ready", kMK17ReadyRows, kMK17ReadyWaits};
-constexpr List kMK17Cycle{"MK17AutoRecharge", kMK17CycleRows, kMK17CycleWaits};
+constexpr List kMK17Cycle{"MK17AutoRecharge", kMK17CycleRows, kHalfCycles};
 constexpr List kMK17Reload{"MK17Reload", kMK17ReloadRows, kMK17ReloadWaits, true};
 constexpr List kMK17Recharge{"MK17Recharge", kMK17RechargeRows, kMK17RechargeWaits};
 constexpr List kMK17Fix{"MK17FixMalfunction", kMK17FixRows, kMK17FixWaits};
@@ -182,7 +181,6 @@ constexpr Row kSVDCycleRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn762x54rShell"),  // 1
     Picture(1.0f, R::Normal).When(If::Rounds), End(1.0f),           // 2
 };
-constexpr Wait kSVDCycleWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kSVDReloadRows[] = {
     Sound(0.1f, "PlaySVDMagazine", 0),                                                          // 2
     Sound(0.3f, "PlaySVDMagazine", 1),                                                          // 3
@@ -212,7 +210,7 @@ constexpr Row kSVDFixRows[] = {
 };
 constexpr Wait kSVDFixWaits[] = {{1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.3f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr List kSVDReady{"SVDReady", kSVDReadyRows, kSVDReadyWaits};
-constexpr List kSVDCycle{"SVDAutoRecharge", kSVDCycleRows, kSVDCycleWaits};
+constexpr List kSVDCycle{"SVDAutoRecharge", kSVDCycleRows, kHalfCycles};
 constexpr List kSVDReload{"SVDReload", kSVDReloadRows, kSVDReloadWaits, true};
 constexpr List kSVDRecharge{"SVDRecharge", kSVDRechargeRows, kSVDRechargeWaits};
 constexpr List kSVDFix{"SVDFixMalfunction", kSVDFixRows, kSVDFixWaits};
@@ -231,7 +229,6 @@ constexpr Row kVSSCycleRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn9x39Shell"),  // 1
     Picture(1.0f, R::Normal), End(1.0f),                         // 2
 };
-constexpr Wait kVSSCycleWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kVSSReloadRows[] = {
     Sound(0.1f, "PlayAKMMagazine", 0),                                                          // 2
     Sound(0.2f, "PlayASVALMagazine", 0),                                                        // 3
@@ -262,7 +259,7 @@ constexpr Row kVSSFixRows[] = {
 };
 constexpr Wait kVSSFixWaits[] = {{1.0f}, {0.1f}, {0.4f}, {0.1f}, {0.3f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr List kVSSReady{"VSSReady", kVSSReadyRows, kVSSReadyWaits};
-constexpr List kVSSCycle{"VSSAutoRecharge", kVSSCycleRows, kVSSCycleWaits};
+constexpr List kVSSCycle{"VSSAutoRecharge", kVSSCycleRows, kHalfCycles};
 constexpr List kVSSReload{"VSSReload", kVSSReloadRows, kVSSReloadWaits, true};
 constexpr List kVSSRecharge{"VSSRecharge", kVSSRechargeRows, kVSSRechargeWaits};
 constexpr List kVSSFix{"VSSFixMalfunction", kVSSFixRows, kVSSFixWaits};

@@ -68,16 +68,6 @@ constexpr Wait kM590StartLoadWaits[] = {
     {0.1f}, {0.2f}, {0.1f}, {0.3f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}, {0.2f, If::Closes},
     {0.1f, If::Closes}
 };
-constexpr Row kM590PSAStartLoadRows[] = {
-    Sound(0.5f, "PlayM590LoadAmmo", 0),  // 5
-    AddRounds(0.7f, 1),                  // 7
-    Next(0.9f).When(If::GoesOn),         // 8
-    Done(1.3f),                          // 11
-};
-constexpr Wait kM590PSAStartLoadWaits[] = {
-    {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}, {0.2f, If::Closes},
-    {0.1f, If::Closes}
-};
 constexpr Row kM590LoopRows[] = {
     Sound(0.4f, "PlayM590LoadAmmo", 0),  // 4
     AddRounds(0.6f, 1),                  // 6
@@ -86,15 +76,6 @@ constexpr Row kM590LoopRows[] = {
 };
 constexpr Wait kM590LoopWaits[] = {
     {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}, {0.2f, If::Closes}, {0.1f, If::Closes}
-};
-constexpr Row kM590PSALoopRows[] = {
-    Sound(0.3f, "PlayM590LoadAmmo", 0),  // 4
-    AddRounds(0.5f, 1),                  // 6
-    Next(0.7f).When(If::GoesOn),         // 7
-    Done(1.1f),                          // 10
-};
-constexpr Wait kM590PSALoopWaits[] = {
-    {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f, If::Closes}, {0.2f, If::Closes}, {0.1f, If::Closes}
 };
 
 // --- M870: the pump and every reload wait 0.4 s first
@@ -137,7 +118,8 @@ constexpr Wait kM870ReloadWaits[] = {
     {0.1f, If::Type1}, {0.1f, If::Type1}, {0.2f, If::Type1}, {0.1f, If::Type1}, {0.1f, If::Type1},
     {0.1f, If::Type1}, {0.1f, If::Type1}, {0.1f, If::Type1}, {0.2f, If::Type1}, {0.1f, If::Closes}
 };
-// The M870's and the MR133's top-up and further shells.
+// The top-up and further shells of the M590PSA, M870 and MR133: the same rows
+// and waits.
 constexpr Row kShortStartLoadRows[] = {
     Sound(0.5f, "PlayM590LoadAmmo", 0),  // 5
     AddRounds(0.7f, 1),                  // 7
@@ -206,9 +188,9 @@ constexpr List kM590Pump{"M590Pump", kM590PumpRows, kM590PumpWaits};
 constexpr List kM590Reload{"M590Reload", kM590ReloadRows, kM590ReloadWaits};
 constexpr List kM590PSAReload{"M590PSAReload", kM590PSAReloadRows, kM590PSAReloadWaits};
 constexpr List kM590StartLoad{"M590StartLoad", kM590StartLoadRows, kM590StartLoadWaits};
-constexpr List kM590PSAStartLoad{"M590PSAStartLoad", kM590PSAStartLoadRows, kM590PSAStartLoadWaits};
+constexpr List kM590PSAStartLoad{"M590PSAStartLoad", kShortStartLoadRows, kShortStartLoadWaits};
 constexpr List kM590Loop{"M590LoadAmmoLoop", kM590LoopRows, kM590LoopWaits};
-constexpr List kM590PSALoop{"M590PSALoadAmmoLoop", kM590PSALoopRows, kM590PSALoopWaits};
+constexpr List kM590PSALoop{"M590PSALoadAmmoLoop", kShortLoopRows, kShortLoopWaits};
 constexpr List kM870Ready{"M870Ready", kM870ReadyRows, kM870ReadyWaits};
 constexpr List kM870Pump{"M870Pump", kM870PumpRows, kM870PumpWaits};
 constexpr List kM870Reload{"M870Reload", kM870ReloadRows, kM870ReloadWaits};
@@ -253,7 +235,10 @@ const PumpKind kPumps[] = {
 
 // --- M12K: Ready and Recharge come as Type1 (HandB racks) and Type2 (HandA)
 
-constexpr Row kM12KReadyType1Rows[] = {
+// Both Ready lists and both Recharge lists rack with the same sounds and
+// pictures at the same seconds; their waits differ on the way (ReadyType1's
+// steps are numbered).
+constexpr Row kM12KRackRows[] = {
     Sound(0.3f, "PlayM12KBolt", 0),  // 3
     Picture(0.4f, R::BoltBack),      // 4
     Sound(0.5f, "PlayM12KBolt", 1),  // 5
@@ -261,13 +246,6 @@ constexpr Row kM12KReadyType1Rows[] = {
     Done(1.2f),                      // 10
 };
 constexpr Wait kM12KReadyType1Waits[] = {{0.1f}, {0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.2f}};
-constexpr Row kM12KReadyType2Rows[] = {
-    Sound(0.3f, "PlayM12KBolt", 0),  // 4
-    Picture(0.4f, R::BoltBack),      // 5
-    Sound(0.5f, "PlayM12KBolt", 1),  // 6
-    Picture(0.6f, R::Normal),        // 7
-    Done(1.2f),                      // 11
-};
 constexpr Wait kM12KReadyType2Waits[] = {
     {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.2f}
 };
@@ -275,7 +253,6 @@ constexpr Row kM12KCycleRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "SpawnShotgunShell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                            // 3
 };
-constexpr Wait kM12KCycleWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kM12KFixRows[] = {
     Sound(1.6f, "PlayM12KBolt", 0),                                 // 5
     Picture(1.7f, R::BoltBack), Casing(1.7f, "SpawnShotgunShell"),  // 6
@@ -298,23 +275,16 @@ constexpr Row kM12KReloadRows[] = {
 constexpr Wait kM12KReloadWaits[] = {
     {0.1f}, {0.1f}, {0.1f}, {0.3f}, {0.8f}, {0.1f}, {0.1f}, {0.3f}, {0.1f}, {0.2f}, {0.1f, If::Type1}
 };
-// Type1 and Type2 differ only in the hand that racks.
-constexpr Row kM12KRechargeRows[] = {
-    Sound(0.3f, "PlayM12KBolt", 0),  // 4
-    Picture(0.4f, R::BoltBack),      // 5
-    Sound(0.5f, "PlayM12KBolt", 1),  // 6
-    Picture(0.6f, R::Normal),        // 7
-    Done(1.2f),                      // 11
-};
+// RechargeType1 and RechargeType2 differ only in the hand that racks.
 constexpr Wait kM12KRechargeWaits[] = {
     {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}, {0.1f}, {0.2f}, {0.1f}
 };
-constexpr List kM12KReadyType1{"M12KReadyType1", kM12KReadyType1Rows, kM12KReadyType1Waits};
-constexpr List kM12KReadyType2{"M12KReadyType2", kM12KReadyType2Rows, kM12KReadyType2Waits};
-constexpr List kM12KCycle{"M12KAutoRecharge", kM12KCycleRows, kM12KCycleWaits};
+constexpr List kM12KReadyType1{"M12KReadyType1", kM12KRackRows, kM12KReadyType1Waits};
+constexpr List kM12KReadyType2{"M12KReadyType2", kM12KRackRows, kM12KReadyType2Waits};
+constexpr List kM12KCycle{"M12KAutoRecharge", kM12KCycleRows, kHalfCycles};
 constexpr List kM12KFix{"M12KFixMalfunction", kM12KFixRows, kM12KFixWaits};
 constexpr List kM12KReload{"M12KReload", kM12KReloadRows, kM12KReloadWaits, true};
-constexpr List kM12KRecharge{"M12KRecharge", kM12KRechargeRows, kM12KRechargeWaits};
+constexpr List kM12KRecharge{"M12KRecharge", kM12KRackRows, kM12KRechargeWaits};
 
 const MagazineKind kM12K{BotType::M12K, 5, Readies::ByType, {&kM12KReadyType1, &kM12KReadyType2}, &kM12KCycle,
                          &kM12KReload, {&kM12KRecharge, &kM12KRecharge}, &kM12KFix, 0.5f};

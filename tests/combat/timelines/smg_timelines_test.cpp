@@ -24,7 +24,6 @@ constexpr Row kMP5AutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn9x19Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                         // 3
 };
-constexpr Wait kMP5AutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kMP5FixRows[] = {
     Sound(1.3f, "PlayMP5Bolt", 0),                                // 3
     Picture(1.4f, R::BoltBack), Casing(1.4f, "Spawn9x19Shell"),   // 4
@@ -54,7 +53,7 @@ constexpr Row kMP5RechargeRows[] = {
 };
 constexpr Wait kMP5RechargeWaits[] = {{0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}};
 constexpr List kMP5Ready{"MP5Ready", kMP5ReadyRows, kMP5ReadyWaits};
-constexpr List kMP5AutoRecharge{"MP5AutoRecharge", kMP5AutoRechargeRows, kMP5AutoRechargeWaits};
+constexpr List kMP5AutoRecharge{"MP5AutoRecharge", kMP5AutoRechargeRows, kHalfCycles};
 constexpr List kMP5Fix{"MP5FixMalfunction", kMP5FixRows, kMP5FixWaits};
 constexpr List kMP5Reload{"MP5Reload", kMP5ReloadRows, kMP5ReloadWaits, true};
 constexpr List kMP5Recharge{"MP5Recharge", kMP5RechargeRows, kMP5RechargeWaits};
@@ -74,7 +73,6 @@ constexpr Row kMP7AutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn46x30Shell"),  // 2
     Picture(1.0f, R::Normal).When(If::Rounds), End(1.0f),         // 3
 };
-constexpr Wait kMP7AutoRechargeWaits[] = {{0.5f}, {0.5f}};
 // With no round left the bolt is not released but locked back, then Reload(0, 0.2).
 constexpr Row kMP7FixRows[] = {
     Sound(1.1f, "PlayMP7Bolt", 0),                                   // 3
@@ -127,7 +125,7 @@ constexpr Row kMP7A2RechargeRows[] = {
 };
 constexpr Wait kMP7A2RechargeWaits[] = {{0.3f}, {0.1f}, {0.1f}};
 constexpr List kMP7Ready{"MP7Ready", kMP7ReadyRows, kMP7ReadyWaits};
-constexpr List kMP7AutoRecharge{"MP7AutoRecharge", kMP7AutoRechargeRows, kMP7AutoRechargeWaits};
+constexpr List kMP7AutoRecharge{"MP7AutoRecharge", kMP7AutoRechargeRows, kHalfCycles};
 constexpr List kMP7Fix{"MP7FixMalfunction", kMP7FixRows, kMP7FixWaits};
 constexpr List kMP7A1Reload{"MP7A1Reload", kMP7A1ReloadRows, kMP7A1ReloadWaits, true};
 constexpr List kMP7A2Reload{"MP7A2Reload", kMP7A2ReloadRows, kMP7A2ReloadWaits, true};
@@ -218,7 +216,6 @@ constexpr Row kPP1901AutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn9x19Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                         // 3
 };
-constexpr Wait kPP1901AutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kPP1901ReloadRows[] = {
     Sound(0.0f, "PlayMPXMagazine", 0),                                                    // 2
     Sound(0.1f, "PlayMPXMagazine", 1),                                                    // 3
@@ -235,7 +232,7 @@ constexpr Wait kPP1901ReloadWaits[] = {
 constexpr List kPP1901Ready{"PP1901Ready", kPP1901ReadyRows, kPP1901ReadyWaits};
 constexpr List kPP1901Recharge{"PP1901Recharge", kPP1901RechargeRows, kPP1901RechargeWaits};
 constexpr List kPP1901Fix{"PP1901FixMalfunction", kPP1901FixRows, kPP1901FixWaits};
-constexpr List kPP1901AutoRecharge{"PP1901AutoRecharge", kPP1901AutoRechargeRows, kPP1901AutoRechargeWaits};
+constexpr List kPP1901AutoRecharge{"PP1901AutoRecharge", kPP1901AutoRechargeRows, kHalfCycles};
 constexpr List kPP1901Reload{"PP1901Reload", kPP1901ReloadRows, kPP1901ReloadWaits, true};
 
 // --- SR2M
@@ -252,7 +249,6 @@ constexpr Row kSR2MAutoRechargeRows[] = {
     Picture(0.5f, R::BoltBack), Casing(0.5f, "Spawn9x21Shell"),  // 2
     Picture(1.0f, R::Normal), End(1.0f),                         // 3
 };
-constexpr Wait kSR2MAutoRechargeWaits[] = {{0.5f}, {0.5f}};
 constexpr Row kSR2MFixRows[] = {
     Sound(1.4f, "PlayAKMBolt", 0),                                // 3
     Picture(1.5f, R::BoltBack), Casing(1.5f, "Spawn9x21Shell"),   // 4
@@ -283,7 +279,7 @@ constexpr Row kSR2MRechargeRows[] = {
 };
 constexpr Wait kSR2MRechargeWaits[] = {{0.2f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.1f}, {0.2f}};
 constexpr List kSR2MReady{"SR2MReady", kSR2MReadyRows, kSR2MReadyWaits};
-constexpr List kSR2MAutoRecharge{"SR2MAutoRecharge", kSR2MAutoRechargeRows, kSR2MAutoRechargeWaits};
+constexpr List kSR2MAutoRecharge{"SR2MAutoRecharge", kSR2MAutoRechargeRows, kHalfCycles};
 constexpr List kSR2MFix{"SR2MFixMalfunction", kSR2MFixRows, kSR2MFixWaits};
 constexpr List kSR2MReload{"SR2MReload", kSR2MReloadRows, kSR2MReloadWaits, true};
 constexpr List kSR2MRecharge{"SR2MRecharge", kSR2MRechargeRows, kSR2MRechargeWaits};
