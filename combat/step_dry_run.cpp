@@ -41,7 +41,10 @@ public:
             case Op::Casing: Casing(CasingOf(def_, act)); break;
             case Op::MagazineOut:
             case Op::MagazineIn:
-            case Op::LoadShell: run_.rounds = RoundsAfter(act, args_, run_.rounds, def_.magazineSize); break;
+            case Op::LoadShell:
+                run_.rounds = RoundsAfter(act, args_, run_.rounds, def_.magazineSize);
+                Note(DryWhat::Rounds, {}, run_.rounds);
+                break;
             case Op::Settle: Settle(act); break;
             case Op::FinishReady:
                 Settle(act);
@@ -61,6 +64,7 @@ private:
         const int index = def_.pictures.Of(role);
         if (index < 0) return Problem(fmt::format("picture role {} that the kind lacks", static_cast<int>(role)));
         run_.pictures.push_back(index);
+        Note(DryWhat::Picture, {}, static_cast<int>(role));
     }
 
     void Sound(const SoundRef& ref) {
@@ -68,11 +72,13 @@ private:
         if (ref.variant >= ServiceVariants(ref.service))
             return Problem(fmt::format("sound {}({}) that the registry does not offer", ref.service, ref.variant));
         run_.sounds.push_back({ref.service, ref.variant});
+        Note(DryWhat::Sound, ref.service, ref.variant);
     }
 
     void Casing(const char* service) {
         if (!CasingExists(service)) return Problem(fmt::format("casing {}", service ? service : "(none)"));
         run_.casings.emplace_back(service);
+        Note(DryWhat::Casing, service);
     }
 
     void Settle(const Act& act) {
@@ -80,6 +86,11 @@ private:
         if (r.hi < r.lo || r.hi <= 0) Problem("an empty settle range");
         run_.settles.push_back(r);
         run_.busy = false;
+        Note(DryWhat::Settle);
+    }
+
+    void Note(DryWhat what, std::string name = {}, int value = 0) {
+        run_.timeline.push_back({run_.seconds, what, std::move(name), value});
     }
 
     void Problem(std::string what) { run_.problems.push_back(fmt::format("{}: {}", def_.seqPrefix, what)); }
@@ -109,11 +120,13 @@ DryRun DryRunChain(const FirearmTable& firearms, const WeaponDef& def, Slot slot
             return run;
         }
         run.lists.push_back(list.slot);
+        run.timeline.push_back({run.seconds, DryWhat::ListStart, {}, static_cast<int>(list.slot)});
         acts.Begin(list.slot, list.args);
         for (size_t at = 0;;) {
             const RowEnd row = PlayRow(def, rows, at, list.args, acts);
             if (row.last) break;
             run.seconds += row.wait;
+            run.waits.push_back(row.wait);
         }
         if (!acts.HandedOver()) return run;
         list = {acts.Next().slot, ArgsFor(def, acts.Next().slot, acts.Next().args)};
