@@ -111,7 +111,7 @@ int RunHeadless(Scene& scene, const HeadlessOptions& options) {
         try {
             dumps = script.ApplyDue(scene, next);
         } catch (const std::exception& e) {
-            return Fail(fmt::format("input script at {:.3f} s: {}", next, e.what()));
+            return Fail(fmt::format("{} (at {:.3f} s)", e.what(), next));
         }
         scene.Step(options.frameTime);
         std::erase_if(pendingTimes, [&](double t) {

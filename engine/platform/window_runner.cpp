@@ -82,7 +82,7 @@ int RunWindow(Scene& scene, const WindowRunOptions& options) {
         try {
             script.ApplyDue(scene, scene.Time() + dt);
         } catch (const std::exception& e) {
-            return Fail(fmt::format("input script at {:.3f} s: {}", scene.Time() + dt, e.what()));
+            return Fail(fmt::format("{} (at {:.3f} s)", e.what(), scene.Time() + dt));
         }
         scene.Step(dt);
         renderer.DrawFrame(scene);
