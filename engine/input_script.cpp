@@ -348,6 +348,8 @@ void InputScript::Apply(Scene& scene, const ScriptEvent& e) {
                 router->PointerDown(*centre);
                 router->PointerUp(*centre);
             } else {
+                // Not shown: straight to the object, which first starts as showing it would start it.
+                if (!o->ActiveInHierarchy()) scene.StartNow(*o);
                 SendTap(*o, PointerEvent{centre.value_or(glm::vec2(0.0f))});
             }
             break;

@@ -25,6 +25,7 @@
 #include "scene/battle_interface.h"
 #include "scene/battle_map.h"
 #include "scene/scenes.h"
+#include "ui/all_units_settings.h"
 
 namespace {
 
@@ -48,6 +49,11 @@ std::optional<engine::ui::Rect> RectWhenShown(engine::ui::UiSystem& ui, engine::
     return r;
 }
 
+bool RemovesEveryUnit(const engine::GameObject& o) {
+    const auto* order = o.GetComponent<ui::BotSetButton>();
+    return order && order->TheType == ui::BotSetButton::SetType::ClearOrder;
+}
+
 struct Battle {
     engine::Scene scene{1};
     std::vector<std::string> clickable;        // names of pointer handlers, each once
@@ -65,8 +71,10 @@ struct Battle {
                 if (auto r = RectWhenShown(ui, o)) forbidden.push_back(*r);
                 return;
             }
-            // The clear comes at a steady beat of its own.
-            if (o.Name() != kClear && std::find(clickable.begin(), clickable.end(), o.Name()) == clickable.end())
+            // The clear comes at a steady beat of its own; the bulk order that removes
+            // every unit would clear as well.
+            if (o.Name() == kClear || RemovesEveryUnit(o)) return;
+            if (std::find(clickable.begin(), clickable.end(), o.Name()) == clickable.end())
                 clickable.push_back(o.Name());
         });
     }
