@@ -25,6 +25,8 @@ set(cases
   "--trace-every 0 --trace t.jsonl|--trace-every"
   "--trace-tag Bot|need --trace"
   "--bogus|unknown argument"
+  "--seed 1 --seed 2|--seed is given twice: it takes one value"
+  "--dump a.json --dump b.json|--dump is given twice"
   "--script ${OUT}/a-directory|is a directory"
   "--script ${OUT}/missing.json|no such file"
   "--seconds 2 --script ${OUT}/late.json|event 1 at 5 s comes after the end of the run at 2 s"
