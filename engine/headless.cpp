@@ -10,12 +10,16 @@
 
 #include "engine/excerpt.h"
 #include "engine/input_script.h"
+#include "engine/interrupt.h"
 #include "engine/run_outputs.h"
 #include "engine/scene.h"
 #include "engine/whole_file.h"
 
 namespace engine {
 namespace {
+
+// Events a quit leaves unreached that are listed one by one before the rest are counted.
+constexpr size_t kListedEvents = 5;
 
 std::string TimedDumpPath(const std::string& base, double t) {
     const std::filesystem::path p(base.empty() ? "dump.json" : base);
@@ -71,7 +75,7 @@ public:
         const long long frames = FramesFor(options_.seconds, options_.frameTime);
         for (long long f = 0; f < frames; ++f) {
             if (std::optional<int> stop = Frame()) return *stop;
-            if (scene_.App().QuitRequested()) break;
+            if (scene_.App().QuitRequested() || interrupt_.Caught()) break;
         }
         return Finish();
     }
@@ -97,18 +101,27 @@ private:
         return std::nullopt;
     }
 
-    // Writes each dump whole, in order.
+    // Writes each dump whole, in order; an interrupt leaves the rest unwritten,
+    // also one whose text was being made when it came.
     std::string WriteDumps(const std::vector<std::string>& paths) {
         for (const std::string& path : paths) {
-            if (std::string why = WriteWholeFile(path, DumpText(scene_)); !why.empty())
+            if (interrupt_.Caught()) return {};
+            const std::string text = DumpText(scene_);
+            if (interrupt_.Caught()) return {};
+            if (std::string why = WriteWholeFile(path, text); !why.empty())
                 return fmt::format("cannot write the dump {}: {}", Excerpt(path, kPathExcerptLength), why);
         }
         return {};
     }
 
-    // The end of a run that reached its last frame or a quit.
+    // The end of a run that reached its last frame, a quit or an interrupt.
     int Finish() {
-        if (!scene_.App().QuitRequested()) {
+        int code = scene_.App().ExitCode();
+        std::vector<std::string> lines;
+        if (scene_.App().QuitRequested() && !interrupt_.Caught()) {
+            lines = Unreached();
+            if (!lines.empty()) code = 1;
+        } else if (!interrupt_.Caught()) {
             if (const ScriptEvent* e = script_.FirstUnapplied())
                 return Stop(1, fmt::format("{}: event {} at {:g} s was never reached", script_.Source(), e->number,
                                            e->at));
@@ -119,8 +132,14 @@ private:
         }
         if (!options_.dumpPath.empty())
             if (std::string error = WriteDumps({options_.dumpPath}); !error.empty()) return Stop(1, error);
+        if (const int signal = interrupt_.Caught()) {
+            code = InterruptCatcher::ExitCode(signal);
+            lines = {fmt::format("interrupted by {} at {:.3f} s of simulated time", InterruptCatcher::Name(signal),
+                                 scene_.Time())};
+        }
         if (!trace_.Finish()) return Fail(trace_.Error());
-        return scene_.App().ExitCode();
+        for (const std::string& line : lines) Say(line);
+        return code;
     }
 
     // A run that stops early keeps its trace of the frames that ran.
@@ -130,10 +149,33 @@ private:
         return code;
     }
 
+    // A line for each dump asked for and each event that a quit leaves unreached.
+    std::vector<std::string> Unreached() const {
+        const std::string quit = fmt::format("the game quit at {:.3f} s", scene_.Time());
+        std::vector<std::string> lines;
+        for (double t : pendingTimes_) lines.push_back(fmt::format("--dump-at {:g} was never reached: {}", t, quit));
+        size_t listed = 0, more = 0;
+        for (const ScriptEvent* e : script_.Unapplied()) {
+            if (e->kind != ScriptEvent::Kind::Dump && listed >= kListedEvents) {
+                ++more;
+                continue;
+            }
+            listed += e->kind != ScriptEvent::Kind::Dump;
+            const std::string what = e->kind == ScriptEvent::Kind::Dump
+                                         ? fmt::format(", a dump of {},", Excerpt(e->target, kPathExcerptLength))
+                                         : std::string();
+            lines.push_back(fmt::format("{}: event {}{} at {:g} s was never reached: {}", script_.Source(), e->number,
+                                        what, e->at, quit));
+        }
+        if (more > 0) lines.push_back(fmt::format("{}: and {} more events were never reached", script_.Source(), more));
+        return lines;
+    }
+
     Scene& scene_;
     const HeadlessOptions& options_;
     InputScript& script_;
     TraceWriter trace_;
+    InterruptCatcher interrupt_;
     std::vector<double> pendingTimes_;
 };
 

@@ -41,8 +41,10 @@ long long FramesFor(double seconds, float frameTime);
 // a bad script, outputs that cannot be written as asked (checked before the
 // first frame) or a dump or trace that fails while written. Every file is
 // written whole or not at all. A quit asked for by the scene ends the run after
-// its frame (the final dump is still written) with the quit's exit code; the
-// script's later events and dump times are then not reached.
+// its frame (the final dump is still written) with the quit's exit code, or 1
+// with a line for each requested dump and event it leaves unreached. SIGINT or
+// SIGTERM ends the run after its frame with 128 + the signal: the trace keeps
+// its whole lines, dumps not yet written are not written.
 int RunHeadless(Scene& scene, const HeadlessOptions& options);
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 # The files a run writes appear whole or not at all, and every failure to write
 # one gets one line naming the file and why: a full disk (/dev/full), a file-size
 # limit met halfway (the old file stays), a missing folder, a file where a folder
-# should be, an output over the input script or over another output.
+# should be, an output over the input script or over another output, and an
+# interrupt (the trace keeps whole lines, no dump is written after it).
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/a-folder)
 file(WRITE ${OUT}/file.txt "not a folder\n")
@@ -127,3 +128,28 @@ endforeach()
 file(WRITE ${OUT}/nul.json [=[[{"at": 0.1, "click": "GUR\u0000M4"}]]=])
 run(${SANDBOX} ${h} --script ${OUT}/nul.json)
 expect_refusal("a NUL in a name" [=[no object named "GUR\u0000M4" to click]=])
+
+# --- interrupts: the frame ends, the trace keeps whole lines, no dump is written
+foreach(signal INT TERM)
+  set(trace ${OUT}/${signal}.jsonl)
+  run(timeout --preserve-status -s ${signal} 2 ${SANDBOX} --headless --scene empty --seconds 1000000
+      --frame-time 0.0001 --trace ${trace} --trace-every 200000 --dump ${OUT}/${signal}.json)
+  if(signal STREQUAL "INT")
+    set(code 130)
+  else()
+    set(code 143)
+  endif()
+  if(NOT rc EQUAL code)
+    message(SEND_ERROR "[SIG${signal}] exited ${rc}, expected ${code}: ${err}")
+  endif()
+  if(NOT err MATCHES "^interrupted by SIG${signal} at [0-9]+\\.[0-9][0-9][0-9] s of simulated time$")
+    message(SEND_ERROR "[SIG${signal}] says \"${err}\"")
+  endif()
+  file(READ ${trace} lines)
+  if(NOT lines MATCHES "^{.*}\n$")
+    message(SEND_ERROR "[SIG${signal}] the trace does not end on a whole line")
+  endif()
+  if(EXISTS ${OUT}/${signal}.json)
+    message(SEND_ERROR "[SIG${signal}] the end dump was written although the end was not reached")
+  endif()
+endforeach()
