@@ -9,26 +9,13 @@ file(WRITE ${OUT}/file.txt "not a folder\n")
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(h --headless --scene empty --seconds 0.5)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_refusal.cmake)
 
-# Runs the program (through bash when `shell` is set, for its limits and signals).
+# Runs a command: its exit code lands in `rc`, its standard error (stripped) in `err`.
 macro(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 120)
   string(STRIP "${err}" err)
 endmacro()
-
-# The last run failed with one line holding `expected`, and a code other than 0.
-function(expect_refusal what expected)
-  if(rc EQUAL 0)
-    message(SEND_ERROR "[${what}] exited 0")
-  endif()
-  if(err MATCHES "\n")
-    message(SEND_ERROR "[${what}] wrote more than one line: ${err}")
-  endif()
-  string(FIND "${err}" "${expected}" at)
-  if(at EQUAL -1)
-    message(SEND_ERROR "[${what}] says \"${err}\", expected \"${expected}\"")
-  endif()
-endfunction()
 
 function(expect_content path expected)
   file(READ ${path} got)

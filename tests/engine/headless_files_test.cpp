@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,13 +19,6 @@ using namespace engine;
 using nlohmann::json;
 
 namespace {
-
-std::string Read(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> Files(const std::filesystem::path& dir) {
     std::vector<std::string> names;
@@ -93,14 +85,14 @@ TEST(HeadlessInterrupt, EndsTheFrameKeepsWholeTraceLinesAndWritesNoDumpAfter) {
     EXPECT_EQ(said, "interrupted by SIGTERM at 0.500 s of simulated time\n");
     EXPECT_EQ(scene.FrameCount(), 30u) << "the frame it came in ends, no other runs";
 
-    const std::string trace = Read(dir / "trace.jsonl");
+    const std::string trace = dir.Read("trace.jsonl");
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(trace.back(), '\n') << "the last line is whole";
     std::istringstream lines(trace);
     std::vector<uint64_t> frames;
     for (std::string line; std::getline(lines, line);) frames.push_back(json::parse(line)["frame"]);
     EXPECT_EQ(frames, (std::vector<uint64_t>{0, 10, 20, 30}));
-    EXPECT_EQ(Read(dir / "end.json"), "the good dump of an earlier run\n") << "the end was not reached";
+    EXPECT_EQ(dir.Read("end.json"), "the good dump of an earlier run\n") << "the end was not reached";
     EXPECT_EQ(Files(dir.dir), (std::vector<std::string>{"end.json", "trace.jsonl"})) << "no dump at 1 s, no temporary";
 }
 
@@ -115,7 +107,7 @@ TEST(HeadlessInterrupt, AnInterruptWhileTheEndDumpIsMadeLeavesTheOldDump) {
     std::string said;
     EXPECT_EQ(RunCapturing(scene, options, said), 128 + SIGINT);
     EXPECT_EQ(said, "interrupted by SIGINT at 1.000 s of simulated time\n");
-    EXPECT_EQ(Read(dir / "end.json"), "the good dump of an earlier run\n");
+    EXPECT_EQ(dir.Read("end.json"), "the good dump of an earlier run\n");
     EXPECT_EQ(Files(dir.dir), (std::vector<std::string>{"end.json"}));
 }
 
@@ -153,7 +145,7 @@ TEST(HeadlessQuit, DumpsAndEventsAQuitLeavesUnreachedAreReportedOneLineEach) {
     EXPECT_TRUE(std::filesystem::exists(dir / "end-0.05.json")) << "reached before the quit";
     EXPECT_FALSE(std::filesystem::exists(dir / "end-0.5.json"));
     EXPECT_FALSE(std::filesystem::exists(late));
-    const json end = json::parse(Read(dir / "end.json"));
+    const json end = json::parse(dir.Read("end.json"));
     EXPECT_EQ(end["frame"], 6) << "the final dump is still written, at the quit";
 }
 
@@ -169,8 +161,8 @@ TEST(HeadlessDumps, AScriptDumpIsWrittenAtTheEndOfItsFrameAfterTheStep) {
     options.dumpTimes = {0.5};
     options.scriptPath = dir.Write("s.json", R"([{"at": 0.5, "dump": ")" + (dir / "mid.json").string() + R"("}])");
     ASSERT_EQ(RunHeadless(scene, options), 0);
-    const json mid = json::parse(Read(dir / "mid.json"));
+    const json mid = json::parse(dir.Read("mid.json"));
     EXPECT_EQ(mid["frame"], 30);
     EXPECT_EQ(mid["objects"][0]["components"]["FrameCounter"]["frames"], 30);
-    EXPECT_EQ(Read(dir / "mid.json"), Read(dir / "end-0.5.json"));
+    EXPECT_EQ(dir.Read("mid.json"), dir.Read("end-0.5.json"));
 }

@@ -11,13 +11,12 @@
 
 #include "engine/input_script.h"
 #include "engine/random.h"
-#include "engine/render/camera.h"
-#include "engine/render/ground_renderer.h"
 #include "engine/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "support/map_view.h"
 #include "support/one_line.h"
 
 using namespace engine;
@@ -45,17 +44,11 @@ struct Counter : Component {
     void OnPointerClick(const PointerEvent&) override { ++taps; }
 };
 
-// A map of 400 x 200 around (1000, 500) under a camera, and a canvas with one
-// shown and one hidden button.
+// The map under its camera, and a canvas with one shown and one hidden button.
 struct FuzzScene {
     Scene scene;
     FuzzScene() {
-        GameObject& view = scene.CreateObject("Main Camera");
-        view.GetTransform().SetPosition({1000, 40, 500});
-        view.AddComponent<Camera>();
-        GameObject& ground = scene.CreateObject("Ground");
-        ground.GetTransform().SetPosition({1000, 0, 500});
-        ground.AddComponent<GroundRenderer>().size = {400, 200};
+        test_support::AddMapUnderCamera(scene);
         GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<ui::Canvas>();
         Button("Shown", canvas);

@@ -10,10 +10,9 @@
 #include "engine/dump.h"
 #include "engine/headless.h"
 #include "engine/input_script.h"
-#include "engine/render/camera.h"
-#include "engine/render/ground_renderer.h"
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
+#include "support/map_view.h"
 #include "support/one_line.h"
 #include "support/temp_path.h"
 
@@ -388,12 +387,7 @@ TEST(InputScript, PointsFarOffTheMapOrTheWindowAreRefusedNamingTheBounds) {
     // A map of 400 x 200 around (1000, 500): x 800 to 1200, z 400 to 600. A
     // point may lie off it by its own size; the window (1280 x 720) likewise.
     Scene scene;
-    GameObject& view = scene.CreateObject("Main Camera");
-    view.GetTransform().SetPosition({1000, 40, 500});
-    view.AddComponent<Camera>();
-    GameObject& ground = scene.CreateObject("Ground");
-    ground.GetTransform().SetPosition({1000, 0, 500});
-    ground.AddComponent<GroundRenderer>().size = {400, 200};
+    GameObject& view = test_support::AddMapUnderCamera(scene);
     ui::UiSystem::Of(scene);
 
     const std::string offMap = ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [1e30, -1e30]}}])");

@@ -8,8 +8,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/whole_file.h"
 #include "support/temp_path.h"
@@ -17,13 +15,6 @@
 using namespace engine;
 
 namespace {
-
-std::string Read(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 size_t FilesIn(const std::filesystem::path& dir) {
     size_t n = 0;
@@ -55,14 +46,14 @@ TEST(WholeFile, ReplacesTheFileOnlyOnceEveryByteIsWritten) {
     const test_support::ScratchDir dir("whole_file_replace");
     const std::string path = dir.Write("dump.json", "old\n");
     EXPECT_EQ(WriteWholeFile(path, "new\n"), "");
-    EXPECT_EQ(Read(path), "new\n");
+    EXPECT_EQ(dir.Read("dump.json"), "new\n");
 
     const std::string big(1 << 20, 'x');  // past the size limit and the file's own buffer
     {
         FileSizeLimit limit(64 * 1024);
         EXPECT_EQ(WriteWholeFile(path, big), "file too large");
     }
-    EXPECT_EQ(Read(path), "new\n") << "the old content stays";
+    EXPECT_EQ(dir.Read("dump.json"), "new\n") << "the old content stays";
     EXPECT_EQ(FilesIn(dir.dir), 1u) << "no temporary left beside it";
 
     // A file streamed in pieces and dropped before its commit leaves no trace either.
