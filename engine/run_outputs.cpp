@@ -19,7 +19,8 @@ std::string FileKey(const std::string& path) {
     struct stat s {};
     if (::stat(path.c_str(), &s) == 0) return fmt::format("inode {}:{}", s.st_dev, s.st_ino);
     std::error_code ec;
-    const std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    std::filesystem::path p = std::filesystem::absolute(path, ec);
+    if (!ec) p = std::filesystem::weakly_canonical(p, ec);
     return "path " + (ec ? path : p.string());
 }
 
