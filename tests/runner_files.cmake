@@ -1,8 +1,9 @@
 # The files a run writes appear whole or not at all, and every failure to write
 # one gets one line naming the file and why: a full disk (/dev/full), a file-size
 # limit met halfway (the old file stays), a missing folder, a file where a folder
-# should be, an output over the input script or over another output, and an
-# interrupt (the trace keeps whole lines, no dump is written after it).
+# should be, an output over the input script or over another output, an
+# interrupt (the trace keeps whole lines, no dump is written after it) and a
+# window closed before its screenshot.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/a-folder)
 file(WRITE ${OUT}/file.txt "not a folder\n")
@@ -140,3 +141,11 @@ foreach(signal INT TERM)
     message(SEND_ERROR "[SIG${signal}] the end dump was written although the end was not reached")
   endif()
 endforeach()
+
+# --- a window closed (SDL turns SIGINT into a close) before its screenshot is due
+run(timeout --preserve-status -s INT 3 ${SANDBOX} --scene demo --seconds 1000 --screenshot ${OUT}/late.png)
+expect_refusal("window closed early" "before the screenshot was due")
+expect_refusal("window closed early" "the window was closed at")
+if(EXISTS ${OUT}/late.png)
+  message(SEND_ERROR "[window closed early] a picture was written")
+endif()
