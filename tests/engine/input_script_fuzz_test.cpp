@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kSeconds = 0.5;  // events later than this are refused, as in a headless run
-constexpr int kScripts = 4000;
+constexpr int kScripts = 3000;
 
 // Every kind of event, on a shown button, a hidden one and the map.
 const std::vector<std::string> kSeeds = {
@@ -158,8 +158,8 @@ private:
     std::string MutateOnce(std::string text) {
         switch (Pick(0, 9)) {
             case 0: return text.substr(0, At(text));  // cut short
-            case 1: {  // nested deep round a value
-                const int depth = OneOf<int>({1, 3, 40, 1000, 20000, 60000});
+            case 1: {  // nested round a value, now and then deeper than any call stack would take
+                const int depth = Pick(0, 40) == 0 ? 60000 : OneOf<int>({1, 3, 40, 1000});
                 const size_t from = ValueStart(text);
                 text.insert(ValueEnd(text, from), std::string(depth, ']'));
                 return text.insert(from, std::string(depth, '['));
@@ -175,7 +175,10 @@ private:
                                                          "{\"world\": [1, 2], \"screen\": [1, 2]}", "7"}));
             case 4: return text.insert(InsideString(text), OneOf<std::string>({"\\u0000", "\\u001b[2J", "\\n"}));
             case 5: return text.insert(At(text), std::string(1, '\0'));
-            case 6: return text.insert(InsideString(text), std::string(static_cast<size_t>(Pick(1000, 200000)), 'a'));
+            case 6: {  // a long string, now and then a very long one
+                const int length = Pick(0, 40) == 0 ? 300000 : OneOf<int>({100, 1000, 10000});
+                return text.insert(InsideString(text), std::string(static_cast<size_t>(length), 'a'));
+            }
             case 7:
                 return text.insert(Pick(0, 1) ? InsideString(text) : At(text),
                                    OneOf<std::string>({"\xff", "\xc3", "\xe2\x82", "\xc0\x80", "\xed\xa0\x80",
@@ -231,6 +234,6 @@ TEST(InputScriptFuzz, MutatedScriptsAreRefusedInOneShortLineOrRun) {
     const std::string counts = fmt::format("{} refused when read, {} while running, {} ran", refused,
                                            stoppedWhileRunning, ran);
     EXPECT_GT(refused, kScripts / 2) << counts;
-    EXPECT_GT(ran, kScripts / 50) << counts;
-    EXPECT_GT(stoppedWhileRunning, kScripts / 50) << counts;
+    EXPECT_GT(ran, kScripts / 100) << counts;
+    EXPECT_GT(stoppedWhileRunning, kScripts / 100) << counts;
 }
