@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # soak.sh BUILD_DIR [OTHER_BUILD_DIR]: random input against the battle scene, best
 # run in the sanitizer build: 30000 events over 180 simulated seconds (placements of every
-# kind, taps, drags and presses anywhere, clicks on every element, keys), with a
+# kind, taps, drags and presses anywhere, clicks on every element but those that
+# leave the battle or remove every unit, keys), with a
 # clear-all every 25 s so that a few hundred units fight at a time. Any sanitizer
 # report stops the run; the trace's invariants are checked afterwards. Given a
 # second build (the release one), the same run there must end in the same dump.
