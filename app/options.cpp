@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include <fmt/core.h>
+
+#include "engine/excerpt.h"
 
 namespace app {
 namespace {
@@ -27,10 +30,22 @@ std::string Usage() {
            "window at --seconds. --dump, --dump-at and --trace need --headless.\n";
 }
 
+// Options of one value: given twice, the second would silently win.
+bool TakesOneValue(const std::string& option) {
+    static const std::set<std::string> single = {"--scene",  "--seed",  "--seconds", "--screenshot", "--frame-time",
+                                                 "--script", "--dump",  "--trace",   "--trace-every"};
+    return single.count(option) > 0;
+}
+
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (TakesOneValue(a) && !given.insert(a).second) {
+            error = fmt::format("{} is given twice: it takes one value", a);
+            return std::nullopt;
+        }
         auto value = [&]() -> const std::string* {
             if (i + 1 >= args.size()) {
                 error = fmt::format("{} needs a value", a);
@@ -51,7 +66,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             const std::string* v = value();
             if (!v) return false;
             if (!ParseNumber(*v, out) || out < 0) {
-                error = fmt::format("{}: not a valid number: {}", a, *v);
+                error = fmt::format("{}: not a valid number: {}", a, engine::Excerpt(*v));
                 return false;
             }
             return true;
@@ -89,7 +104,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--trace-component") {
             ok = text(o.run.trace.filter.components.emplace_back());
         } else {
-            error = fmt::format("unknown argument: {}", a);
+            error = fmt::format("unknown argument: {}", engine::Excerpt(a));
             ok = false;
         }
         if (!ok) return std::nullopt;

@@ -71,6 +71,8 @@ nlohmann::json DumpScene(Scene& scene) {
             {"systems", std::move(systems)}};
 }
 
+std::string DumpText(Scene& scene) { return DumpScene(scene).dump(1) + '\n'; }
+
 nlohmann::json DumpChosen(Scene& scene, const DumpFilter& filter) {
     return {{"time", scene.Time()}, {"frame", scene.FrameCount()}, {"objects", Objects(scene, filter)}};
 }

@@ -20,6 +20,8 @@ struct DumpFilter {
 };
 
 nlohmann::json DumpScene(Scene& scene);
+// The dump as its file holds it: indented JSON and a final newline.
+std::string DumpText(Scene& scene);
 // Time, frame and the chosen objects; no systems.
 nlohmann::json DumpChosen(Scene& scene, const DumpFilter& filter);
 

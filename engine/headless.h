@@ -38,12 +38,13 @@ std::string HeadlessOptionsError(const HeadlessOptions& options);
 long long FramesFor(double seconds, float frameTime);
 
 // Returns 0 on success; prints a one-line reason and returns 1 on bad options,
-// a bad script or an unwritable dump or trace. A quit asked for by the scene ends
-// the run after its frame (the final dump is still written) with the quit's exit
-// code; the script's later events and dump times are then not reached.
+// a bad script, outputs that cannot be written as asked (checked before the
+// first frame) or a dump or trace that fails while written. Every file is
+// written whole or not at all. A quit asked for by the scene ends the run after
+// its frame (the final dump is still written) with the quit's exit code, or 1
+// with a line for each requested dump and event it leaves unreached. SIGINT or
+// SIGTERM ends the run after its frame with 128 + the signal: the trace keeps
+// its whole lines, dumps not yet written are not written.
 int RunHeadless(Scene& scene, const HeadlessOptions& options);
-
-// Writes the scene dump to `path`; false when it cannot be written.
-bool WriteDump(Scene& scene, const std::string& path);
 
 }  // namespace engine

@@ -4,13 +4,18 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/excerpt.h"
 #include "engine/pointer_dispatch.h"
 #include "engine/pointer_router.h"
+#include "engine/render/display.h"
+#include "engine/render/ground_renderer.h"
 #include "engine/scene.h"
 #include "engine/script_labels.h"
 
@@ -18,6 +23,9 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+
+// The parser's message quotes the token it stopped in, which may be megabytes long.
+constexpr size_t kParseMessageLength = 160;
 
 struct ActionKind {
     const char* name;
@@ -46,10 +54,21 @@ std::string NonEmptyString(const json& j, const char* field) {
     return j.get<std::string>();
 }
 
+// Points are kept in single precision: a larger double would turn infinite.
+float SingleNumber(const json& j, const char* field) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    const double v = FiniteNumber(j, field);
+    if (std::abs(v) > kMax)
+        Fail(fmt::format("\"{}\" must lie between {:g} and {:g}, the range of single precision", field, -kMax, kMax));
+    return static_cast<float>(v);
+}
+
 glm::vec2 Pair(const json& j, const char* field) {
     if (!j.is_array() || j.size() != 2) Fail(fmt::format("\"{}\" must be an array of two numbers", field));
-    return {static_cast<float>(FiniteNumber(j[0], field)), static_cast<float>(FiniteNumber(j[1], field))};
+    return {SingleNumber(j[0], field), SingleNumber(j[1], field)};
 }
+
+std::string Quoted(const std::string& text) { return "\"" + Excerpt(text) + "\""; }
 
 void ReadPoint(const json& spec, ScriptEvent& e) {
     const bool screen = spec.is_object() && spec.contains("screen");
@@ -66,7 +85,7 @@ void ReadPoint(const json& spec, ScriptEvent& e) {
 Key ReadKey(const json& j, const char* field) {
     const std::string name = NonEmptyString(j, field);
     const Key k = KeyFromName(name);
-    if (k == Key::Count) Fail(fmt::format("unknown key \"{}\"", name));
+    if (k == Key::Count) Fail(fmt::format("unknown key {}", Quoted(name)));
     return k;
 }
 
@@ -83,7 +102,7 @@ const ActionKind& ActionOf(const json& item) {
         if (field == "at" || field == "label" || field == found->name) continue;
         if (std::none_of(found->modifiers.begin(), found->modifiers.end(),
                          [&](const char* m) { return field == m; }))
-            Fail(fmt::format("\"{}\" does not go with \"{}\"", field, found->name));
+            Fail(fmt::format("{} does not go with \"{}\"", Quoted(field), found->name));
     }
     return *found;
 }
@@ -160,7 +179,7 @@ InputScript InputScript::FromJson(const json& j) {
         try {
             ReadEvent(item, number, script.events_);
         } catch (const std::exception& e) {
-            Fail(fmt::format("event {} {}: {}", number, item.dump(), e.what()));
+            Fail(fmt::format("event {} {}: {}", number, JsonExcerpt(item), e.what()));
         }
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
@@ -169,17 +188,33 @@ InputScript InputScript::FromJson(const json& j) {
 }
 
 InputScript InputScript::FromFile(const std::string& path) {
+    const std::string name = fmt::format("input script {}", Excerpt(path, kPathExcerptLength));
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) Fail(fmt::format("input script {}: no such file", path));
-    if (std::filesystem::is_directory(path, ec)) Fail(fmt::format("input script {}: is a directory", path));
-    std::ifstream in(path);
-    if (!in) Fail(fmt::format("input script {}: cannot be read", path));
+    if (!std::filesystem::exists(path, ec)) Fail(fmt::format("{}: no such file", name));
+    if (std::filesystem::is_directory(path, ec)) Fail(fmt::format("{}: is a directory", name));
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Fail(fmt::format("{}: cannot be read", name));
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) Fail(fmt::format("{}: cannot be read", name));
+    return FromText(text, name);
+}
+
+InputScript InputScript::FromText(const std::string& text, const std::string& source) {
     try {
-        InputScript script = FromJson(json::parse(in));
-        script.source_ = fmt::format("input script {}", path);
+        json j;
+        try {
+            j = json::parse(text);
+        } catch (const json::exception& e) {
+            std::string_view what = e.what();
+            if (const size_t kind = what.find("] "); what.starts_with("[json.exception.") && kind != what.npos)
+                what.remove_prefix(kind + 2);  // "[json.exception.parse_error.101] "
+            Fail(Excerpt(what, kParseMessageLength));
+        }
+        InputScript script = FromJson(j);
+        script.source_ = source;
         return script;
     } catch (const std::exception& e) {
-        Fail(fmt::format("input script {}: {}", path, e.what()));
+        Fail(fmt::format("{}: {}", source, e.what()));
     }
 }
 
@@ -191,9 +226,17 @@ void InputScript::CheckEndsBy(double seconds) const {
 }
 
 const ScriptEvent* InputScript::FirstUnapplied() const {
+    const std::vector<const ScriptEvent*> left = Unapplied();
+    return left.empty() ? nullptr : left.front();
+}
+
+std::vector<const ScriptEvent*> InputScript::Unapplied() const {
+    std::vector<const ScriptEvent*> left;
     for (size_t i = next_; i < events_.size(); ++i)
-        if (!events_[i].derived) return &events_[i];
-    return nullptr;
+        if (!events_[i].derived) left.push_back(&events_[i]);
+    std::stable_sort(left.begin(), left.end(),
+                     [](const ScriptEvent* a, const ScriptEvent* b) { return a->number < b->number; });
+    return left;
 }
 
 std::vector<std::string> InputScript::ApplyDue(Scene& scene, double time) {
@@ -212,7 +255,7 @@ std::vector<std::string> InputScript::ApplyDue(Scene& scene, double time) {
             try {
                 Apply(scene, e);
             } catch (const std::exception& ex) {
-                Fail(fmt::format("event {}: {}", e.number, ex.what()));
+                Fail(fmt::format("{}: event {}: {}", source_, e.number, ex.what()));
             }
             if (!e.label.empty()) ScriptLabels::Of(scene).Add(firstMade, scene.NextObjectOrder(), e.label);
         }
@@ -220,9 +263,58 @@ std::vector<std::string> InputScript::ApplyDue(Scene& scene, double time) {
     return dumps;
 }
 
+namespace {
+
+// How far a point may lie off the map or the window: by their own size at most,
+// further than any tap or drag of a player reaches.
+struct Span {
+    glm::vec2 min, max;
+    Span Widened() const { return {min - (max - min), max + (max - min)}; }
+    bool Contains(glm::vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+// The ground the scene shows, if any: the map.
+std::optional<Span> MapSpan(Scene& scene) {
+    const Display* display = scene.GetSystem<Display>();
+    if (!display) return std::nullopt;
+    std::optional<Span> map;
+    for (const GroundRenderer* g : display->grounds.Items()) {
+        const glm::vec3 c = g->GetTransform().Position();
+        const Span s{glm::vec2(c.x, c.z) - g->size * 0.5f, glm::vec2(c.x, c.z) + g->size * 0.5f};
+        map = map ? Span{glm::min(map->min, s.min), glm::max(map->max, s.max)} : s;
+    }
+    return map;
+}
+
+void CheckWorldPoint(Scene& scene, const glm::vec3& w) {
+    const std::optional<Span> map = MapSpan(scene);
+    if (!map) return;
+    const Span near = map->Widened();
+    if (near.Contains({w.x, w.z})) return;
+    Fail(fmt::format("the world point [{:g}, {:g}] lies far off the map: x must lie between {:g} and {:g}, "
+                     "z between {:g} and {:g}",
+                     w.x, w.z, near.min.x, near.max.x, near.min.y, near.max.y));
+}
+
+void CheckScreenPoint(Scene& scene, glm::vec2 p) {
+    const Display* display = scene.GetSystem<Display>();
+    const glm::vec2 size = display ? display->screenSize : Display::kDefaultScreenSize;
+    const Span near = Span{glm::vec2(0.0f), size}.Widened();
+    if (near.Contains(p)) return;
+    Fail(fmt::format("the screen point [{:g}, {:g}] lies far outside the window of {:g} x {:g}: x must lie "
+                     "between {:g} and {:g}, y between {:g} and {:g}",
+                     p.x, p.y, size.x, size.y, near.min.x, near.max.x, near.min.y, near.max.y));
+}
+
+}  // namespace
+
 glm::vec2 InputScript::ScreenPoint(Scene& scene, const ScriptEvent& e) const {
-    if (e.screen) return *e.screen;
+    if (e.screen) {
+        CheckScreenPoint(scene, *e.screen);
+        return *e.screen;
+    }
     if (!e.world) return lastPointer_;
+    CheckWorldPoint(scene, *e.world);
     PointerRouter* router = scene.GetPointerRouter();
     if (!router) Fail("a world point needs a camera and an interface");
     if (auto p = router->BringIntoView(*e.world)) return *p;
@@ -250,12 +342,14 @@ void InputScript::Apply(Scene& scene, const ScriptEvent& e) {
             break;
         case ScriptEvent::Kind::Click: {
             GameObject* o = scene.FindByName(e.target);
-            if (!o) Fail(fmt::format("no object named \"{}\" to click", e.target));
+            if (!o) Fail(fmt::format("no object named {} to click", Quoted(e.target)));
             std::optional<glm::vec2> centre = router ? router->ElementCentre(*o) : std::nullopt;
             if (router && centre) {
                 router->PointerDown(*centre);
                 router->PointerUp(*centre);
             } else {
+                // Not shown: straight to the object, which first starts as showing it would start it.
+                if (!o->ActiveInHierarchy()) scene.StartNow(*o);
                 SendTap(*o, PointerEvent{centre.value_or(glm::vec2(0.0f))});
             }
             break;

@@ -34,19 +34,26 @@ public:
     // An event counts as due when its time lies within this of a frame's end.
     static constexpr double kTimeSlack = 1e-6;
 
-    // Throw std::runtime_error with a one-line message naming the file and the event.
+    // Throw std::runtime_error with a one-line message naming the file and the
+    // event; the message quotes the event's start, never the whole of it.
     static InputScript FromJson(const nlohmann::json& j);
     static InputScript FromFile(const std::string& path);
+    // `source` names the script in messages ("input script s.json").
+    static InputScript FromText(const std::string& text, const std::string& source);
 
     // Throws when an event lies after `seconds`, the end of the run.
     void CheckEndsBy(double seconds) const;
 
     // Applies every event due at `time` that has not been applied yet; returns
-    // the dump files requested by them.
+    // the dump files requested by them. Throws when an event cannot be applied:
+    // a click on no object, a point far off the map or the window.
     std::vector<std::string> ApplyDue(Scene& scene, double time);
     bool Done() const { return next_ >= events_.size() && releaseNextFrame_.empty(); }
     // The first event given in the script that has not been applied, if any.
     const ScriptEvent* FirstUnapplied() const;
+    // Every event given in the script and not yet applied, in script order.
+    std::vector<const ScriptEvent*> Unapplied() const;
+    const std::string& Source() const { return source_; }
     const std::vector<ScriptEvent>& Events() const { return events_; }
 
 private:

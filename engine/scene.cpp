@@ -401,10 +401,40 @@ void Scene::FreeDestroyed() {
 }
 
 void Scene::DropDeadStarts() {
-    const auto gone = [](const PendingStart& p) { return !p.component; };
+    DropStarts([](const PendingStart& p) { return !p.component; });
+}
+
+template <class Gone>
+void Scene::DropStarts(Gone gone) {
     const auto waitingEnd = pendingStarts_.begin() + static_cast<std::ptrdiff_t>(waitingStarts_);
     waitingStarts_ -= static_cast<size_t>(std::count_if(pendingStarts_.begin(), waitingEnd, gone));
     std::erase_if(pendingStarts_, gone);
+}
+
+void Scene::StartNow(GameObject& object) {
+    std::vector<Ref<Component>> due;
+    const auto collect = [&](GameObject& o) {
+        for (const auto& c : o.components_)
+            if (c->IsAlive() && c->created_ && !c->started_) due.emplace_back(c.get());
+    };
+    std::vector<GameObject*> line;  // the object and its parents, root first
+    for (GameObject* o = &object; o; o = o->parent_) line.insert(line.begin(), o);
+    for (GameObject* o : line) collect(*o);
+    std::vector<GameObject*> below = {&object};
+    for (size_t i = 0; i < below.size(); ++i)
+        for (GameObject* child : below[i]->children_) {
+            if (!child->IsAlive()) continue;
+            collect(*child);
+            below.push_back(child);
+        }
+    if (due.empty()) return;
+    for (const Ref<Component>& ref : due) {
+        Component* c = ref.get();
+        if (!c || c->started_) continue;
+        c->started_ = true;
+        Charged(profile_, typeid(*c), [c] { c->OnStart(); });
+    }
+    DropStarts([](const PendingStart& p) { return !p.component || p.component->started_; });
 }
 
 void Scene::DropSteppers(std::vector<Component*>& list, const std::vector<Component*>& gone) {

@@ -109,6 +109,10 @@ public:
     // Runs the start steps now due; runners call it once before their first frame
     // so that input of the first frame meets a started scene.
     void StartPending() { RunPendingStarts(); }
+    // Runs now the start steps that wait for `object`, its parents or its
+    // children to be shown, parents first, as showing them would: a scripted
+    // click on an element never shown then acts as a tap on the shown one.
+    void StartNow(GameObject& object);
     double Time() const { return time_; }
     float DeltaTime() const { return dt_; }
     uint64_t FrameCount() const { return frame_; }
@@ -180,6 +184,8 @@ private:
     void ForEachSystem(const std::function<void(SceneSystem&)>& fn);
     void RunPendingStarts();
     void DropDeadStarts();
+    template <class Gone>
+    void DropStarts(Gone gone);
     static void AddStepper(std::vector<Component*>& list, Component& c);
     void EnterNewSteppers();
     void RunSteps(const std::vector<Component*>& list, bool fixed, float dt);

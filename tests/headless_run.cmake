@@ -1,5 +1,6 @@
 # Runs the empty scene headless for 60 simulated seconds and checks the dump.
 file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
 execute_process(COMMAND ${SANDBOX} --headless --scene empty --seconds 60 --seed 7 --dump ${OUT}/end.json
                         --dump-at 30
                 RESULT_VARIABLE rc)

@@ -8,6 +8,7 @@ file(WRITE ${OUT}/negative-hold.json [=[[{"at": 1, "key": "W", "hold": -1}]]=])
 file(WRITE ${OUT}/broken.json [=[[{"at": 1, "key": "W"]=])
 
 set(h --headless --scene empty)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_refusal.cmake)
 set(cases
   "--seconds nan|--seconds"
   "--seconds inf|--seconds"
@@ -25,6 +26,8 @@ set(cases
   "--trace-every 0 --trace t.jsonl|--trace-every"
   "--trace-tag Bot|need --trace"
   "--bogus|unknown argument"
+  "--seed 1 --seed 2|--seed is given twice: it takes one value"
+  "--dump a.json --dump b.json|--dump is given twice"
   "--script ${OUT}/a-directory|is a directory"
   "--script ${OUT}/missing.json|no such file"
   "--seconds 2 --script ${OUT}/late.json|event 1 at 5 s comes after the end of the run at 2 s"
@@ -46,14 +49,5 @@ foreach(c IN LISTS cases)
     execute_process(COMMAND ${SANDBOX} ${h} ${args} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
   endif()
   string(STRIP "${err}" err)
-  if(rc EQUAL 0)
-    message(SEND_ERROR "[${argline}] exited 0")
-  endif()
-  if(err MATCHES "\n")
-    message(SEND_ERROR "[${argline}] wrote more than one line: ${err}")
-  endif()
-  string(FIND "${err}" "${expected}" at)
-  if(at EQUAL -1)
-    message(SEND_ERROR "[${argline}] says \"${err}\", expected it to mention \"${expected}\"")
-  endif()
+  expect_refusal("${argline}" "${expected}")
 endforeach()

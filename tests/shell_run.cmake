@@ -2,6 +2,7 @@
 # shadow switches, the menu and back, then the exit button) ends the program
 # by itself with exit code 0, headless and in a window on SDL's dummy driver.
 file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
 set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
 execute_process(COMMAND ${SANDBOX} --headless --scene battle --seconds 60 --script ${TOUR} --dump ${OUT}/end.json

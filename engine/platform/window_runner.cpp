@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/dump.h"
+#include "engine/excerpt.h"
 #include "engine/input_script.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_pacer.h"
@@ -15,9 +17,11 @@
 #include "engine/render/png.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/run_outputs.h"
 #include "engine/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "engine/whole_file.h"
 
 namespace engine {
 namespace {
@@ -43,11 +47,27 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-// The scene quit before --seconds: a screenshot asked for was never taken.
-int QuitEarly(const Scene& scene, const WindowRunOptions& options) {
+// The scene quit or the window closed before --seconds: a screenshot asked for was never taken.
+int EndedEarly(const char* how, int code, const Scene& scene, const WindowRunOptions& options) {
     if (!options.screenshotPath.empty())
-        return Fail(fmt::format("the game quit at {:.3f} s, before the screenshot was due", scene.Time()));
-    return scene.App().ExitCode();
+        return Fail(fmt::format("{} at {:.3f} s, before the screenshot was due", how, scene.Time()));
+    return code;
+}
+
+std::vector<PlannedOutput> PlannedOutputs(const WindowRunOptions& o, const InputScript& script) {
+    std::vector<PlannedOutput> out;
+    if (!o.screenshotPath.empty()) out.push_back({"the screenshot", o.screenshotPath});
+    for (const ScriptEvent& e : script.Events())
+        if (e.kind == ScriptEvent::Kind::Dump) out.push_back({fmt::format("the dump of event {}", e.number), e.target});
+    return out;
+}
+
+// The script's dumps of this frame, after its step as in a headless run.
+std::string WriteDumps(Scene& scene, const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        if (std::string why = WriteWholeFile(path, DumpText(scene)); !why.empty())
+            return fmt::format("cannot write the dump {}: {}", Excerpt(path, kPathExcerptLength), why);
+    return {};
 }
 
 }  // namespace
@@ -59,6 +79,8 @@ int RunWindow(Scene& scene, const WindowRunOptions& options) {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
+    if (std::string error = OutputsProblem(options.scriptPath, PlannedOutputs(options, script)); !error.empty())
+        return Fail(error);
     const std::optional<std::string> font = FindCjkFont(SceneTexts(scene));
     if (!font) return Fail(MissingFontMessage());
     std::string error;
@@ -76,22 +98,27 @@ int RunWindow(Scene& scene, const WindowRunOptions& options) {
     while (true) {
         display.screenSize = window->PixelSize();
         pacer.SetFramesPerSecond(scene.App().TargetFrameRate());
-        if (PumpEvents(scene, window->PointScale()) == PumpResult::Quit) return 0;
+        if (PumpEvents(scene, window->PointScale()) == PumpResult::Quit)
+            return EndedEarly("the window was closed", 0, scene, options);
         const float measured = pacer.BeginFrame(SecondsSince(start));
         const float dt = fixedSteps ? options.frameTime : measured;
+        std::vector<std::string> dumps;
         try {
-            script.ApplyDue(scene, scene.Time() + dt);
+            dumps = script.ApplyDue(scene, scene.Time() + dt);
         } catch (const std::exception& e) {
-            return Fail(fmt::format("input script at {:.3f} s: {}", scene.Time() + dt, e.what()));
+            return Fail(fmt::format("{} (at {:.3f} s)", e.what(), scene.Time() + dt));
         }
         scene.Step(dt);
+        if (std::string error = WriteDumps(scene, dumps); !error.empty()) return Fail(error);
         renderer.DrawFrame(scene);
         const bool done = options.seconds && scene.Time() + 1e-9 >= *options.seconds;
-        if (done && fixedSteps && !WritePng(options.screenshotPath, renderer.ReadPixels()))
-            return Fail(fmt::format("cannot write the screenshot {}", options.screenshotPath));
+        if (done && fixedSteps)
+            if (std::string why = WritePng(options.screenshotPath, renderer.ReadPixels()); !why.empty())
+                return Fail(fmt::format("cannot write the screenshot {}: {}",
+                                        Excerpt(options.screenshotPath, kPathExcerptLength), why));
         window->Present();
         if (done) return 0;
-        if (scene.App().QuitRequested()) return QuitEarly(scene, options);
+        if (scene.App().QuitRequested()) return EndedEarly("the game quit", scene.App().ExitCode(), scene, options);
         std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(pacer.NextFrameAt())));
     }

@@ -21,7 +21,10 @@ struct WindowRunOptions {
 };
 
 // Returns 0 on success; prints the reason and returns 1 when the window, the
-// font, the script or the screenshot fails.
+// font, the script, a dump it asks for or the screenshot fails, or when the
+// game quits or the window closes before the screenshot is due. The
+// screenshot and the script's dumps are checked before the first frame and
+// written whole or not at all; a script's dump is written after its frame's step.
 int RunWindow(Scene& scene, const WindowRunOptions& options);
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #include "engine/render/png.h"
 
-#include <cstdio>
-#include <memory>
+#include <string_view>
 
 #include <zlib.h>
+
+#include "engine/whole_file.h"
 
 namespace engine {
 namespace {
@@ -31,12 +32,11 @@ bool Deflate(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed) {
     return true;
 }
 
-}  // namespace
-
-bool WritePng(const std::string& path, const Image& image) {
+// The file's bytes; empty when the picture is empty or cannot be packed.
+std::vector<uint8_t> PngBytes(const Image& image) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
-        return false;
+        return {};
     // Every row starts with filter type 0 (none).
     const size_t stride = static_cast<size_t>(image.width) * 4;
     std::vector<uint8_t> raw;
@@ -47,7 +47,7 @@ bool WritePng(const std::string& path, const Image& image) {
         raw.insert(raw.end(), row, row + static_cast<std::ptrdiff_t>(stride));
     }
     std::vector<uint8_t> packed;
-    if (!Deflate(raw, packed)) return false;
+    if (!Deflate(raw, packed)) return {};
 
     std::vector<uint8_t> header;
     PutU32(header, static_cast<uint32_t>(image.width));
@@ -58,10 +58,15 @@ bool WritePng(const std::string& path, const Image& image) {
     PutChunk(file, "IHDR", header);
     PutChunk(file, "IDAT", packed);
     PutChunk(file, "IEND", {});
+    return file;
+}
 
-    std::unique_ptr<FILE, int (*)(FILE*)> out(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!out) return false;
-    return std::fwrite(file.data(), 1, file.size(), out.get()) == file.size();
+}  // namespace
+
+std::string WritePng(const std::string& path, const Image& image) {
+    const std::vector<uint8_t> file = PngBytes(image);
+    if (file.empty()) return "no picture to write";
+    return WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
 }
 
 }  // namespace engine

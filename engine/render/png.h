@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// False when the picture is empty or the file cannot be written.
-bool WritePng(const std::string& path, const Image& image);
+// Writes the picture whole or not at all: empty on success, else the reason.
+std::string WritePng(const std::string& path, const Image& image);
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 #include "engine/headless.h"
 #include "engine/input_script.h"
 #include "engine/scene.h"
+#include "engine/ui/ui_system.h"
+#include "support/map_view.h"
+#include "support/one_line.h"
 #include "support/temp_path.h"
 
 using namespace engine;
@@ -322,4 +325,109 @@ TEST(Headless, LabelsOfTheOldSceneNameNothingInTheNewOne) {
     const json end = json::parse(std::ifstream(run.dir / "end.json"));
     ASSERT_EQ(end["objects"].size(), 1u);
     EXPECT_FALSE(end["objects"][0].contains("label"));  // order 0 again, but not made by the event
+}
+
+namespace {
+
+// The message of the refusal of `text`, or "" when it is taken.
+std::string RefusalOf(const std::string& text) {
+    try {
+        InputScript::FromText(text, "input script s.json");
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// The refusal of the first event when it is applied, or "" when it is taken.
+std::string ApplyRefusal(Scene& scene, const std::string& text) {
+    InputScript script = InputScript::FromText(text, "input script s.json");
+    try {
+        script.ApplyDue(scene, 1e-3);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(InputScript, DeeplyNestedValuesAreRefusedInOneShortLine) {
+    // An event, a press, its point and a label nested 10 000 and 50 000 deep
+    // (20 kB and 100 kB): taken by the parser, refused with a short quote.
+    for (int depth : {10000, 50000}) {
+        const std::string nest = std::string(depth, '[') + std::string(depth, ']');
+        const std::string scripts[] = {
+            "[" + nest + "]",
+            R"([{"at": 1, "press": )" + nest + "}]",
+            R"([{"at": 1, "press": {"world": )" + nest + "}}]",
+            R"([{"at": 1, "key": "W", "label": )" + nest + "}]",
+        };
+        for (const std::string& text : scripts) {
+            const std::string message = RefusalOf(text);
+            EXPECT_TRUE(test_support::IsOneShortLine(message)) << depth << ": " << text.substr(0, 40);
+            EXPECT_EQ(message.rfind("input script s.json: event 1 ", 0), 0u) << message.substr(0, 200);
+        }
+    }
+}
+
+TEST(InputScript, PointsBeyondSinglePrecisionAreRefusedNamingTheRange) {
+    for (const char* text : {R"([{"at": 1, "press": {"world": [1e39, 1000]}}])",
+                             R"([{"at": 1, "drag": {"screen": [10, -1e39]}}])",
+                             R"([{"at": 1, "release": {"world": [2000, 3.5e38]}}])"}) {
+        const std::string message = RefusalOf(text);
+        EXPECT_NE(message.find("must lie between -3.40282e+38 and 3.40282e+38"), std::string::npos) << text << ": "
+                                                                                                 << message;
+        EXPECT_TRUE(test_support::IsOneShortLine(message));
+    }
+    EXPECT_EQ(RefusalOf(R"([{"at": 1, "press": {"world": [3.4e38, 1e-300]}}])"), "") << "within range, tiny or not";
+}
+
+TEST(InputScript, PointsFarOffTheMapOrTheWindowAreRefusedNamingTheBounds) {
+    // A map of 400 x 200 around (1000, 500): x 800 to 1200, z 400 to 600. A
+    // point may lie off it by its own size; the window (1280 x 720) likewise.
+    Scene scene;
+    GameObject& view = test_support::AddMapUnderCamera(scene);
+    ui::UiSystem::Of(scene);
+
+    const std::string offMap = ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [1e30, -1e30]}}])");
+    EXPECT_NE(offMap.find("far off the map: x must lie between 400 and 1600, z between 200 and 800"),
+              std::string::npos)
+        << offMap;
+    EXPECT_TRUE(test_support::IsOneShortLine(offMap));
+    EXPECT_EQ(view.GetTransform().Position(), glm::vec3(1000, 40, 500)) << "the view stays where it was";
+
+    EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [1590, 210]}}])"), "");
+    EXPECT_EQ(view.GetTransform().Position(), glm::vec3(1590, 40, 210)) << "off the map, within reach";
+
+    const std::string offWindow = ApplyRefusal(scene, R"([{"at": 0, "drag": {"screen": [5000, 10]}}])");
+    EXPECT_NE(offWindow.find("far outside the window of 1280 x 720: x must lie between -1280 and 2560, "
+                             "y between -720 and 1440"),
+              std::string::npos)
+        << offWindow;
+    EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "drag": {"screen": [-1200, 1400]}}])"), "");
+}
+
+TEST(InputScript, RefusalsQuoteAShortExcerptWithControlCharactersEscaped) {
+    const std::string huge(10'000'000, 'x');
+    const std::string longLabel = RefusalOf(R"([{"at": 1, "label": ")" + huge + R"("}])");
+    EXPECT_TRUE(test_support::IsOneShortLine(longLabel));
+    EXPECT_NE(longLabel.find("no action"), std::string::npos) << longLabel.substr(0, 200);
+    EXPECT_NE(longLabel.find(R"(event 1 {"at": 1, "label": "xxxx)"), std::string::npos) << longLabel.substr(0, 200);
+
+    const std::pair<std::string, std::string> read[] = {
+        {R"([{"at": 1, "key": "W\u0000X"}])", R"(unknown key "W\u0000X")"},
+        {R"([{"at": 1, "click": "A", "ho\nld": 1}])", R"("ho\nld" does not go with "click")"},
+        {R"([{"at": 1, "click": "A", "label": 3, "x": "a\tb"}])", R"("label": 3, "x": "a\tb"})"},
+        {"[{\"at\": 1, \"key\": \"W\"}", "parse error"},
+        {"[{\"at\": 1, \"key\": \"W\xff\"}]", "\\xFF"},
+    };
+    for (const auto& [text, quoted] : read) {
+        const std::string message = RefusalOf(text);
+        EXPECT_NE(message.find(quoted), std::string::npos) << text << ": " << message;
+        EXPECT_TRUE(test_support::IsOneShortLine(message)) << text;
+    }
+    Scene scene;
+    const std::string click = ApplyRefusal(scene, R"([{"at": 0, "click": "GUR\u0000M4"}])");
+    EXPECT_EQ(click, R"(input script s.json: event 1: no object named "GUR\u0000M4" to click)");
 }

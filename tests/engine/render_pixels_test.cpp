@@ -198,15 +198,16 @@ TEST_F(Pixels, AScreenshotKeepsEveryPixel) {
     const Image image = Draw();
     const test_support::ScratchDir dir("render_pixels_test");
     const auto path = dir / "picture.png";
-    ASSERT_TRUE(WritePng(path.string(), image));
+    ASSERT_EQ(WritePng(path.string(), image), "");
     testing_support::PngPicture read;
     ASSERT_TRUE(testing_support::ReadPng(path.string(), read));
     EXPECT_EQ(read.width, kSize);
     EXPECT_EQ(read.height, kSize);
     EXPECT_TRUE(read.rgba == image.rgba);
     std::filesystem::remove(path);
-    EXPECT_FALSE(WritePng(path.string(), Image{}));
-    EXPECT_FALSE(WritePng("/nonexistent-dir/x.png", image));
+    EXPECT_EQ(WritePng(path.string(), Image{}), "no picture to write");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(WritePng("/nonexistent-dir/x.png", image), "no such folder /nonexistent-dir");
 }
 
 TEST_F(Pixels, ACrowdDrawnFromKeptPosesMatchesOneReadAfresh) {

@@ -2,6 +2,7 @@
 // control once, one group of controls per simulated second. A dump taken
 // 0.55 s into each second is compared with the one before it: each group must
 // leave its mark, and the run must end cleanly through the exit button.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/headless.h"
@@ -175,8 +177,14 @@ TEST(EveryControl, EachGroupOfControlsLeavesItsMarkAndExitEndsTheRun) {
     run.dumpPath = (dir / "d.json").string();
     run.dumpTimes = {0.05};
     for (std::size_t i = 0; i < cases.size(); ++i) run.dumpTimes.push_back(static_cast<double>(i) + 0.55);
-    run.dumpTimes.push_back(exitGroup + 2.0);  // never written: the program has ended
-    ASSERT_EQ(engine::RunHeadless(scene, run), 0);
+    run.dumpTimes.push_back(exitGroup + 2.0);  // never written: the program has ended, and says so
+    testing::internal::CaptureStderr();
+    const int code = engine::RunHeadless(scene, run);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(code, 1) << said;
+    EXPECT_EQ(said.rfind(fmt::format("--dump-at {:g} was never reached: the game quit at", exitGroup + 2.0), 0), 0u)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
     auto load = [&](double t) {
         std::ifstream in(dir / ("d-" + stem(t) + ".json"));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace test_support {
@@ -34,6 +35,11 @@ struct ScratchDir {
     std::string Write(const std::string& file, const std::string& text) const {
         std::ofstream(dir / file) << text;
         return (dir / file).string();
+    }
+    // The whole of a file in the folder, "" when there is none.
+    std::string Read(const std::string& file) const {
+        std::ifstream in(dir / file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 };
 

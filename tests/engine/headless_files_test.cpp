@@ -1,0 +1,168 @@
+// What a headless run leaves on disk and says when it stops early: an
+// interrupt, a quit before the script's end, the dumps' place in the frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/headless.h"
+#include "engine/scene.h"
+#include "support/temp_path.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+
+std::vector<std::string> Files(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Raises `signal` in the step of frame `frame`, as a Ctrl-C or a kill would arrive.
+struct RaiseAtFrame : Component {
+    int signal = SIGINT;
+    uint64_t frame = 0;
+    void OnFrame(float) override {
+        if (GetScene().FrameCount() == frame) std::raise(signal);
+    }
+};
+
+// Raises SIGINT the first time the end dump is being made.
+struct RaiseWhileDumped : Component {
+    mutable bool raised = false;
+    void Dump(json&) const override {
+        if (!raised) std::raise(SIGINT);
+        raised = true;
+    }
+};
+
+struct Quitter : Component {
+    uint64_t frame = 0;
+    void OnFrame(float) override {
+        if (GetScene().FrameCount() == frame) GetScene().App().Quit(0);
+    }
+};
+
+struct FrameCounter : Component {
+    int frames = 0;
+    void OnFrame(float) override { ++frames; }
+    void Dump(json& out) const override { out["frames"] = frames; }
+};
+
+int RunCapturing(Scene& scene, const HeadlessOptions& options, std::string& said) {
+    testing::internal::CaptureStderr();
+    const int code = RunHeadless(scene, options);
+    said = testing::internal::GetCapturedStderr();
+    return code;
+}
+
+}  // namespace
+
+TEST(HeadlessInterrupt, EndsTheFrameKeepsWholeTraceLinesAndWritesNoDumpAfter) {
+    const test_support::ScratchDir dir("headless_interrupt");
+    dir.Write("end.json", "the good dump of an earlier run\n");
+    Scene scene;
+    auto& r = scene.CreateObject("Signal").AddComponent<RaiseAtFrame>();
+    r.signal = SIGTERM;
+    r.frame = 30;
+    HeadlessOptions options;
+    options.seconds = 2.0;
+    options.dumpPath = (dir / "end.json").string();
+    options.dumpTimes = {1.0};
+    options.trace.path = (dir / "trace.jsonl").string();
+    options.trace.everyFrames = 10;
+    std::string said;
+    EXPECT_EQ(RunCapturing(scene, options, said), 128 + SIGTERM);
+    EXPECT_EQ(said, "interrupted by SIGTERM at 0.500 s of simulated time\n");
+    EXPECT_EQ(scene.FrameCount(), 30u) << "the frame it came in ends, no other runs";
+
+    const std::string trace = dir.Read("trace.jsonl");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), '\n') << "the last line is whole";
+    std::istringstream lines(trace);
+    std::vector<uint64_t> frames;
+    for (std::string line; std::getline(lines, line);) frames.push_back(json::parse(line)["frame"]);
+    EXPECT_EQ(frames, (std::vector<uint64_t>{0, 10, 20, 30}));
+    EXPECT_EQ(dir.Read("end.json"), "the good dump of an earlier run\n") << "the end was not reached";
+    EXPECT_EQ(Files(dir.dir), (std::vector<std::string>{"end.json", "trace.jsonl"})) << "no dump at 1 s, no temporary";
+}
+
+TEST(HeadlessInterrupt, AnInterruptWhileTheEndDumpIsMadeLeavesTheOldDump) {
+    const test_support::ScratchDir dir("headless_interrupt_dump");
+    dir.Write("end.json", "the good dump of an earlier run\n");
+    Scene scene;
+    scene.CreateObject("Signal").AddComponent<RaiseWhileDumped>();
+    HeadlessOptions options;
+    options.seconds = 1.0;
+    options.dumpPath = (dir / "end.json").string();
+    std::string said;
+    EXPECT_EQ(RunCapturing(scene, options, said), 128 + SIGINT);
+    EXPECT_EQ(said, "interrupted by SIGINT at 1.000 s of simulated time\n");
+    EXPECT_EQ(dir.Read("end.json"), "the good dump of an earlier run\n");
+    EXPECT_EQ(Files(dir.dir), (std::vector<std::string>{"end.json"}));
+}
+
+TEST(HeadlessQuit, DumpsAndEventsAQuitLeavesUnreachedAreReportedOneLineEach) {
+    // The scene quits in frame 6 (at 0.1 s); the script and --dump-at ask for more.
+    const test_support::ScratchDir dir("headless_quit");
+    Scene scene;
+    scene.CreateObject("Quit").AddComponent<Quitter>().frame = 6;
+    HeadlessOptions options;
+    options.seconds = 2.0;
+    options.dumpPath = (dir / "end.json").string();
+    options.dumpTimes = {0.05, 0.5};
+    const std::string late = (dir / "late.json").string();
+    options.scriptPath = dir.Write("s.json", R"([{"at": 0.05, "key": "W"}, {"at": 0.5, "dump": ")" + late + R"("},
+        {"at": 0.6, "key": "A"}, {"at": 0.7, "key": "A"}, {"at": 0.8, "key": "A"}, {"at": 0.9, "key": "A"},
+        {"at": 1.0, "key": "A"}, {"at": 1.1, "key": "A"}, {"at": 1.2, "key": "A"}])");
+    std::string said;
+    EXPECT_EQ(RunCapturing(scene, options, said), 1);
+    std::istringstream in(said);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::string quit = "was never reached: the game quit at 0.100 s";
+    const std::string source = "input script " + options.scriptPath;
+    const std::vector<std::string> expected = {
+        "--dump-at 0.5 " + quit,
+        source + ": event 2, a dump of " + late + ", at 0.5 s " + quit,
+        source + ": event 3 at 0.6 s " + quit,
+        source + ": event 4 at 0.7 s " + quit,
+        source + ": event 5 at 0.8 s " + quit,
+        source + ": event 6 at 0.9 s " + quit,
+        source + ": event 7 at 1 s " + quit,
+        source + ": and 2 more events were never reached",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(std::filesystem::exists(dir / "end-0.05.json")) << "reached before the quit";
+    EXPECT_FALSE(std::filesystem::exists(dir / "end-0.5.json"));
+    EXPECT_FALSE(std::filesystem::exists(late));
+    const json end = json::parse(dir.Read("end.json"));
+    EXPECT_EQ(end["frame"], 6) << "the final dump is still written, at the quit";
+}
+
+TEST(HeadlessDumps, AScriptDumpIsWrittenAtTheEndOfItsFrameAfterTheStep) {
+    // An event at 0.5 s is applied before the step of frame 30, the first to
+    // end at 0.5 s; its dump shows that frame stepped, as --dump-at 0.5 does.
+    const test_support::ScratchDir dir("headless_dump_time");
+    Scene scene;
+    scene.CreateObject("Counter").AddComponent<FrameCounter>();
+    HeadlessOptions options;
+    options.seconds = 1.0;
+    options.dumpPath = (dir / "end.json").string();
+    options.dumpTimes = {0.5};
+    options.scriptPath = dir.Write("s.json", R"([{"at": 0.5, "dump": ")" + (dir / "mid.json").string() + R"("}])");
+    ASSERT_EQ(RunHeadless(scene, options), 0);
+    const json mid = json::parse(dir.Read("mid.json"));
+    EXPECT_EQ(mid["frame"], 30);
+    EXPECT_EQ(mid["objects"][0]["components"]["FrameCounter"]["frames"], 30);
+    EXPECT_EQ(dir.Read("mid.json"), dir.Read("end-0.5.json"));
+}

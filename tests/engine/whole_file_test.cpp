@@ -1,0 +1,105 @@
+// A file is written whole or not at all: a write that fails leaves what stood
+// at the path and no temporary beside it, and says why in words.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/whole_file.h"
+#include "support/temp_path.h"
+
+using namespace engine;
+
+namespace {
+
+size_t FilesIn(const std::filesystem::path& dir) {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++n;
+    return n;
+}
+
+// While alive, no file of this process may grow past `bytes` (writes beyond fail
+// as on a full disk, with EFBIG instead of the signal that would end the test).
+struct FileSizeLimit {
+    rlimit before{};
+    void (*handler)(int);
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+};
+
+}  // namespace
+
+TEST(WholeFile, ReplacesTheFileOnlyOnceEveryByteIsWritten) {
+    const test_support::ScratchDir dir("whole_file_replace");
+    const std::string path = dir.Write("dump.json", "old\n");
+    EXPECT_EQ(WriteWholeFile(path, "new\n"), "");
+    EXPECT_EQ(dir.Read("dump.json"), "new\n");
+
+    const std::string big(1 << 20, 'x');  // past the size limit and the file's own buffer
+    {
+        FileSizeLimit limit(64 * 1024);
+        EXPECT_EQ(WriteWholeFile(path, big), "file too large");
+    }
+    EXPECT_EQ(dir.Read("dump.json"), "new\n") << "the old content stays";
+    EXPECT_EQ(FilesIn(dir.dir), 1u) << "no temporary left beside it";
+
+    // A file streamed in pieces and dropped before its commit leaves no trace either.
+    {
+        WholeFile file((dir / "trace.jsonl").string());
+        ASSERT_TRUE(file.Open());
+        ASSERT_TRUE(file.Write("{}\n"));
+    }
+    EXPECT_EQ(FilesIn(dir.dir), 1u);
+}
+
+TEST(WholeFile, ADiskFullAtTheLastFlushIsAFailure) {
+    // A few bytes stay in the buffer until the commit: its error must count.
+    WholeFile file("/dev/full");
+    ASSERT_TRUE(file.Open()) << file.Error();
+    EXPECT_TRUE(file.Write("{\"frame\": 0}\n"));
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.Error(), "disk full");
+    EXPECT_EQ(WriteWholeFile("/dev/full", "x"), "disk full");
+    EXPECT_EQ(WriteWholeFile("/dev/null", "x"), "") << "a device is written in place";
+}
+
+TEST(WholeFile, SaysWhyAPathCannotBeWritten) {
+    const test_support::ScratchDir dir("whole_file_reasons");
+    const std::string file = dir.Write("file.txt", "x");
+    const std::string folder = dir.dir.string();
+    const std::pair<std::string, std::string> cases[] = {
+        {folder + "/missing/d.json", "no such folder " + folder + "/missing"},
+        {file + "/d.json", file + " is not a folder"},
+        {folder, "it is a folder"},
+    };
+    for (const auto& [path, reason] : cases) {
+        EXPECT_EQ(OutputPathProblem(path), reason) << path;
+        EXPECT_EQ(WriteWholeFile(path, "x"), reason) << path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/missing")) << "no folder is made";
+    EXPECT_EQ(OutputPathProblem(folder + "/d.json"), "");
+    EXPECT_EQ(OutputPathProblem("/dev/null"), "");
+
+    std::filesystem::create_directory(dir / "locked");
+    const std::string locked = (dir / "locked").string();
+    ::chmod(locked.c_str(), 0555);
+    if (::geteuid() != 0) {  // the superuser writes into a read-only folder all the same
+        const std::string reason = "read-only: no permission to write in " + locked;
+        EXPECT_EQ(OutputPathProblem(locked + "/d.json"), reason);
+        EXPECT_EQ(WriteWholeFile(locked + "/d.json", "x"), reason);
+    }
+    ::chmod(locked.c_str(), 0755);
+}
