@@ -1,0 +1,57 @@
+#pragma once
+// Puts pictures and flat fills on an SDL renderer, in the order asked. Two ways:
+//   Copies   one SDL copy or fill each, tinted through its texture: what
+//            SDL's software renderer blits fastest, and the pixels the
+//            screenshots and pixel tests hold;
+//   Batches  pictures that follow one another on the same texture (the pages
+//            of a TextureAtlas) gathered into one triangle list, tinted
+//            through their corners, and drawn when the texture or the clip
+//            changes or at Flush: a graphics device pays for every draw and
+//            texture change, not for the triangles.
+#include <vector>
+
+#include <SDL.h>
+#include <glm/glm.hpp>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture_atlas.h"
+
+namespace engine {
+
+enum class Submission { Copies, Batches };
+
+// Copies for SDL's software renderer, batches for the others.
+Submission SubmissionFor(SDL_Renderer* renderer);
+
+class Painter {
+public:
+    // `atlas` gives batched fills the white patch of its pages; it may be null.
+    Painter(SDL_Renderer* sdl, Submission submission, const TextureAtlas* atlas);
+
+    Submission Mode() const { return submission_; }
+    // The region stretched over `dst`.
+    void Copy(const TextureRegion& region, const SDL_FRect& dst, const Color& tint);
+    // The same, mirrored left to right within `dst` when `flipX`, then turned
+    // `angle` degrees clockwise about `pivot` (from the top-left of `dst`).
+    void CopyTurned(const TextureRegion& region, const SDL_FRect& dst, float angle, glm::vec2 pivot, bool flipX,
+                    const Color& tint);
+    void Fill(const SDL_FRect& dst, const Color& color);
+    // Limits what follows to `clip`, or lifts the limit for nullptr.
+    void SetClip(const SDL_Rect* clip);
+    // Draws what is gathered; call before anything reads or presents the frame.
+    void Flush();
+
+private:
+    // Adds corners top-left, top-right, bottom-left, bottom-right, and their texture points.
+    void AddQuad(SDL_Texture* texture, const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
+                 const Color& tint);
+
+    SDL_Renderer* sdl_;
+    Submission submission_;
+    const TextureAtlas* atlas_;
+    SDL_Texture* texture_ = nullptr;  // of the triangles gathered
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine
