@@ -11,7 +11,31 @@ namespace {
 // diagonal as a strip of the four would be.
 constexpr int kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
 
+struct Box {
+    glm::vec2 lo, hi;
+};
+
+Box BoxOf(const glm::vec2 (&corners)[4]) {
+    return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+            glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+}
+
+// Triangles that reach beyond the screen are clipped, and some devices (Mesa's
+// software rasteriser among them) then send the whole list they come in
+// through a slower path: such quads go in lists of their own.
+bool CrossesTheEdge(const Box& b, glm::vec2 screen) {
+    return b.lo.x < 0.0f || b.lo.y < 0.0f || b.hi.x > screen.x || b.hi.y > screen.y;
+}
+
 }  // namespace
+
+bool CoversAPixelCentre(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen) {
+    // The slack covers the rounding of corners to the device's sub-pixel grid.
+    constexpr float kSlack = 1.0f / 64.0f;
+    const glm::vec2 first = glm::max(glm::ceil(lo - kSlack - 0.5f), glm::vec2(0.0f));
+    const glm::vec2 last = glm::min(glm::floor(hi + kSlack - 0.5f), screen - 1.0f);
+    return first.x <= last.x && first.y <= last.y;
+}
 
 Submission SubmissionFor(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -21,6 +45,12 @@ Submission SubmissionFor(SDL_Renderer* renderer) {
 
 Painter::Painter(SDL_Renderer* sdl, Submission submission, const TextureAtlas* atlas)
     : sdl_(sdl), submission_(submission), atlas_(atlas) {}
+
+void Painter::BeginFrame() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    screen_ = {static_cast<float>(w), static_cast<float>(h)};
+}
 
 void Painter::Copy(const TextureRegion& region, const SDL_FRect& dst, const Color& tint) {
     if (submission_ == Submission::Copies) {
@@ -76,9 +106,13 @@ void Painter::SetClip(const SDL_Rect* clip) {
 
 void Painter::AddQuad(SDL_Texture* texture, const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
                       const Color& tint) {
-    if (texture != texture_) {
+    const Box box = BoxOf(corners);
+    if (!CoversAPixelCentre(box.lo, box.hi, screen_)) return;
+    const bool crossing = CrossesTheEdge(box, screen_);
+    if (texture != texture_ || crossing != crossing_) {
         Flush();
         texture_ = texture;
+        crossing_ = crossing;
     }
     const glm::u8vec4 c = ColorBytes(tint);
     const SDL_Color colour{c.r, c.g, c.b, c.a};

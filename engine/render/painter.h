@@ -23,12 +23,20 @@ enum class Submission { Copies, Batches };
 // Copies for SDL's software renderer, batches for the others.
 Submission SubmissionFor(SDL_Renderer* renderer);
 
+// Whether the box from `lo` to `hi` holds the centre (x + 0.5, y + 0.5) of a
+// pixel of a `screen`-sized screen. Graphics devices colour a pixel only when
+// its centre lies inside a triangle, so batches leave out quads whose box
+// holds none: pictures off the screen and the smallest of a zoomed-out view.
+bool CoversAPixelCentre(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen);
+
 class Painter {
 public:
     // `atlas` gives batched fills the white patch of its pages; it may be null.
     Painter(SDL_Renderer* sdl, Submission submission, const TextureAtlas* atlas);
 
     Submission Mode() const { return submission_; }
+    // Reads the size of the screen drawn to; call at the start of each frame.
+    void BeginFrame();
     // The region stretched over `dst`.
     void Copy(const TextureRegion& region, const SDL_FRect& dst, const Color& tint);
     // The same, mirrored left to right within `dst` when `flipX`, then turned
@@ -49,7 +57,9 @@ private:
     SDL_Renderer* sdl_;
     Submission submission_;
     const TextureAtlas* atlas_;
+    glm::vec2 screen_{0.0f};
     SDL_Texture* texture_ = nullptr;  // of the triangles gathered
+    bool crossing_ = false;           // they reach beyond the screen
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

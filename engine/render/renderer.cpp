@@ -96,6 +96,7 @@ void Renderer::PlaceTextures(const Display& display, const std::vector<ui::LaidO
 
 // A full atlas starts the frame empty; what the frame draws is placed again.
 void Renderer::BeginFrame() {
+    painter_.BeginFrame();
     if (!atlas_ || !atlas_->Overflowed()) return;
     textures_.Forget();
     texts_.Forget();

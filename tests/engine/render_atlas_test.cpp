@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/font.h"
+#include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_atlas.h"
@@ -218,4 +219,26 @@ TEST(TextureAtlas, PicturesAndTextsAfterAFullAtlasAreDrawnFromTheirOwnPixels) {
     show(first, true);
     eights.color.a = 1.0f;
     EXPECT_TRUE(frame() == before);
+}
+
+TEST(Painter, BatchesLeaveOutQuadsThatHoldNoPixelCentreOfTheScreen) {
+    const glm::vec2 screen{100, 50};
+    struct Case {
+        const char* what;
+        glm::vec2 lo, hi;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"a tenth of a pixel around a centre", {10.45f, 20.45f}, {10.55f, 20.55f}, true},
+        {"a pixel wide between two centres", {10.55f, 20.55f}, {11.45f, 21.45f}, false},
+        {"between centres across but over one down", {10.55f, 20.45f}, {11.45f, 20.55f}, false},
+        {"an edge on a centre", {10.5f, 20.5f}, {10.9f, 20.9f}, true},
+        {"an edge a hair short of a centre", {10.51f, 20.0f}, {10.99f, 21.0f}, true},
+        {"wide but between rows", {0.0f, 20.6f}, {100.0f, 21.4f}, false},
+        {"left of the screen", {-5.0f, 10.0f}, {-0.6f, 20.0f}, false},
+        {"over the left edge", {-5.0f, 10.0f}, {0.6f, 20.0f}, true},
+        {"below the screen", {10.0f, 50.4f}, {20.0f, 60.0f}, false},
+        {"over the last row", {10.0f, 49.4f}, {20.0f, 60.0f}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CoversAPixelCentre(c.lo, c.hi, screen), c.covers) << c.what;
 }
