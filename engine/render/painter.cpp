@@ -60,7 +60,7 @@ void Painter::Copy(const TextureRegion& region, const SDL_FRect& dst, const Colo
     }
     const glm::vec2 min(dst.x, dst.y), max(dst.x + dst.w, dst.y + dst.h);
     const glm::vec2 corners[4] = {min, {max.x, min.y}, {min.x, max.y}, max};
-    AddQuad(region.texture, corners, region.uvMin, region.uvMax, tint);
+    AddQuad(region.texture, region.opaque, corners, region.uvMin, region.uvMax, tint);
 }
 
 void Painter::CopyTurned(const TextureRegion& region, const SDL_FRect& dst, float angle, glm::vec2 pivot, bool flipX,
@@ -82,7 +82,7 @@ void Painter::CopyTurned(const TextureRegion& region, const SDL_FRect& dst, floa
         corners[k] = about + glm::vec2(from[k].x * c - from[k].y * s, from[k].x * s + from[k].y * c);
     glm::vec2 uvMin = region.uvMin, uvMax = region.uvMax;
     if (flipX) std::swap(uvMin.x, uvMax.x);
-    AddQuad(region.texture, corners, uvMin, uvMax, tint);
+    AddQuad(region.texture, region.opaque, corners, uvMin, uvMax, tint);
 }
 
 void Painter::Fill(const SDL_FRect& dst, const Color& color) {
@@ -96,7 +96,7 @@ void Painter::Fill(const SDL_FRect& dst, const Color& color) {
     }
     const glm::vec2 min(dst.x, dst.y), max(dst.x + dst.w, dst.y + dst.h);
     const glm::vec2 corners[4] = {min, {max.x, min.y}, {min.x, max.y}, max};
-    AddQuad(texture_, corners, *white, *white, color);
+    AddQuad(texture_, true, corners, *white, *white, color);
 }
 
 void Painter::SetClip(const SDL_Rect* clip) {
@@ -104,17 +104,19 @@ void Painter::SetClip(const SDL_Rect* clip) {
     SDL_RenderSetClipRect(sdl_, clip);
 }
 
-void Painter::AddQuad(SDL_Texture* texture, const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
-                      const Color& tint) {
+void Painter::AddQuad(SDL_Texture* texture, bool opaqueTexture, const glm::vec2 (&corners)[4], glm::vec2 uvMin,
+                      glm::vec2 uvMax, const Color& tint) {
     const Box box = BoxOf(corners);
     if (!CoversAPixelCentre(box.lo, box.hi, screen_)) return;
     const bool crossing = CrossesTheEdge(box, screen_);
-    if (texture != texture_ || crossing != crossing_) {
+    const glm::u8vec4 c = ColorBytes(tint);
+    const bool opaque = opaqueTexture && c.a == 255;
+    if (texture != texture_ || crossing != crossing_ || opaque != opaque_) {
         Flush();
         texture_ = texture;
         crossing_ = crossing;
+        opaque_ = opaque;
     }
-    const glm::u8vec4 c = ColorBytes(tint);
     const SDL_Color colour{c.r, c.g, c.b, c.a};
     const glm::vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, {uvMin.x, uvMax.y}, uvMax};
     const int first = static_cast<int>(vertices_.size());
@@ -123,9 +125,17 @@ void Painter::AddQuad(SDL_Texture* texture, const glm::vec2 (&corners)[4], glm::
 }
 
 void Painter::Flush() {
-    if (!indices_.empty())
+    if (!indices_.empty()) {
+        // Opaque pixels come out the same blended or not; unblended, the device skips reading the screen.
+        // SDL takes the blend mode when the draw is queued.
+        if (opaque_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(sdl_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
+        if (opaque_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        // Handed to the device at once, not with the whole frame at the present:
+        // with Mesa's software OpenGL that takes about a third less time.
+        SDL_RenderFlush(sdl_);
+    }
     vertices_.clear();
     indices_.clear();
 }

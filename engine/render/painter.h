@@ -1,13 +1,14 @@
 #pragma once
 // Puts pictures and flat fills on an SDL renderer, in the order asked. Two ways:
-//   Copies   one SDL copy or fill each, tinted through its texture: what
-//            SDL's software renderer blits fastest, and the pixels the
-//            screenshots and pixel tests hold;
+//   Copies   one SDL copy or fill each, tinted through its texture: the
+//            pixels the screenshots and pixel tests hold on SDL's software
+//            renderer, whose triangles sample otherwise than its copies;
 //   Batches  pictures that follow one another on the same texture (the pages
 //            of a TextureAtlas) gathered into one triangle list, tinted
-//            through their corners, and drawn when the texture or the clip
-//            changes or at Flush: a graphics device pays for every draw and
-//            texture change, not for the triangles.
+//            through their corners, and handed on as soon as a quad needs
+//            another texture, blending or clip, or at Flush: a graphics
+//            device pays for every draw and texture change, not for the
+//            triangles.
 #include <vector>
 
 #include <SDL.h>
@@ -51,8 +52,8 @@ public:
 
 private:
     // Adds corners top-left, top-right, bottom-left, bottom-right, and their texture points.
-    void AddQuad(SDL_Texture* texture, const glm::vec2 (&corners)[4], glm::vec2 uvMin, glm::vec2 uvMax,
-                 const Color& tint);
+    void AddQuad(SDL_Texture* texture, bool opaqueTexture, const glm::vec2 (&corners)[4], glm::vec2 uvMin,
+                 glm::vec2 uvMax, const Color& tint);
 
     SDL_Renderer* sdl_;
     Submission submission_;
@@ -60,6 +61,7 @@ private:
     glm::vec2 screen_{0.0f};
     SDL_Texture* texture_ = nullptr;  // of the triangles gathered
     bool crossing_ = false;           // they reach beyond the screen
+    bool opaque_ = false;             // they hide what lies under them
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

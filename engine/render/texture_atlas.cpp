@@ -20,6 +20,13 @@ int PageSizeFor(SDL_Renderer* renderer) {
     return size;
 }
 
+bool Opaque(const uint8_t* rgba, int width, int height, int pitch) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (rgba[static_cast<size_t>(y) * pitch + x * 4 + 3] != 255) return false;
+    return true;
+}
+
 }  // namespace
 
 TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer), pageSize_(PageSizeFor(renderer)) {}
@@ -49,7 +56,8 @@ std::optional<TextureRegion> TextureAtlas::Place(const uint8_t* rgba, int width,
     Upload(page->texture, *at, rgba, width, height, pitch);
     const glm::vec2 size(static_cast<float>(pageSize_));
     return TextureRegion{page->texture, glm::vec2(*at + kBorder) / size,
-                         glm::vec2(*at + kBorder + glm::ivec2(width, height)) / size};
+                         glm::vec2(*at + kBorder + glm::ivec2(width, height)) / size,
+                         Opaque(rgba, width, height, pitch)};
 }
 
 // Rows fill left to right; a picture that does not fit the open row starts a new one below it.

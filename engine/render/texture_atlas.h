@@ -26,6 +26,7 @@ struct TextureRegion {
     SDL_Texture* texture = nullptr;
     glm::vec2 uvMin{0.0f};
     glm::vec2 uvMax{1.0f};
+    bool opaque = false;  // every pixel has full alpha
 };
 
 // How a page samples its pictures when they are drawn at another size.

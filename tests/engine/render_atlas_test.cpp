@@ -93,6 +93,10 @@ TEST(TextureAtlas, PicturesSharePagesByFilterEachInsideARepeatedEdgeAndApartFrom
     EXPECT_EQ(atlas.Pages(), 2u);
     const float texel = Texel(*ra, 5);
     EXPECT_TRUE(Apart(*ra, *rb, texel));
+    EXPECT_TRUE(ra->opaque);
+    auto seeThrough = Pixels(3, 3, 0x102030);
+    seeThrough[4] &= 0x80FFFFFFu;
+    EXPECT_FALSE(Place(atlas, seeThrough, 3, 3)->opaque) << "one pixel short of full alpha";
 
     // The picture reads back pixel for pixel, each border pixel the nearest edge pixel.
     CopyBordered(screen, *rb, 7, 4);
