@@ -35,7 +35,6 @@ public:
     // `atlas` gives batched fills the white patch of its pages; it may be null.
     Painter(SDL_Renderer* sdl, Submission submission, const TextureAtlas* atlas);
 
-    Submission Mode() const { return submission_; }
     // Reads the size of the screen drawn to; call at the start of each frame.
     void BeginFrame();
     // The region stretched over `dst`.

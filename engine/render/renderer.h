@@ -48,7 +48,6 @@ public:
 
     TextureCache& Textures() { return textures_; }
     TextCache& Texts() { return texts_; }
-    Submission Mode() const { return painter_.Mode(); }
 
 private:
     void BeginFrame();
