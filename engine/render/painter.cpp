@@ -111,7 +111,10 @@ void Painter::AddQuad(SDL_Texture* texture, bool opaqueTexture, const glm::vec2 
     const bool crossing = CrossesTheEdge(box, screen_);
     const glm::u8vec4 c = ColorBytes(tint);
     const bool opaque = opaqueTexture && c.a == 255;
-    if (texture != texture_ || crossing != crossing_ || opaque != opaque_) {
+    // Blending draws an opaque quad as it is, so one joins a blended list
+    // rather than start a list of its own.
+    const bool joins = texture == texture_ && crossing == crossing_ && (opaque || !opaque_);
+    if (indices_.empty() || !joins) {
         Flush();
         texture_ = texture;
         crossing_ = crossing;

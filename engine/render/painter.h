@@ -6,7 +6,8 @@
 //   Batches  pictures that follow one another on the same texture (the pages
 //            of a TextureAtlas) gathered into one triangle list, tinted
 //            through their corners, and handed on as soon as a quad needs
-//            another texture, blending or clip, or at Flush: a graphics
+//            another texture or clip, or blending that the list lacks
+//            (opaque quads join blended lists), or at Flush: a graphics
 //            device pays for every draw and texture change, not for the
 //            triangles.
 #include <vector>
@@ -60,7 +61,7 @@ private:
     glm::vec2 screen_{0.0f};
     SDL_Texture* texture_ = nullptr;  // of the triangles gathered
     bool crossing_ = false;           // they reach beyond the screen
-    bool opaque_ = false;             // they hide what lies under them
+    bool opaque_ = false;             // they all hide what lies under them: drawn unblended
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
