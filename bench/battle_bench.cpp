@@ -1,15 +1,32 @@
-// A battle at scale on the real battle scene: two armies of every unit kind,
-// spread over the whole map, close in and fight. For each army size it reports
-// the median time of one simulated frame, the alive counts, where the frame's
-// time goes and the time to draw it, at the start view and zoomed out to the
-// whole battle, split into our draw lists, the rest of the submission and the
-// software pixel fill; at the end tables and the growth exponent (least-squares
-// slope of log time over log units).
+// Battles at scale on the real battle scene, timed frame by frame.
+//
+// Battle/N: two armies of every unit kind, spread over the whole map, close in
+// and fight. For each army size it reports the median time of one simulated
+// frame, the alive counts, where the frame's time goes and the time to draw
+// it, at the start view and zoomed out to the whole battle, split into our
+// draw lists, the rest of the submission and the software pixel fill.
+//
+// contact/N and meeting/N: the battles players fight, placed through the unit
+// buttons (bench/battle_field.h): armed armies 20 apart, fighting from the
+// start, and armies 146 apart with a zombie band between them, timed from the
+// first kill between the two armies. Each reports the median frame, the alive
+// counts and the shares.
+//
+// wave, unpause, clear: single frames of a 2000-unit contact battle against
+// its median frame: the frames in which four waves of 100 units land, the
+// first frame after the pause is released, and the clear-all button's tap
+// with the frame after it.
+//
+// At the end come tables and the growth exponents (least-squares slope of log
+// time over log units).
 //
 //   battle_bench [--benchmark_filter=Battle/2000]
 //   BATTLE_WARMUP=3 BATTLE_SECONDS=5 BATTLE_PROFILE=1 battle_bench
-//     simulated seconds before timing, timed, and then profiled for the shares
+//     simulated seconds before timing (after contact), timed, and then
+//     profiled for the shares
 #include <benchmark/benchmark.h>
+
+#include <fmt/core.h>
 
 #include <SDL.h>
 
@@ -24,6 +41,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "bench/battle_field.h"
@@ -31,6 +49,7 @@
 #include "engine/render/display.h"
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
+#include "control/auto_spawn_system.h"
 #include "engine/step_profile.h"
 
 namespace {
@@ -97,6 +116,39 @@ struct Result {
 };
 std::vector<Result> results;
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// The share of the frame by group, from frames of their own after the timed
+// ones: timing every step slows the frame.
+std::map<std::string, double> Shares(bench::BattleField& field) {
+    engine::StepProfile profile;
+    field.scene.SetProfile(&profile);
+    Clock::duration total{};
+    const int profiled =
+        std::max(1, static_cast<int>(std::lround(EnvSeconds("BATTLE_PROFILE", 1.0f) / bench::kFrameTime)));
+    for (int f = 0; f < profiled; ++f) {
+        const auto t0 = Clock::now();
+        field.Step();
+        total += Clock::now() - t0;
+    }
+    field.scene.SetProfile(nullptr);
+    std::map<std::string, double> shares;
+    double charged = 0;
+    for (const auto& [who, spent] : profile.Spent()) {
+        const double share = std::chrono::duration<double>(spent) / std::chrono::duration<double>(total);
+        shares[GroupOf(ClassName(who))] += share;
+        charged += share;
+    }
+    shares["engine"] = std::max(0.0, 1.0 - charged);  // untimed: destroys, freeing, look-ups
+    return shares;
+}
+
 // Draws the scene as the window does when it falls back to software: SDL's
 // software renderer on a hidden window of the dummy video driver, which
 // batches, so the frame only queues SDL's work and the flush after it fills
@@ -157,46 +209,38 @@ FrameDraws DrawViews(Painter& painter, engine::Scene& scene) {
 // be told to count only them (valgrind --toggle-collect=*TimedFrame*).
 [[gnu::noinline]] void TimedFrame(bench::BattleField& field) { field.Step(); }
 
+// The wall-clock and processor times of the timed frames, ms.
+struct FrameTimes {
+    std::vector<double> wall, cpu;
+
+    void Step(benchmark::State& state, bench::BattleField& field) {
+        const double c0 = ThreadCpuMs();
+        const auto t0 = Clock::now();
+        TimedFrame(field);
+        const auto t1 = Clock::now();
+        cpu.push_back(ThreadCpuMs() - c0);
+        wall.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+};
+
 void BM_Battle(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
     bench::BattleField field(units, 7);
     field.Seconds(EnvSeconds("BATTLE_WARMUP", 3.0f));
     Painter painter(field.scene);
     const int aliveStart = field.Alive();
-    std::vector<double> frameMs, cpuMs;
+    FrameTimes times;
     std::vector<FrameDraws> draws;
     for (auto _ : state) {
-        const double c0 = ThreadCpuMs();
-        const auto t0 = Clock::now();
-        TimedFrame(field);
-        const auto t1 = Clock::now();
-        cpuMs.push_back(ThreadCpuMs() - c0);
+        times.Step(state, field);
         draws.push_back(DrawViews(painter, field.scene));
-        frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     const int aliveEnd = field.Alive();
-    // The shares from frames of their own: timing every step slows the frame.
-    engine::StepProfile profile;
-    field.scene.SetProfile(&profile);
-    Clock::duration total{};
-    const int profiled =
-        std::max(1, static_cast<int>(std::lround(EnvSeconds("BATTLE_PROFILE", 1.0f) / bench::kFrameTime)));
-    for (int f = 0; f < profiled; ++f) {
-        const auto t0 = Clock::now();
-        field.Step();
-        total += Clock::now() - t0;
-    }
-    field.scene.SetProfile(nullptr);
-    auto median = [](std::vector<double> v) {
-        if (v.empty()) return 0.0;
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
     auto part = [&](auto pick) {
         std::vector<double> v;
         for (const FrameDraws& d : draws) v.push_back(pick(d));
-        return median(v);
+        return Median(v);
     };
     const DrawTimes start{part([](const FrameDraws& d) { return d.start.collect; }),
                           part([](const FrameDraws& d) { return d.start.submit; }),
@@ -205,14 +249,7 @@ void BM_Battle(benchmark::State& state) {
                           part([](const FrameDraws& d) { return d.whole.submit; }),
                           part([](const FrameDraws& d) { return d.whole.fill; })};
     const double drawMs = part([](const FrameDraws& d) { return d.start.Total(); });
-    Result r{units, median(frameMs), median(cpuMs), aliveStart, aliveEnd, drawMs, start, whole, {}};
-    double charged = 0;
-    for (const auto& [who, spent] : profile.Spent()) {
-        const double share = std::chrono::duration<double>(spent) / std::chrono::duration<double>(total);
-        r.shares[GroupOf(ClassName(who))] += share;
-        charged += share;
-    }
-    r.shares["engine"] = std::max(0.0, 1.0 - charged);  // untimed: destroys, freeing, look-ups
+    Result r{units, Median(times.wall), Median(times.cpu), aliveStart, aliveEnd, drawMs, start, whole, Shares(field)};
     state.counters["median_ms"] = r.medianMs;
     state.counters["cpu_ms"] = r.cpuMs;
     state.counters["alive_start"] = aliveStart;
@@ -220,6 +257,156 @@ void BM_Battle(benchmark::State& state) {
     state.counters["draw_ms"] = r.drawMs;
     state.counters["whole_draw_ms"] = part([](const FrameDraws& d) { return d.whole.Total(); });
     results.push_back(r);
+}
+
+// ---------------------------------------------------------------- the players' battles
+
+struct LayoutResult {
+    bench::Layout layout;
+    int units;
+    double medianMs, cpuMs;
+    int aliveStart, aliveEnd;
+    double contactSeconds;  // simulated time before the timed frames began
+    std::map<std::string, double> shares;
+};
+std::vector<LayoutResult> layoutResults;
+
+constexpr float kLongestMeeting = 90.0f;
+
+// Kills between the two armies: GUR and PSA against APR.
+int KillsBetweenArmies(const bench::BattleField& field) {
+    using units::BotFaction;
+    const auto* data = field.scene.FindComponentWithTag<units::DataSystem>(units::kDataSystemTag);
+    auto kills = [&](BotFaction victim, BotFaction killer) {
+        return data->TheInts[units::DataInt::KillMatrix + 4 * units::Index(victim) + units::Index(killer)];
+    };
+    return kills(BotFaction::APR, BotFaction::GUR) + kills(BotFaction::APR, BotFaction::PSA) +
+           kills(BotFaction::GUR, BotFaction::APR) + kills(BotFaction::PSA, BotFaction::APR);
+}
+
+// Runs the battle to contact: the armies of the contact layout start in it
+// and get BATTLE_WARMUP seconds to open fire; those of the meeting layout
+// close in until the kills between them reach 1 % of the units placed (the
+// first kills come from the longest guns, before the clash). The simulated
+// seconds it took.
+float RunToContact(bench::BattleField& field, bench::Layout layout, int units) {
+    if (layout == bench::Layout::Contact) {
+        const float warmup = EnvSeconds("BATTLE_WARMUP", 3.0f);
+        field.Seconds(warmup);
+        return warmup;
+    }
+    const int clash = std::max(1, units / 100);
+    int frames = 0;
+    while (KillsBetweenArmies(field) < clash && frames * bench::kFrameTime < kLongestMeeting) {
+        field.Step();
+        ++frames;
+    }
+    return frames * bench::kFrameTime;
+}
+
+void BM_Layout(benchmark::State& state, bench::Layout layout) {
+    const int units = static_cast<int>(state.range(0));
+    bench::BattleField field(layout, units, 7);
+    const float contact = RunToContact(field, layout, units);
+    const int aliveStart = field.Alive();
+    FrameTimes times;
+    for (auto _ : state) times.Step(state, field);
+    const LayoutResult r{layout,     units,         Median(times.wall), Median(times.cpu),
+                         aliveStart, field.Alive(), contact,            Shares(field)};
+    state.counters["median_ms"] = r.medianMs;
+    state.counters["cpu_ms"] = r.cpuMs;
+    state.counters["alive_start"] = r.aliveStart;
+    state.counters["alive_end"] = r.aliveEnd;
+    state.counters["contact_s"] = r.contactSeconds;
+    layoutResults.push_back(r);
+}
+
+// ---------------------------------------------------------------- single frames
+
+constexpr int kSpikeUnits = 2000;
+
+struct SpikeResult {
+    const char* name;
+    double ms;        // the frame (or frames) measured
+    double medianMs;  // the battle's median frame just before
+    std::string detail;
+};
+std::vector<SpikeResult> spikeResults;
+
+// A contact battle that has fought for BATTLE_WARMUP seconds, and its median
+// frame over the second after.
+struct SpikeBattle {
+    bench::BattleField field{bench::Layout::Contact, kSpikeUnits, 7};
+    bench::PlayerHand hand{field.scene};
+    double medianMs = 0;
+
+    SpikeBattle() {
+        RunToContact(field, bench::Layout::Contact, kSpikeUnits);
+        std::vector<double> ms;
+        for (int f = 0; f < 60; ++f) ms.push_back(TimedStep());
+        medianMs = Median(ms);
+    }
+    double TimedStep() {
+        const auto t0 = Clock::now();
+        field.Step();
+        return MsSince(t0);
+    }
+};
+
+void Report(benchmark::State& state, SpikeResult r) {
+    state.SetIterationTime(r.ms / 1e3);
+    state.counters["frame_ms"] = r.ms;
+    state.counters["median_ms"] = r.medianMs;
+    spikeResults.push_back(std::move(r));
+}
+
+// Four waves of 100 units (the most the wave panel allows a faction) land at
+// once: the frame that makes them and the next, their first.
+void BM_Wave(benchmark::State& state) {
+    for (auto _ : state) {
+        SpikeBattle battle;
+        namespace S = control::AutoSpawnSlot;
+        auto& waves = *control::FindAutoSpawnSystem(battle.field.scene);
+        waves.TheBoolean[S::AutoSpawnOn] = true;
+        for (int f = 0; f < 4; ++f) {
+            waves.TheInts[S::SpawnCount + f] = 100;
+            waves.TheInts[S::CountLimit + f] = 1000;  // the panel's largest
+            waves.TheFloats[S::WaveCountdown + f] = 0.0f;
+        }
+        const int before = battle.field.Units();
+        const double made = battle.TimedStep();
+        const int landed = battle.field.Units() - before;
+        const double first = battle.TimedStep();
+        Report(state, {"wave", std::max(made, first), battle.medianMs,
+                       fmt::format("{} units; frames {:.2f} and {:.2f} ms", landed, made, first)});
+    }
+}
+
+// The pause held for half a second, then released: the tap and the first frame after.
+void BM_Unpause(benchmark::State& state) {
+    for (auto _ : state) {
+        SpikeBattle battle;
+        battle.hand.Click("Pause Button");
+        for (int f = 0; f < 30; ++f) battle.field.Step();
+        const auto t0 = Clock::now();
+        battle.hand.Click("Pause Button");
+        battle.field.Step();
+        Report(state, {"unpause", MsSince(t0), battle.medianMs, fmt::format("{} units", battle.field.Alive())});
+    }
+}
+
+// The clear-all button: its tap and the frame after it, which frees what it removed.
+void BM_Clear(benchmark::State& state) {
+    for (auto _ : state) {
+        SpikeBattle battle;
+        const int units = battle.field.Units();
+        const auto t0 = Clock::now();
+        battle.hand.Click("Clear Button");
+        const double tap = MsSince(t0);
+        const double frame = battle.TimedStep();
+        Report(state, {"clear", tap + frame, battle.medianMs,
+                       fmt::format("{} units; tap {:.2f} ms, frame {:.2f} ms", units, tap, frame)});
+    }
 }
 
 void Register() {
@@ -233,36 +420,97 @@ void Register() {
         ->Iterations(std::max(frames, 1))
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+    for (const bench::Layout layout : {bench::Layout::Contact, bench::Layout::Meeting}) {
+        auto* b = benchmark::RegisterBenchmark(bench::LayoutName(layout), BM_Layout, layout);
+        for (const int units : {250, 500, 1000, 2000, 4000, 8000, 16000}) b->Arg(units);
+        b->Iterations(std::max(frames, 1))->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
+    using Spike = void (*)(benchmark::State&);
+    const std::pair<const char*, Spike> spikes[] = {{"wave", BM_Wave}, {"unpause", BM_Unpause}, {"clear", BM_Clear}};
+    for (const auto& [name, fn] : spikes)
+        benchmark::RegisterBenchmark(name, fn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+const char* const kGroups[] = {"search", "attack", "movement", "physics", "projectiles",
+                               "effects", "sound",  "other",    "engine"};
+
+void PrintShares(const std::map<std::string, double>& shares) {
+    for (const char* g : kGroups) {
+        const auto it = shares.find(g);
+        std::printf(" %10.1f%%", it == shares.end() ? 0.0 : 100.0 * it->second);
+    }
+    std::printf("\n");
+}
+
+// The least-squares slope of log ms over log units.
+double GrowthExponent(const std::vector<std::pair<int, double>>& points) {
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const auto& [units, ms] : points) {
+        const double x = std::log(units), y = std::log(std::max(ms, 1e-6));
+        sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    const double n = static_cast<double>(points.size());
+    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+}
+
+void PrintLayoutSummary() {
+    if (layoutResults.empty()) return;
+    std::printf("\nlayout   units  ms/frame  alive(start->end) |");
+    for (const char* g : kGroups) std::printf(" %11s", g);
+    std::printf("\n");
+    for (const LayoutResult& r : layoutResults) {
+        std::printf("%-7s %6d  %8.2f  %6d -> %6d  |", bench::LayoutName(r.layout), r.units, r.medianMs, r.aliveStart,
+                    r.aliveEnd);
+        PrintShares(r.shares);
+    }
+    for (const bench::Layout layout : {bench::Layout::Contact, bench::Layout::Meeting}) {
+        std::vector<std::pair<int, double>> all, upTo8000;
+        for (const LayoutResult& r : layoutResults) {
+            if (r.layout != layout) continue;
+            all.emplace_back(r.units, r.medianMs);
+            if (r.units <= 8000) upTo8000.emplace_back(r.units, r.medianMs);
+        }
+        if (upTo8000.size() >= 2)
+            std::printf("%s growth exponent: %.2f from %d to %d units", bench::LayoutName(layout),
+                        GrowthExponent(upTo8000), upTo8000.front().first, upTo8000.back().first);
+        if (all.size() > upTo8000.size())
+            std::printf(", %.2f up to %d", GrowthExponent(all), all.back().first);
+        if (upTo8000.size() >= 2) std::printf("\n");
+    }
+    for (const LayoutResult& r : layoutResults)
+        if (r.layout == bench::Layout::Meeting)
+            std::printf("meeting %6d: the armies' kills reached 1 %% of the units after %.1f s\n", r.units,
+                        r.contactSeconds);
+}
+
+void PrintSpikeSummary() {
+    if (spikeResults.empty()) return;
+    std::printf("\nspike    units  ms  median frame ms  x median\n");
+    for (const SpikeResult& r : spikeResults)
+        std::printf("%-7s %6d  %7.2f  %7.2f  %8.2f   (%s)\n", r.name, kSpikeUnits, r.ms, r.medianMs,
+                    r.ms / std::max(r.medianMs, 1e-6), r.detail.c_str());
 }
 
 void PrintSummary() {
+    PrintLayoutSummary();
+    PrintSpikeSummary();
     if (results.empty()) return;
-    const char* groups[] = {"search", "attack", "movement", "physics", "projectiles",
-                            "effects", "sound", "other", "engine"};
     std::printf("\nunits  ms/frame  cpu ms  alive(start->end)  draw ms |");
-    for (const char* g : groups) std::printf(" %11s", g);
+    for (const char* g : kGroups) std::printf(" %11s", g);
     std::printf("\n");
     for (const Result& r : results) {
         std::printf("%5d  %8.2f  %6.2f  %6d -> %6d  %7.2f |", r.units, r.medianMs, r.cpuMs, r.aliveStart, r.aliveEnd,
                     r.drawMs);
-        for (const char* g : groups) {
-            const auto it = r.shares.find(g);
-            std::printf(" %10.1f%%", it == r.shares.end() ? 0.0 : 100.0 * it->second);
-        }
-        std::printf("\n");
+        PrintShares(r.shares);
     }
     std::printf("\ndraw ms (medians)   start view: collect  submit    fill | whole battle: collect  submit    fill\n");
     for (const Result& r : results)
         std::printf("%5d %28.2f %7.2f %7.2f | %21.2f %7.2f %7.2f\n", r.units, r.start.collect, r.start.submit,
                     r.start.fill, r.whole.collect, r.whole.submit, r.whole.fill);
     if (results.size() < 2) return;
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (const Result& r : results) {
-        const double x = std::log(r.units), y = std::log(std::max(r.medianMs, 1e-6));
-        sx += x, sy += y, sxx += x * x, sxy += x * y;
-    }
-    const double n = static_cast<double>(results.size());
-    std::printf("growth exponent (log ms over log units): %.2f\n", (n * sxy - sx * sy) / (n * sxx - sx * sx));
+    std::vector<std::pair<int, double>> points;
+    for (const Result& r : results) points.emplace_back(r.units, r.medianMs);
+    std::printf("growth exponent (log ms over log units): %.2f\n", GrowthExponent(points));
 }
 
 }  // namespace

@@ -21,16 +21,27 @@ namespace {
 constexpr int kMaxGroundTiles = 4096;  // beyond this a ground is filled with its colour
 constexpr uint64_t kSweepEvery = 600;  // frames between drops of unused sprite textures
 
-void CopyTurned(SDL_Renderer* sdl, SDL_Texture* t, const SpriteDraw& d, glm::vec2 offset) {
+void CopyTurned(Painter& painter, const TextureRegion& region, const SpriteDraw& d, glm::vec2 offset,
+                const Color& tint) {
     const SDL_FRect dst{d.topLeft.x + offset.x, d.topLeft.y + offset.y, d.size.x, d.size.y};
-    const SDL_FPoint pivot{d.pivot.x, d.pivot.y};
-    SDL_RenderCopyExF(sdl, t, nullptr, &dst, d.angle, &pivot, d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    painter.CopyTurned(region, dst, d.angle, d.pivot, d.flipX, tint);
+}
+
+std::unique_ptr<TextureAtlas> AtlasFor(SDL_Renderer* sdl, Submission submission) {
+    return submission == Submission::Batches ? std::make_unique<TextureAtlas>(sdl) : nullptr;
 }
 
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, const std::string& fontPath)
-    : sdl_(sdl), textures_(sdl), texts_(sdl, fontPath) {
+    : Renderer(sdl, fontPath, SubmissionFor(sdl)) {}
+
+Renderer::Renderer(SDL_Renderer* sdl, const std::string& fontPath, Submission submission)
+    : sdl_(sdl),
+      atlas_(AtlasFor(sdl, submission)),
+      textures_(sdl, atlas_.get()),
+      texts_(sdl, fontPath, atlas_.get()),
+      painter_(sdl, submission, atlas_.get()) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
@@ -41,60 +52,89 @@ bool Renderer::Ready(std::string& error) const {
 }
 
 void Renderer::DrawFrame(Scene& scene) {
+    BeginFrame();
     Display& display = Display::Of(scene);
     Camera* camera = Camera::Main(scene);
-    SetDrawColor(sdl_, camera ? camera->background : Color(0.0f, 0.0f, 0.0f, 1.0f));
-    SDL_RenderClear(sdl_);
+    ui::UiSystem* ui = scene.GetSystem<ui::UiSystem>();
+    sprites_.clear();
+    labels_.clear();
     listTime_ = {};
     if (camera) {
         pixelsPerUnit_ = camera->PixelsPerUnit();
-        DrawGrounds(display, *camera);
         const auto start = std::chrono::steady_clock::now();
         CollectSpriteDraws(display, *camera, sprites_);
         CollectLabelDraws(display, *camera, labels_);
         listTime_ = std::chrono::steady_clock::now() - start;
+    }
+    const std::vector<ui::LaidOutElement>* layout = ui ? &ui->Layout() : nullptr;
+    PlaceTextures(display, layout);
+    SetDrawColor(sdl_, camera ? camera->background : Color(0.0f, 0.0f, 0.0f, 1.0f));
+    SDL_RenderClear(sdl_);
+    if (camera) {
+        DrawGrounds(display, *camera);
         if (camera->renderShadows) DrawShadows();
         DrawSprites();
         DrawLabels();
     }
-    if (ui::UiSystem* ui = scene.GetSystem<ui::UiSystem>()) ui::PaintInterface(*ui, sdl_, textures_, texts_);
+    if (layout) ui::PaintInterface(*layout, painter_, textures_, texts_);
+    painter_.Flush();
     EndFrame();
 }
 
+// Uploads what the frame shows that is not on the device yet, before the
+// first draw: an upload to a texture that queued draws still read would wait
+// for the device to finish them.
+void Renderer::PlaceTextures(const Display& display, const std::vector<ui::LaidOutElement>* layout) {
+    for (const GroundRenderer* g : display.grounds.Items())
+        if (g->material.texture) textures_.Get(g->material.texture);
+    for (const SpriteDraw& d : sprites_) textures_.Get(d.sprite);
+    labelTexts_.clear();
+    for (const LabelDraw& d : labels_)
+        labelTexts_.push_back(texts_.Get(d.label->text, d.pixelHeight, LineAlign::Centre));
+    if (layout) ui::PlaceInterfaceTextures(*layout, textures_, texts_);
+}
+
+// A full atlas starts the frame empty; what the frame draws is placed again.
+void Renderer::BeginFrame() {
+    painter_.BeginFrame();
+    if (!atlas_ || !atlas_->Overflowed()) return;
+    textures_.Forget();
+    texts_.Forget();
+    atlas_->Empty();
+}
+
 void Renderer::DrawGrounds(const Display& display, const Camera& camera) {
-    std::vector<const GroundRenderer*> grounds(display.grounds.Items().begin(), display.grounds.Items().end());
-    std::sort(grounds.begin(), grounds.end(), [](const GroundRenderer* a, const GroundRenderer* b) {
+    grounds_.assign(display.grounds.Items().begin(), display.grounds.Items().end());
+    std::sort(grounds_.begin(), grounds_.end(), [](const GroundRenderer* a, const GroundRenderer* b) {
         return a->Object().Order() < b->Object().Order();
     });
     const glm::vec2 viewport = camera.Viewport();
-    for (const GroundRenderer* g : grounds) {
+    for (const GroundRenderer* g : grounds_) {
         if (!g->Object().ActiveInHierarchy()) continue;
         const glm::vec3 c = g->Object().GetTransform().Position();
         const glm::vec2 topLeft = camera.WorldToScreen({c.x - 0.5f * g->size.x, 0.0f, c.z + 0.5f * g->size.y});
         const glm::vec2 size = g->size * pixelsPerUnit_;
         const SDL_FRect area{topLeft.x, topLeft.y, size.x, size.y};
         const Material& m = g->material;
-        SDL_Texture* texture = m.texture ? textures_.Get(m.texture) : nullptr;
+        const TextureRegion* texture = m.texture ? textures_.Get(m.texture) : nullptr;
         const float tile = m.tileSize * pixelsPerUnit_;
         const glm::vec2 from = glm::max(glm::vec2(0.0f), glm::floor(-topLeft / tile));
         const glm::vec2 to = glm::min(glm::ceil(size / tile), glm::ceil((viewport - topLeft) / tile));
         const glm::vec2 count = glm::max(to - from, glm::vec2(0.0f));
         if (!texture || tile < 2.0f || count.x * count.y > kMaxGroundTiles) {
-            SetDrawColor(sdl_, m.color);
-            SDL_RenderFillRectF(sdl_, &area);
+            painter_.Fill(area, m.color);
             continue;
         }
         const SDL_Rect clip{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
                             static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
-        SDL_RenderSetClipRect(sdl_, &clip);
-        SetTint(texture, m.color);
+        painter_.SetClip(&clip);
         for (float ty = from.y; ty < to.y; ++ty) {
             for (float tx = from.x; tx < to.x; ++tx) {
                 const SDL_FRect dst{topLeft.x + tx * tile, topLeft.y + ty * tile, tile + 0.5f, tile + 0.5f};
-                SDL_RenderCopyF(sdl_, texture, nullptr, &dst);
+                painter_.Copy(*texture, dst, m.color);
             }
         }
-        SDL_RenderSetClipRect(sdl_, nullptr);
+        painter_.SetClip(nullptr);
     }
 }
 
@@ -102,32 +142,28 @@ void Renderer::DrawShadows() {
     const glm::vec2 offset(kShadowOffset * pixelsPerUnit_);
     for (const SpriteDraw& d : sprites_) {
         if (!d.castsShadow) continue;
-        SDL_Texture* t = textures_.Get(d.sprite);
-        if (!t) continue;
-        SetTint(t, Color(0.0f, 0.0f, 0.0f, kShadowAlpha * d.color.a));
-        CopyTurned(sdl_, t, d, offset);
+        if (const TextureRegion* t = textures_.Get(d.sprite))
+            CopyTurned(painter_, *t, d, offset, Color(0.0f, 0.0f, 0.0f, kShadowAlpha * d.color.a));
     }
 }
 
 void Renderer::DrawSprites() {
-    for (const SpriteDraw& d : sprites_) {
-        SDL_Texture* t = textures_.Get(d.sprite);
-        if (!t) continue;
-        SetTint(t, d.color);
-        CopyTurned(sdl_, t, d, glm::vec2(0.0f));
-    }
+    for (const SpriteDraw& d : sprites_)
+        if (const TextureRegion* t = textures_.Get(d.sprite)) CopyTurned(painter_, *t, d, glm::vec2(0.0f), d.color);
 }
 
 void Renderer::DrawLabels() {
-    for (const LabelDraw& d : labels_) {
-        const TextTexture* text = texts_.Get(d.label->text, d.pixelHeight, LineAlign::Centre);
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        const LabelDraw& d = labels_[i];
+        const TextTexture* text = labelTexts_[i];
         if (!text) continue;
-        const glm::vec2 topLeft = d.centre - 0.5f * text->SizeAt(d.pixelHeight);
+        const glm::vec2 size = text->SizeAt(d.pixelHeight);
+        const glm::vec2 topLeft = d.centre - 0.5f * size;
         if (d.label->shadow.a > 0.0f) {
             const float offset = std::max(1.0f, d.pixelHeight / 12.0f);
-            texts_.Draw(*text, d.pixelHeight, topLeft + glm::vec2(offset), d.label->shadow);
+            painter_.Copy(text->region, {topLeft.x + offset, topLeft.y + offset, size.x, size.y}, d.label->shadow);
         }
-        texts_.Draw(*text, d.pixelHeight, topLeft, d.label->color);
+        painter_.Copy(text->region, {topLeft.x, topLeft.y, size.x, size.y}, d.label->color);
     }
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 // Draws a scene through an SDL renderer: the main camera's background, the
 // grounds, drop shadows when the camera renders them, the pictures, the world
-// labels, then the interface. It presents nothing: the caller does.
+// labels, then the interface. It presents nothing: the caller does. With
+// batches (painter.h), pictures and texts lie on the pages of an atlas.
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_cache.h"
+#include "engine/render/texture_atlas.h"
 #include "engine/render/texture_cache.h"
 
 struct SDL_Renderer;
@@ -18,7 +21,11 @@ namespace engine {
 
 class Camera;
 class Display;
+class GroundRenderer;
 class Scene;
+namespace ui {
+struct LaidOutElement;
+}
 
 class Renderer {
 public:
@@ -26,7 +33,9 @@ public:
     static constexpr float kShadowOffset = 0.3f;
     static constexpr float kShadowAlpha = 0.4f;
 
+    // Submits the way SubmissionFor(sdl) picks.
     Renderer(SDL_Renderer* sdl, const std::string& fontPath);
+    Renderer(SDL_Renderer* sdl, const std::string& fontPath, Submission submission);
 
     // False, with the reason, when text cannot be drawn.
     bool Ready(std::string& error) const;
@@ -41,6 +50,8 @@ public:
     TextCache& Texts() { return texts_; }
 
 private:
+    void BeginFrame();
+    void PlaceTextures(const Display& display, const std::vector<ui::LaidOutElement>* layout);
     void DrawGrounds(const Display& display, const Camera& camera);
     void DrawShadows();
     void DrawSprites();
@@ -48,10 +59,14 @@ private:
     void EndFrame();
 
     SDL_Renderer* sdl_;
+    std::unique_ptr<TextureAtlas> atlas_;  // with batches only; outlives the caches that place on it
     TextureCache textures_;
     TextCache texts_;
+    Painter painter_;
+    std::vector<const GroundRenderer*> grounds_;
     std::vector<SpriteDraw> sprites_;
     std::vector<LabelDraw> labels_;
+    std::vector<const TextTexture*> labelTexts_;  // of labels_, looked up before the frame's first draw
     float pixelsPerUnit_ = 1.0f;
     uint64_t frames_ = 0;
     std::chrono::steady_clock::duration listTime_{};

@@ -33,14 +33,14 @@ int RenderedFontSize(float pixelSize) {
     return std::clamp(stepped, kMinSize, kMaxSize);
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontPath, TextureAtlas* atlas)
+    : renderer_(renderer), atlas_(atlas), fontPath_(std::move(fontPath)) {
     if (TTF_Init() != 0) return;
     ready_ = FontAt(16) != nullptr;
 }
 
 TextCache::~TextCache() {
-    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.text.texture);
+    for (auto& [key, e] : entries_) Drop(e);
     for (auto& [size, font] : fonts_)
         if (font) TTF_CloseFont(font);
     TTF_Quit();
@@ -61,22 +61,50 @@ const TextTexture* TextCache::Get(const std::string& text, float pixelSize, Line
     fmt::format_to(std::back_inserter(key_), "{}\x1f{}\x1f{}", size, static_cast<int>(align), text);
     auto it = entries_.find(key_);
     if (it == entries_.end()) {
-        TTF_Font* font = FontAt(size);
-        if (!font) return nullptr;
-        TTF_SetFontWrappedAlign(font, TtfAlign(align));
-        Entry e;
-        e.text.renderedSize = size;
-        // A text of line breaks alone renders nothing; it is kept as an empty entry.
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0)) {
-            e.text.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            e.text.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
-            SDL_FreeSurface(s);
-            if (e.text.texture) SDL_SetTextureBlendMode(e.text.texture, SDL_BLENDMODE_BLEND);
-        }
-        it = entries_.emplace(key_, e).first;
+        if (!FontAt(size)) return nullptr;
+        it = entries_.emplace(key_, Render(text, size, align)).first;
     }
     it->second.lastUsed = frame_;
-    return it->second.text.texture ? &it->second.text : nullptr;
+    return it->second.text.region.texture ? &it->second.text : nullptr;
+}
+
+TextCache::Entry TextCache::Render(const std::string& text, int size, LineAlign align) {
+    TTF_Font* font = FontAt(size);
+    TTF_SetFontWrappedAlign(font, TtfAlign(align));
+    Entry e;
+    e.text.renderedSize = size;
+    // A text of line breaks alone renders nothing; it is kept as an empty entry.
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0)) {
+        e.text.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+        Place(e, s);
+        SDL_FreeSurface(s);
+    }
+    return e;
+}
+
+// On the atlas's pages if it takes the text, else in a texture of its own.
+void TextCache::Place(Entry& e, SDL_Surface* rendered) {
+    if (atlas_) {
+        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0)) {
+            auto placed = atlas_->Place(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch,
+                                        TextureFilter::Nearest);
+            SDL_FreeSurface(rgba);
+            if (placed) {
+                e.text.region = *placed;
+                return;
+            }
+        }
+    }
+    e.text.region.texture = SDL_CreateTextureFromSurface(renderer_, rendered);
+    if (!e.text.region.texture) return;
+    e.ownTexture = true;
+    SDL_SetTextureBlendMode(e.text.region.texture, SDL_BLENDMODE_BLEND);
+}
+
+void TextCache::Drop(Entry& e) {
+    if (e.ownTexture) SDL_DestroyTexture(e.text.region.texture);
+    e.text.region.texture = nullptr;
+    e.ownTexture = false;
 }
 
 glm::vec2 TextCache::Measure(const std::string& text, float pixelSize, LineAlign align) {
@@ -84,24 +112,22 @@ glm::vec2 TextCache::Measure(const std::string& text, float pixelSize, LineAlign
     return t ? t->SizeAt(pixelSize) : glm::vec2(0.0f);
 }
 
-void TextCache::Draw(const TextTexture& text, float pixelSize, glm::vec2 topLeft, const Color& color) {
-    const glm::vec2 size = text.SizeAt(pixelSize);
-    const SDL_FRect dst{topLeft.x, topLeft.y, size.x, size.y};
-    SetTint(text.texture, color);
-    SDL_RenderCopyF(renderer_, text.texture, nullptr, &dst);
-}
-
 void TextCache::EndFrame() {
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kFramesKept) {
-            if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
+            Drop(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void TextCache::Forget() {
+    for (auto& [key, e] : entries_) Drop(e);
+    entries_.clear();
 }
 
 }  // namespace engine

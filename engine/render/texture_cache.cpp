@@ -38,33 +38,65 @@ void SetDrawColor(SDL_Renderer* renderer, const Color& color) {
 }
 
 TextureCache::~TextureCache() {
-    for (auto& [sprite, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [sprite, e] : entries_) Drop(e);
 }
 
-SDL_Texture* TextureCache::Get(const SpriteRef& sprite) {
+const TextureRegion* TextureCache::Get(const SpriteRef& sprite) {
     if (!sprite) return nullptr;
-    auto it = entries_.find(sprite.get());
-    if (it != entries_.end()) {
-        if (SameOwner(it->second.owner, sprite)) return it->second.texture;
-        // A new sprite at a freed one's address.
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        entries_.erase(it);
+    Entry* e = sprite.get() == lastSprite_ && SameOwner(lastEntry_->owner, sprite) ? lastEntry_ : nullptr;
+    if (!e) {
+        auto it = entries_.find(sprite.get());
+        if (it != entries_.end() && !SameOwner(it->second.owner, sprite)) {
+            // A new sprite at a freed one's address.
+            Drop(it->second);
+            entries_.erase(it);
+            it = entries_.end();
+        }
+        if (it == entries_.end()) it = entries_.emplace(sprite.get(), Make(sprite)).first;
+        e = &it->second;
+        lastSprite_ = sprite.get();
+        lastEntry_ = e;
     }
-    Entry e{sprite, MakeTexture(renderer_, sprite->image)};
-    entries_.emplace(sprite.get(), e);
-    return e.texture;
+    return e->region.texture ? &e->region : nullptr;
+}
+
+TextureCache::Entry TextureCache::Make(const SpriteRef& sprite) {
+    const Image& image = sprite->image;
+    Entry e{sprite, {}, false};
+    if (atlas_ && image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4) {
+        if (auto placed = atlas_->Place(image.rgba.data(), image.width, image.height, image.width * 4,
+                                        TextureFilter::Linear)) {
+            e.region = *placed;
+            return e;
+        }
+    }
+    e.region.texture = MakeTexture(renderer_, image);
+    e.ownTexture = e.region.texture != nullptr;
+    return e;
+}
+
+void TextureCache::Drop(Entry& e) {
+    if (e.ownTexture) SDL_DestroyTexture(e.region.texture);
+    e.region.texture = nullptr;
+    e.ownTexture = false;
 }
 
 void TextureCache::Sweep() {
+    lastSprite_ = nullptr;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.owner.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            Drop(it->second);
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void TextureCache::Forget() {
+    lastSprite_ = nullptr;
+    for (auto& [sprite, e] : entries_) Drop(e);
+    entries_.clear();
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 // Graphics-device copies of sprites, made on first use and kept while the
-// sprite lives, so drawing a picture again costs no upload.
+// sprite lives, so drawing a picture again costs no upload. Each picture gets
+// a texture of its own, or a place on the pages of an atlas when one is given.
 #include <memory>
 #include <unordered_map>
 
 #include "engine/render/sprite.h"
+#include "engine/render/texture_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -13,24 +15,35 @@ namespace engine {
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Pictures too large for the atlas's pages, or that find no room on them, keep a texture of their own.
+    explicit TextureCache(SDL_Renderer* renderer, TextureAtlas* atlas = nullptr) : renderer_(renderer), atlas_(atlas) {}
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    // The sprite's texture, or nullptr if it cannot be made.
-    SDL_Texture* Get(const SpriteRef& sprite);
+    // Where the sprite's picture lies, or nullptr if it cannot be made.
+    const TextureRegion* Get(const SpriteRef& sprite);
     // Frees the textures of sprites nobody holds any more.
     void Sweep();
+    // Forgets every picture, for an atlas emptied: each is placed again when next drawn.
+    void Forget();
     size_t Size() const { return entries_.size(); }
 
 private:
     struct Entry {
         std::weak_ptr<const Sprite> owner;
-        SDL_Texture* texture = nullptr;
+        TextureRegion region;
+        bool ownTexture = false;  // the region is a texture of its own, freed with the entry
     };
+    Entry Make(const SpriteRef& sprite);
+    void Drop(Entry& e);
+
     SDL_Renderer* renderer_;
+    TextureAtlas* atlas_;
     std::unordered_map<const Sprite*, Entry> entries_;
+    // The entry found last: pictures of one kind tend to follow one another.
+    const Sprite* lastSprite_ = nullptr;
+    Entry* lastEntry_ = nullptr;
 };
 
 // A texture holding the picture's pixels, or nullptr.

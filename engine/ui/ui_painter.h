@@ -1,17 +1,21 @@
 #pragma once
 // Draws the shown interface elements in layout order: each element's image
 // (sprite or flat colour), then its text.
-struct SDL_Renderer;
+#include <vector>
 
 namespace engine {
+class Painter;
 class TextCache;
 class TextureCache;
 }  // namespace engine
 
 namespace engine::ui {
 
-class UiSystem;
+struct LaidOutElement;
 
-void PaintInterface(UiSystem& ui, SDL_Renderer* sdl, TextureCache& textures, TextCache& texts);
+// Makes the pictures and texts of the elements ready to draw, so that painting uploads nothing.
+void PlaceInterfaceTextures(const std::vector<LaidOutElement>& layout, TextureCache& textures, TextCache& texts);
+void PaintInterface(const std::vector<LaidOutElement>& layout, Painter& painter, TextureCache& textures,
+                    TextCache& texts);
 
 }  // namespace engine::ui

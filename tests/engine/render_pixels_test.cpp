@@ -41,8 +41,10 @@ SpriteRef MakeSprite(int w, int h, float ppu, const std::vector<glm::u8vec4>& co
     return s;
 }
 
-// Draws scenes through SDL's software renderer into a surface: no display needed.
-class Pixels : public ::testing::Test {
+// Draws scenes through SDL's software renderer into a surface: no display
+// needed. Each test runs with both ways of submitting: the copies this
+// renderer gets, and the atlas batches that a graphics device gets.
+class Pixels : public ::testing::TestWithParam<Submission> {
 protected:
     void SetUp() override {
         const auto font = FindCjkFont();
@@ -50,7 +52,7 @@ protected:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
         ASSERT_NE(sdl_, nullptr) << SDL_GetError();
-        renderer_ = std::make_unique<Renderer>(sdl_, *font);
+        renderer_ = std::make_unique<Renderer>(sdl_, *font, GetParam());
         std::string error;
         ASSERT_TRUE(renderer_->Ready(error)) << error;
 
@@ -107,7 +109,7 @@ const glm::u8vec4 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0,
 
 }  // namespace
 
-TEST_F(Pixels, PicturesTurnClockwiseWithTheirHeadingAndFlipAboutTheirPivot) {
+TEST_P(Pixels, PicturesTurnClockwiseWithTheirHeadingAndFlipAboutTheirPivot) {
     // 8 x 4 units: the left half red, the right half blue.
     const SpriteRef halves = MakeSprite(4, 2, 0.5f, {kRed, kBlue});
     struct Case {
@@ -122,8 +124,11 @@ TEST_F(Pixels, PicturesTurnClockwiseWithTheirHeadingAndFlipAboutTheirPivot) {
         {"heading 180", 180, false, {125, 100}, {75, 100}},
         {"flipped", 0, true, {125, 100}, {75, 100}},
     };
+    // SDL's software renderer takes a pair of triangles turned by a right
+    // angle for an unturned copy, so batches turn a hair short of it.
+    const float nudge = GetParam() == Submission::Batches ? -0.01f : 0.0f;
     for (const Case& c : cases) {
-        SpriteRenderer& r = AddSprite(halves, {0, 0, 0}, c.heading);
+        SpriteRenderer& r = AddSprite(halves, {0, 0, 0}, c.heading + nudge);
         r.flipX = c.flip;
         const Image image = Draw();
         EXPECT_EQ(At(image, c.redAt.x, c.redAt.y), glm::u8vec3(255, 0, 0)) << c.what;
@@ -133,7 +138,7 @@ TEST_F(Pixels, PicturesTurnClockwiseWithTheirHeadingAndFlipAboutTheirPivot) {
     }
 }
 
-TEST_F(Pixels, TintSortingOrderAndTheShadowSwitchShowOnScreen) {
+TEST_P(Pixels, TintSortingOrderAndTheShadowSwitchShowOnScreen) {
     const SpriteRef white = MakeSprite(2, 2, 1.0f, {kWhite});  // 2 x 2 units, centred: pixels 90..110
     SpriteRenderer& green = AddSprite(MakeSprite(2, 2, 1.0f, {kGreen}), {0, 0, 0}, 0);
     green.sortingOrder = 1;
@@ -156,7 +161,7 @@ TEST_F(Pixels, TintSortingOrderAndTheShadowSwitchShowOnScreen) {
     EXPECT_EQ(At(image, 100, 100), glm::u8vec3(0, 255, 0)) << "pictures that cast none have none";
 }
 
-TEST_F(Pixels, InterfaceElementsDrawOverTheWorldAndTextsShowTheirOwnGlyphs) {
+TEST_P(Pixels, InterfaceElementsDrawOverTheWorldAndTextsShowTheirOwnGlyphs) {
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<ui::Canvas>().referenceResolution = {kSize, kSize};
     auto element = [&](const char* name, glm::vec2 topLeft, glm::vec2 size) -> GameObject& {
@@ -192,7 +197,7 @@ TEST_F(Pixels, InterfaceElementsDrawOverTheWorldAndTextsShowTheirOwnGlyphs) {
     EXPECT_EQ(texts.Measure("", 20, LineAlign::Left), glm::vec2(0.0f));
 }
 
-TEST_F(Pixels, AScreenshotKeepsEveryPixel) {
+TEST_P(Pixels, AScreenshotKeepsEveryPixel) {
     AddSprite(MakeSprite(4, 2, 0.5f, {kRed, kBlue}), {2, 0, 1}, 30).castsShadow = true;
     camera->renderShadows = true;
     const Image image = Draw();
@@ -210,7 +215,7 @@ TEST_F(Pixels, AScreenshotKeepsEveryPixel) {
     EXPECT_EQ(WritePng("/nonexistent-dir/x.png", image), "no such folder /nonexistent-dir");
 }
 
-TEST_F(Pixels, ACrowdDrawnFromKeptPosesMatchesOneReadAfresh) {
+TEST_P(Pixels, ACrowdDrawnFromKeptPosesMatchesOneReadAfresh) {
     const std::vector<SpriteRef> pictures = {MakeSprite(4, 2, 4.0f, {kRed, kBlue}), MakeSprite(2, 2, 2.0f, {kGreen}),
                                              MakeSprite(3, 1, 3.0f, {kWhite, kRed})};
     camera->renderShadows = true;
@@ -244,3 +249,9 @@ TEST_F(Pixels, ACrowdDrawnFromKeptPosesMatchesOneReadAfresh) {
     EXPECT_FALSE(kept.rgba == first.rgba) << "the moves show";
     EXPECT_TRUE(kept.rgba == fresh.rgba) << "a kept pose went stale";
 }
+
+INSTANTIATE_TEST_SUITE_P(Submissions, Pixels, ::testing::Values(Submission::Copies, Submission::Batches),
+                         [](const ::testing::TestParamInfo<Submission>& info) {
+                             return info.param == Submission::Copies ? "Copies" : "Batches";
+                         });
+

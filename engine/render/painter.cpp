@@ -1,0 +1,146 @@
+#include "engine/render/painter.h"
+
+#include <cmath>
+
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+namespace {
+
+// Two triangles over four corners, split along the top-right to bottom-left
+// diagonal as a strip of the four would be.
+constexpr int kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
+
+struct Box {
+    glm::vec2 lo, hi;
+};
+
+Box BoxOf(const glm::vec2 (&corners)[4]) {
+    return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+            glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+}
+
+// Triangles that reach beyond the screen are clipped, and some devices (Mesa's
+// software rasteriser among them) then send the whole list they come in
+// through a slower path: such quads go in lists of their own.
+bool CrossesTheEdge(const Box& b, glm::vec2 screen) {
+    return b.lo.x < 0.0f || b.lo.y < 0.0f || b.hi.x > screen.x || b.hi.y > screen.y;
+}
+
+}  // namespace
+
+bool CoversAPixelCentre(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen) {
+    // The slack covers the rounding of corners to the device's sub-pixel grid.
+    constexpr float kSlack = 1.0f / 64.0f;
+    const glm::vec2 first = glm::max(glm::ceil(lo - kSlack - 0.5f), glm::vec2(0.0f));
+    const glm::vec2 last = glm::min(glm::floor(hi + kSlack - 0.5f), screen - 1.0f);
+    return first.x <= last.x && first.y <= last.y;
+}
+
+Submission SubmissionFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return Submission::Copies;
+    return info.flags & SDL_RENDERER_SOFTWARE ? Submission::Copies : Submission::Batches;
+}
+
+Painter::Painter(SDL_Renderer* sdl, Submission submission, const TextureAtlas* atlas)
+    : sdl_(sdl), submission_(submission), atlas_(atlas) {}
+
+void Painter::BeginFrame() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    screen_ = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Painter::Copy(const TextureRegion& region, const SDL_FRect& dst, const Color& tint) {
+    if (submission_ == Submission::Copies) {
+        SetTint(region.texture, tint);
+        SDL_RenderCopyF(sdl_, region.texture, nullptr, &dst);
+        return;
+    }
+    const glm::vec2 min(dst.x, dst.y), max(dst.x + dst.w, dst.y + dst.h);
+    const glm::vec2 corners[4] = {min, {max.x, min.y}, {min.x, max.y}, max};
+    AddQuad(region.texture, region.opaque, corners, region.uvMin, region.uvMax, tint);
+}
+
+void Painter::CopyTurned(const TextureRegion& region, const SDL_FRect& dst, float angle, glm::vec2 pivot, bool flipX,
+                         const Color& tint) {
+    if (submission_ == Submission::Copies) {
+        SetTint(region.texture, tint);
+        const SDL_FPoint centre{pivot.x, pivot.y};
+        SDL_RenderCopyExF(sdl_, region.texture, nullptr, &dst, angle, &centre,
+                          flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    // Screen y points down, so the usual turn of the plane turns clockwise on screen.
+    const float radians = glm::radians(angle), c = std::cos(radians), s = std::sin(radians);
+    const glm::vec2 about = glm::vec2(dst.x, dst.y) + pivot;
+    const glm::vec2 min = -pivot, max = glm::vec2(dst.w, dst.h) - pivot;
+    const glm::vec2 from[4] = {min, {max.x, min.y}, {min.x, max.y}, max};
+    glm::vec2 corners[4];
+    for (int k = 0; k < 4; ++k)
+        corners[k] = about + glm::vec2(from[k].x * c - from[k].y * s, from[k].x * s + from[k].y * c);
+    glm::vec2 uvMin = region.uvMin, uvMax = region.uvMax;
+    if (flipX) std::swap(uvMin.x, uvMax.x);
+    AddQuad(region.texture, region.opaque, corners, uvMin, uvMax, tint);
+}
+
+void Painter::Fill(const SDL_FRect& dst, const Color& color) {
+    const std::optional<glm::vec2> white =
+        submission_ == Submission::Batches && atlas_ ? atlas_->WhiteOn(texture_) : std::nullopt;
+    if (!white) {
+        Flush();
+        SetDrawColor(sdl_, color);
+        SDL_RenderFillRectF(sdl_, &dst);
+        return;
+    }
+    const glm::vec2 min(dst.x, dst.y), max(dst.x + dst.w, dst.y + dst.h);
+    const glm::vec2 corners[4] = {min, {max.x, min.y}, {min.x, max.y}, max};
+    AddQuad(texture_, true, corners, *white, *white, color);
+}
+
+void Painter::SetClip(const SDL_Rect* clip) {
+    Flush();
+    SDL_RenderSetClipRect(sdl_, clip);
+}
+
+void Painter::AddQuad(SDL_Texture* texture, bool opaqueTexture, const glm::vec2 (&corners)[4], glm::vec2 uvMin,
+                      glm::vec2 uvMax, const Color& tint) {
+    const Box box = BoxOf(corners);
+    if (!CoversAPixelCentre(box.lo, box.hi, screen_)) return;
+    const bool crossing = CrossesTheEdge(box, screen_);
+    const glm::u8vec4 c = ColorBytes(tint);
+    const bool opaque = opaqueTexture && c.a == 255;
+    // Blending draws an opaque quad as it is, so one joins a blended list
+    // rather than start a list of its own.
+    const bool joins = texture == texture_ && crossing == crossing_ && (opaque || !opaque_);
+    if (indices_.empty() || !joins) {
+        Flush();
+        texture_ = texture;
+        crossing_ = crossing;
+        opaque_ = opaque;
+    }
+    const SDL_Color colour{c.r, c.g, c.b, c.a};
+    const glm::vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, {uvMin.x, uvMax.y}, uvMax};
+    const int first = static_cast<int>(vertices_.size());
+    for (int k = 0; k < 4; ++k) vertices_.push_back({{corners[k].x, corners[k].y}, colour, {uv[k].x, uv[k].y}});
+    for (int i : kQuadIndices) indices_.push_back(first + i);
+}
+
+void Painter::Flush() {
+    if (!indices_.empty()) {
+        // Opaque pixels come out the same blended or not; unblended, the device skips reading the screen.
+        // SDL takes the blend mode when the draw is queued.
+        if (opaque_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(sdl_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+        if (opaque_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        // Handed to the device at once, not with the whole frame at the present:
+        // with Mesa's software OpenGL that takes about a third less time.
+        SDL_RenderFlush(sdl_);
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace engine

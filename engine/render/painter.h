@@ -1,0 +1,69 @@
+#pragma once
+// Puts pictures and flat fills on an SDL renderer, in the order asked. Two ways:
+//   Copies   one SDL copy or fill each, tinted through its texture: the
+//            pixels the screenshots and pixel tests hold on SDL's software
+//            renderer, whose triangles sample otherwise than its copies;
+//   Batches  pictures that follow one another on the same texture (the pages
+//            of a TextureAtlas) gathered into one triangle list, tinted
+//            through their corners, and handed on as soon as a quad needs
+//            another texture or clip, or blending that the list lacks
+//            (opaque quads join blended lists), or at Flush: a graphics
+//            device pays for every draw and texture change, not for the
+//            triangles.
+#include <vector>
+
+#include <SDL.h>
+#include <glm/glm.hpp>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture_atlas.h"
+
+namespace engine {
+
+enum class Submission { Copies, Batches };
+
+// Copies for SDL's software renderer, batches for the others.
+Submission SubmissionFor(SDL_Renderer* renderer);
+
+// Whether the box from `lo` to `hi` holds the centre (x + 0.5, y + 0.5) of a
+// pixel of a `screen`-sized screen. Graphics devices colour a pixel only when
+// its centre lies inside a triangle, so batches leave out quads whose box
+// holds none: pictures off the screen and the smallest of a zoomed-out view.
+bool CoversAPixelCentre(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen);
+
+class Painter {
+public:
+    // `atlas` gives batched fills the white patch of its pages; it may be null.
+    Painter(SDL_Renderer* sdl, Submission submission, const TextureAtlas* atlas);
+
+    // Reads the size of the screen drawn to; call at the start of each frame.
+    void BeginFrame();
+    // The region stretched over `dst`.
+    void Copy(const TextureRegion& region, const SDL_FRect& dst, const Color& tint);
+    // The same, mirrored left to right within `dst` when `flipX`, then turned
+    // `angle` degrees clockwise about `pivot` (from the top-left of `dst`).
+    void CopyTurned(const TextureRegion& region, const SDL_FRect& dst, float angle, glm::vec2 pivot, bool flipX,
+                    const Color& tint);
+    void Fill(const SDL_FRect& dst, const Color& color);
+    // Limits what follows to `clip`, or lifts the limit for nullptr.
+    void SetClip(const SDL_Rect* clip);
+    // Draws what is gathered; call before anything reads or presents the frame.
+    void Flush();
+
+private:
+    // Adds corners top-left, top-right, bottom-left, bottom-right, and their texture points.
+    void AddQuad(SDL_Texture* texture, bool opaqueTexture, const glm::vec2 (&corners)[4], glm::vec2 uvMin,
+                 glm::vec2 uvMax, const Color& tint);
+
+    SDL_Renderer* sdl_;
+    Submission submission_;
+    const TextureAtlas* atlas_;
+    glm::vec2 screen_{0.0f};
+    SDL_Texture* texture_ = nullptr;  // of the triangles gathered
+    bool crossing_ = false;           // they reach beyond the screen
+    bool opaque_ = false;             // they all hide what lies under them: drawn unblended
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/font.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_atlas.h"
+#include "engine/scene.h"
+
+using namespace engine;
+
+namespace {
+
+// SDL's software renderer drawing into a surface that the test reads back.
+struct Screen {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+
+    explicit Screen(int size) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~Screen() {
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    uint32_t At(int x, int y) const {
+        uint32_t p = 0;
+        const SDL_Rect r{x, y, 1, 1};
+        SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_RGBA32, &p, 4);
+        return p;
+    }
+};
+
+// Pixels of one opaque colour each, rows top first; bytes r, g, b, a in memory.
+std::vector<uint32_t> Pixels(int w, int h, uint32_t first) {
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = (first + static_cast<uint32_t>(i) * 0x010203u) | 0xFF000000u;
+    return out;
+}
+
+std::optional<TextureRegion> Place(TextureAtlas& atlas, const std::vector<uint32_t>& pixels, int w, int h,
+                                   TextureFilter filter = TextureFilter::Linear) {
+    return atlas.Place(reinterpret_cast<const uint8_t*>(pixels.data()), w, h, w * 4, filter);
+}
+
+// The size of a texel of the region's page, in texture coordinates.
+float Texel(const TextureRegion& r, int w) { return (r.uvMax.x - r.uvMin.x) / static_cast<float>(w); }
+
+// Copies the region's picture with its border (`w` x `h` inside) one to one
+// onto the screen's top-left corner.
+void CopyBordered(const Screen& screen, const TextureRegion& r, int w, int h) {
+    int pageW = 0, pageH = 0;
+    SDL_QueryTexture(r.texture, nullptr, nullptr, &pageW, &pageH);
+    const SDL_Rect from{static_cast<int>(std::lround(r.uvMin.x * pageW)) - 1,
+                        static_cast<int>(std::lround(r.uvMin.y * pageH)) - 1, w + 2, h + 2};
+    const SDL_Rect to{0, 0, w + 2, h + 2};
+    SDL_SetRenderDrawColor(screen.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(screen.sdl);
+    SDL_RenderCopy(screen.sdl, r.texture, &from, &to);
+}
+
+bool Apart(const TextureRegion& a, const TextureRegion& b, float texel) {
+    // A border of a texel around each picture: two texels between neighbours.
+    const float gap = 2.0f * texel - 1e-6f;
+    return a.texture != b.texture || a.uvMax.x + gap <= b.uvMin.x || b.uvMax.x + gap <= a.uvMin.x ||
+           a.uvMax.y + gap <= b.uvMin.y || b.uvMax.y + gap <= a.uvMin.y;
+}
+
+}  // namespace
+
+TEST(TextureAtlas, PicturesSharePagesByFilterEachInsideARepeatedEdgeAndApartFromTheOthers) {
+    Screen screen(64);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    TextureAtlas atlas(screen.sdl);
+    const auto a = Pixels(5, 3, 0x102030), b = Pixels(7, 4, 0x405060), c = Pixels(6, 6, 0x708090);
+    const auto ra = Place(atlas, a, 5, 3), rb = Place(atlas, b, 7, 4);
+    const auto rc = Place(atlas, c, 6, 6, TextureFilter::Nearest);
+    ASSERT_TRUE(ra && rb && rc);
+    EXPECT_EQ(ra->texture, rb->texture) << "one page holds both linear pictures";
+    EXPECT_NE(ra->texture, rc->texture) << "a nearest picture lies on a page of its own filter";
+    EXPECT_EQ(atlas.Pages(), 2u);
+    const float texel = Texel(*ra, 5);
+    EXPECT_TRUE(Apart(*ra, *rb, texel));
+    EXPECT_TRUE(ra->opaque);
+    auto seeThrough = Pixels(3, 3, 0x102030);
+    seeThrough[4] &= 0x80FFFFFFu;
+    EXPECT_FALSE(Place(atlas, seeThrough, 3, 3)->opaque) << "one pixel short of full alpha";
+
+    // The picture reads back pixel for pixel, each border pixel the nearest edge pixel.
+    CopyBordered(screen, *rb, 7, 4);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const int px = std::clamp(x - 1, 0, 6), py = std::clamp(y - 1, 0, 3);
+            EXPECT_EQ(screen.At(x, y), b[py * 7 + px]) << "at " << x << ", " << y;
+        }
+
+    // Flat fills take the white patch of the page in use.
+    const auto white = atlas.WhiteOn(ra->texture);
+    ASSERT_TRUE(white);
+    EXPECT_TRUE(atlas.WhiteOn(rc->texture));
+    EXPECT_FALSE(atlas.WhiteOn(nullptr));
+    const TextureRegion patch{ra->texture, *white, *white};
+    CopyBordered(screen, patch, 1, 1);
+    EXPECT_EQ(screen.At(1, 1), 0xFFFFFFFFu);
+}
+
+TEST(TextureAtlas, APictureFindingNoRoomIsToldAndEmptyingMakesRoomOnThePagesKept) {
+    Screen screen(16);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    TextureAtlas atlas(screen.sdl);
+    const int big = TextureAtlas::kLargestPlaced;
+    const auto tooLarge = Pixels(big + 1, 1, 0x111111);
+    EXPECT_FALSE(Place(atlas, tooLarge, big + 1, 1)) << "larger than the atlas takes";
+    EXPECT_FALSE(atlas.Overflowed()) << "a picture too large is no lack of room";
+
+    const auto picture = Pixels(big, big, 0x222222);
+    std::vector<TextureRegion> placed;
+    while (auto r = Place(atlas, picture, big, big)) {
+        for (const TextureRegion& p : placed) EXPECT_TRUE(Apart(p, *r, Texel(*r, big)));
+        placed.push_back(*r);
+        ASSERT_LT(placed.size(), 1000u);
+    }
+    EXPECT_TRUE(atlas.Overflowed());
+    EXPECT_EQ(atlas.Pages(), static_cast<size_t>(TextureAtlas::kMaxPages));
+    EXPECT_GT(placed.size(), static_cast<size_t>(TextureAtlas::kMaxPages));
+
+    atlas.Empty();
+    EXPECT_FALSE(atlas.Overflowed());
+    const auto again = Place(atlas, picture, big, big);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->texture, placed.front().texture);
+    EXPECT_EQ(again->uvMin, placed.front().uvMin) << "the pages fill from the start again";
+    EXPECT_EQ(atlas.Pages(), static_cast<size_t>(TextureAtlas::kMaxPages));
+}
+
+// More large pictures than the pages hold: those without room keep textures of
+// their own, the next frame starts the atlas afresh, and pictures and texts
+// placed before it was emptied are placed again, not drawn from space that
+// others took since.
+TEST(TextureAtlas, PicturesAndTextsAfterAFullAtlasAreDrawnFromTheirOwnPixels) {
+    constexpr int kSize = 96;
+    Screen screen(kSize);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    const auto font = FindCjkFont();
+    ASSERT_TRUE(font) << MissingFontMessage();
+    Renderer renderer(screen.sdl, *font, Submission::Batches);
+    Scene scene;
+    Display::Of(scene).screenSize = {kSize, kSize};
+    GameObject& cam = scene.CreateObject("Camera");
+    cam.GetTransform().SetPosition({0, 20, 0});
+    cam.AddComponent<Camera>().orthographicSize = kSize / 2.0f;  // a pixel a unit, the origin in the middle
+
+    // Two sets of 30 flat pictures 512 pixels a side drawn 8 by 8 on a grid:
+    // more than the three pages left beside the page of texts hold.
+    const int side = TextureAtlas::kLargestPlaced;
+    auto set = [&](uint8_t green) {
+        std::vector<SpriteRenderer*> out;
+        for (int i = 0; i < 30; ++i) {
+            auto s = std::make_shared<Sprite>();
+            s->image = {side, side, {}};
+            s->image.rgba.assign(static_cast<size_t>(side) * side * 4, 255);
+            for (size_t p = 0; p < s->image.rgba.size(); p += 4) {
+                s->image.rgba[p] = static_cast<uint8_t>(i * 7);
+                s->image.rgba[p + 1] = green;
+            }
+            s->pixelsPerUnit = side / 8.0f;
+            GameObject& o = scene.CreateObject("picture");
+            o.GetTransform().SetPosition({(i % 6) * 12.0f - 36.0f, 0, (i / 6) * 12.0f - 36.0f});
+            o.GetTransform().SetEulerAngles({90, 0, 0});
+            auto& r = o.AddComponent<SpriteRenderer>();
+            r.sprite = s;
+            r.visible = false;
+            out.push_back(&r);
+        }
+        return out;
+    };
+    const auto first = set(40), second = set(200);
+    auto label = [&](const char* text) -> TextLabel& {
+        GameObject& o = scene.CreateObject("label");
+        o.GetTransform().SetPosition({40, 0, 40});
+        auto& l = o.AddComponent<TextLabel>();
+        l.text = text;
+        l.fontSize = 10;
+        l.color.a = 0.0f;
+        return l;
+    };
+    TextLabel &eights = label("88"), &sevens = label("77");
+    auto show = [](const std::vector<SpriteRenderer*>& pictures, bool on) {
+        for (SpriteRenderer* r : pictures) r->visible = on;
+    };
+    auto frame = [&] {
+        renderer.DrawFrame(scene);
+        return renderer.ReadPixels().rgba;
+    };
+
+    eights.color.a = 1.0f;
+    frame();  // the texts' page comes first
+    show(first, true);
+    const auto before = frame();
+    for (int i = 0; i < 30; ++i) {
+        const glm::ivec2 at{(i % 6) * 12 + 12, 84 - (i / 6) * 12};
+        EXPECT_EQ(screen.At(at.x, at.y), 0xFFFF0000u | 40u << 8 | static_cast<uint32_t>(i * 7)) << "picture " << i;
+    }
+    show(first, false);
+    eights.color.a = 0.0f;
+    show(second, true);
+    sevens.color.a = 1.0f;
+    frame();  // the atlas starts afresh and the second set and its text take the space
+    show(second, false);
+    sevens.color.a = 0.0f;
+    show(first, true);
+    eights.color.a = 1.0f;
+    EXPECT_TRUE(frame() == before);
+}
+
+TEST(Painter, BatchesLeaveOutQuadsThatHoldNoPixelCentreOfTheScreen) {
+    const glm::vec2 screen{100, 50};
+    struct Case {
+        const char* what;
+        glm::vec2 lo, hi;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"a tenth of a pixel around a centre", {10.45f, 20.45f}, {10.55f, 20.55f}, true},
+        {"a pixel wide between two centres", {10.55f, 20.55f}, {11.45f, 21.45f}, false},
+        {"between centres across but over one down", {10.55f, 20.45f}, {11.45f, 20.55f}, false},
+        {"an edge on a centre", {10.5f, 20.5f}, {10.9f, 20.9f}, true},
+        {"an edge a hair short of a centre", {10.51f, 20.0f}, {10.99f, 21.0f}, true},
+        {"wide but between rows", {0.0f, 20.6f}, {100.0f, 21.4f}, false},
+        {"left of the screen", {-5.0f, 10.0f}, {-0.6f, 20.0f}, false},
+        {"over the left edge", {-5.0f, 10.0f}, {0.6f, 20.0f}, true},
+        {"below the screen", {10.0f, 50.4f}, {20.0f, 60.0f}, false},
+        {"over the last row", {10.0f, 49.4f}, {20.0f, 60.0f}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CoversAPixelCentre(c.lo, c.hi, screen), c.covers) << c.what;
+}
