@@ -2,7 +2,8 @@
 // collider of every layer, so a wall ray would visit every unit on its way;
 // these trees hold each layer apart. A collider's box here contains the box
 // Box2D has for it whenever a query walks its tree, so a query finds every
-// collider Box2D's would.
+// collider Box2D's would. Each layer's grid files its solids by their tree
+// boxes, and so follows the tree.
 #include "engine/physics/physics_world_impl.h"
 #include "engine/scene.h"
 
@@ -29,7 +30,9 @@ void PhysicsWorld::Impl::FileInLayerTree(int c) {
     cs.treeProxy = -1;
     b2AABB box;
     if (cs.layer < 0 || !BoxOf(*cs.fixture, box)) return;
-    cs.treeProxy = TreeOf(cs).CreateProxy(box, SlotData(c));
+    b2DynamicTree& tree = TreeOf(cs);
+    cs.treeProxy = tree.CreateProxy(box, SlotData(c));
+    if (!cs.trigger) cs.gridCells = solidGrids[cs.layer].Insert(c, tree.GetFatAABB(cs.treeProxy));
     CountOnLayer(cs, 1);
 }
 
@@ -37,6 +40,7 @@ void PhysicsWorld::Impl::TakeFromLayerTree(int c) {
     ColliderSlot& cs = colliders[c];
     if (cs.treeProxy >= 0) {
         TreeOf(cs).DestroyProxy(cs.treeProxy);
+        if (!cs.trigger) solidGrids[cs.layer].Remove(c, cs.gridCells);
         CountOnLayer(cs, -1);
     }
     cs.treeProxy = -1;
@@ -64,7 +68,9 @@ void PhysicsWorld::Impl::RefreshInLayerTree(int c) {
         // Stretched along the way it moves, as Box2D does, so a walking unit is
         // not filed anew at every step.
         const b2Vec2 step = kFiledSteps * scene.FixedDeltaTime() * cs.fixture->GetBody()->GetLinearVelocity();
-        TreeOf(cs).MoveProxy(cs.treeProxy, box, step);
+        b2DynamicTree& tree = TreeOf(cs);
+        if (tree.MoveProxy(cs.treeProxy, box, step) && !cs.trigger)
+            cs.gridCells = solidGrids[cs.layer].Move(c, cs.gridCells, tree.GetFatAABB(cs.treeProxy));
     }
 }
 

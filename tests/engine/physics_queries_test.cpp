@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -325,4 +327,56 @@ TEST(PhysicsQueries, QueriesFindCollidersOnLayersThatEmptyAndFillAgain) {
     EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 10, all)), "second");
     w.scene.Destroy(&c);
     EXPECT_TRUE(found(all).empty());
+}
+
+// Sphere casts walk their path through a grid of each layer's colliders that
+// must follow every move, removal and layer change. Checked against the
+// overlap query, which asks the layer trees: no collider may touch the sphere
+// anywhere along the path before the first hit (colliders that hold the
+// start are not reported), and the hit one touches it there. The crowd walks
+// about between checks, some of it is removed, and two blocks are so big that
+// the grids keep them apart from their cells.
+TEST(PhysicsQueries, SphereCastsFollowACrowdThatWalksAboutAndThins) {
+    World w;
+    Random rng(11);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 150; ++i)
+        crowd.push_back(&w.Unit("unit", {rng.Range(-30.0f, 30.0f), rng.Range(-30.0f, 30.0f)}, true, 0.5f));
+    w.Wall("block", {0, -110}, {130, 130});
+    w.Wall("block", {-110, 0}, {130, 130}).SetLayer(w.bot);
+    const uint32_t all = w.botMask | w.wallMask;
+    auto touching = [&](glm::vec3 at, float radius) { return w.physics.OverlapSphere(at, radius, all); };
+    int hits = 0;
+    for (int round = 0; round < 12; ++round) {
+        for (GameObject* u : crowd)
+            u->GetComponent<RigidBody>()->AddForce({rng.Range(-150.0f, 150.0f), 0, rng.Range(-150.0f, 150.0f)});
+        w.Frames(20);
+        if (round % 3 == 2)
+            for (int k = 0; k < 10; ++k) {
+                const auto gone = crowd.begin() + rng.Range(0, static_cast<int>(crowd.size()));
+                w.scene.Destroy(*gone);
+                crowd.erase(gone);
+            }
+        if (round == 7) crowd[0]->SetLayer(w.wall);
+        w.Frames(1);
+        for (int cast = 0; cast < 40; ++cast) {
+            const glm::vec3 from{rng.Range(-35.0f, 35.0f), 0.0f, rng.Range(-35.0f, 35.0f)};
+            const float yaw = rng.Range(0.0f, 6.2831f);
+            const glm::vec3 dir{std::sin(yaw), 0.0f, std::cos(yaw)};
+            const float radius = rng.Range(0.1f, 3.0f), reach = rng.Range(1.0f, 50.0f);
+            const auto first = w.physics.SphereCast(from, radius, dir, reach, all);
+            const float end = first ? first->distance : reach;
+            const std::vector<Collider*> atStart = touching(from, radius + 0.02f);
+            for (float s = 0.0f; s < end - 0.05f; s += 0.1f)
+                for (Collider* c : touching(from + dir * s, radius - 0.02f))
+                    ASSERT_NE(std::find(atStart.begin(), atStart.end(), c), atStart.end())
+                        << "round " << round << " cast " << cast << " passes " << c->Object().Name() << " at " << s;
+            if (!first) continue;
+            ++hits;
+            const std::vector<Collider*> there = touching(from + dir * first->distance, radius + 0.02f);
+            EXPECT_NE(std::find(there.begin(), there.end(), first->collider), there.end())
+                << "round " << round << " cast " << cast << " hit " << first->object->Name();
+        }
+    }
+    EXPECT_GT(hits, 200);
 }
