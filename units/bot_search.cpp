@@ -77,11 +77,14 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     std::sort(candidates.begin(), candidates.end(), Nearer);
 
     // Nearest first, so the first visible one is the choice; after it a
-    // candidate is tested only when seeing it would renew its marks.
+    // candidate is tested only when seeing it would renew its marks. The
+    // sweeps all start here, and what one meets often hides the next.
+    engine::SphereCastFan sweeps =
+        engine::Physics(GetScene()).SphereCastsFrom(own, kSweepRadius, data.TheLayers[DataLayer::UnitLayerMask]);
     const Candidate* chosen = nullptr;
     for (const Candidate& c : candidates) {
         if (chosen && !MarkWouldChange(self, *c.bot)) continue;
-        if (!IsVisible(self, c.bot->Object(), IgnoreWall)) continue;
+        if (!IsVisible(self, c.bot->Object(), IgnoreWall, sweeps)) continue;
         MarkSeen(self, *c.bot);
         if (!chosen) chosen = &c;
     }
@@ -92,19 +95,17 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     if (chosen) EnterFight(&chosen->bot->Object());
 }
 
-bool BotSearch::IsVisible(const BotBase& self, const engine::GameObject& candidate, bool ignoreWall) const {
+bool BotSearch::IsVisible(const BotBase& self, const engine::GameObject& candidate, bool ignoreWall,
+                          engine::SphereCastFan& sweeps) const {
     const DataSystem& data = *self.TheData;
     const glm::vec3 own = self.GetTransform().Position();
     const glm::vec3 to = candidate.GetTransform().Position();
     const float d = glm::distance(own, to);
     const glm::vec3 dir = d <= kTinyDistance ? glm::vec3(0.0f) : (to - own) / d;
-    engine::PhysicsWorld& physics = engine::Physics(GetScene());
-    if (!ignoreWall && physics.Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask])) return false;
-    if (self.Boolean[BotBool::MeleeKind]) return true;
-    // Another unit standing in the line of fire hides the candidate from a gun.
-    const engine::Collider* hit =
-        physics.SphereCastCollider(own, kSweepRadius, dir, d, data.TheLayers[DataLayer::UnitLayerMask]);
-    return !hit || &hit->Object() == &candidate;
+    // Another unit standing in the line of fire hides the candidate from a
+    // gun; in a crowd that rules out most, so it is asked before the walls.
+    if (!self.Boolean[BotBool::MeleeKind] && !sweeps.MeetsFirstOrNothing(dir, d, candidate)) return false;
+    return ignoreWall || !engine::Physics(GetScene()).Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask]);
 }
 
 namespace {

@@ -22,6 +22,7 @@
 // is called. No contact reaches a destroyed collider or object, also when a
 // contact handler destroys things during the same step. Colliders of one object
 // tree never touch each other.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,6 +46,9 @@ struct RaycastHit {
     float distance = 0.0f;  // along the ground plane
 };
 
+class SphereCastFan;
+struct SphereSweep;
+
 class PhysicsWorld : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);
@@ -64,6 +68,8 @@ public:
                                  uint32_t layerMask) const;
     // Every collider touching the sphere, in scene order.
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask) const;
+    // Sphere casts from one origin towards many objects in turn (below).
+    SphereCastFan SphereCastsFrom(const glm::vec3& origin, float radius, uint32_t layerMask) const;
 
     // Reads every collider's transform now (positions, shapes, bodies' settings).
     void SyncTransforms();
@@ -84,6 +90,44 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+};
+
+// Sphere casts of one sphere from one origin, for a caller that asks of many
+// objects in turn whether the cast towards each meets that object first (or
+// nothing at all), as from a unit looking round. A collider that an earlier
+// cast met first and that a later cast meets before it can reach its object
+// shows that object hidden without a walk of the path. For use while the
+// world stands still: between two syncs, with no collider made or removed.
+class SphereCastFan {
+public:
+    // Whether SphereCastCollider(origin, radius, direction, maxDistance, mask)
+    // gives null or a collider on `target`.
+    bool MeetsFirstOrNothing(const glm::vec3& direction, float maxDistance, const GameObject& target);
+
+private:
+    friend class PhysicsWorld;
+    SphereCastFan(const PhysicsWorld::Impl& world, const glm::vec3& origin, float radius, uint32_t layerMask)
+        : world_(world), origin_(origin), radius_(radius), mask_(layerMask) {}
+
+    // A collider some cast met first; the sectors say in which directions it may stand in the way.
+    struct Blocker {
+        int slot;
+        uint64_t serial;
+    };
+    static constexpr int kSectors = 64;
+    static constexpr int kMostBlockers = 64;  // one bit each in a sector's mask
+
+    static int Sector(const glm::vec2& direction);
+    bool HiddenByBlocker(const SphereSweep& sweep, const GameObject& target) const;
+    void AddBlocker(const glm::vec2& from, int slot);
+
+    const PhysicsWorld::Impl& world_;
+    glm::vec3 origin_;
+    float radius_;
+    uint32_t mask_;
+    std::array<Blocker, kMostBlockers> blockers_;
+    int blockerCount_ = 0;
+    std::array<uint64_t, kSectors> sectors_{};  // by direction: the blockers that may stand there
 };
 
 // The scene's physics world, made on first use.

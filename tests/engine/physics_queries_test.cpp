@@ -380,3 +380,48 @@ TEST(PhysicsQueries, SphereCastsFollowACrowdThatWalksAboutAndThins) {
     }
     EXPECT_GT(hits, 200);
 }
+
+// A fan of casts from one point gives, for every object, what the single cast
+// towards it gives: hidden when another collider is met first, seen when the
+// object (or nothing) is. Objects in a crowd, in pairs that nearly touch (so
+// that a cast meets the one behind just after the one it aims at), without
+// bodies, on a layer the fan does not ask for and behind walls of its own
+// layer are asked in turn, nearest and farthest first, so that what earlier
+// casts met may hide later ones.
+TEST(PhysicsQueries, AFanOfSphereCastsAnswersAsEachCastAlone) {
+    World w;
+    Random rng(5);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 200; ++i) {
+        const glm::vec2 at{rng.Range(-25.0f, 25.0f), rng.Range(-25.0f, 25.0f)};
+        GameObject& o = i % 10 == 0 ? w.Wall("box", at, {rng.Range(0.5f, 4.0f), 1.0f}, rng.Range(0.0f, 180.0f))
+                                    : w.Unit("unit", at, i % 3 != 0, rng.Range(0.3f, 0.8f));
+        if (i % 10 == 0 && i % 20 == 0) o.SetLayer(w.bot);
+        objects.push_back(&o);
+        if (i % 2 == 0) continue;
+        const float turn = rng.Range(0.0f, 6.2831f);
+        objects.push_back(&w.Unit("behind", at + 1.05f * glm::vec2(std::sin(turn), std::cos(turn)), true, 0.5f));
+    }
+    w.Frames(1);
+    int hidden = 0, seen = 0;
+    for (int origin = 0; origin < 150; ++origin) {
+        const glm::vec3 from{rng.Range(-20.0f, 20.0f), 0.0f, rng.Range(-20.0f, 20.0f)};
+        const float radius = origin % 5 == 0 ? 0.0f : rng.Range(0.5f, 3.0f);
+        std::vector<GameObject*> order = objects;
+        auto distance = [&](const GameObject* o) { return glm::distance(from, o->GetTransform().Position()); };
+        std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
+        if (origin % 2) std::reverse(order.begin(), order.end());
+        SphereCastFan fan = w.physics.SphereCastsFrom(from, radius, w.botMask);
+        for (GameObject* o : order) {
+            const glm::vec3 to = o->GetTransform().Position();
+            const float d = glm::distance(from, to);
+            const glm::vec3 dir = d > 0.0f ? (to - from) / d : glm::vec3(0.0f);
+            const Collider* alone = w.physics.SphereCastCollider(from, radius, dir, d, w.botMask);
+            const bool expected = !alone || &alone->Object() == o;
+            ASSERT_EQ(fan.MeetsFirstOrNothing(dir, d, *o), expected) << "origin " << origin << " object " << o->Order();
+            (expected ? seen : hidden) += 1;
+        }
+    }
+    EXPECT_GT(hidden, 10000);
+    EXPECT_GT(seen, 1500);
+}

@@ -1,0 +1,92 @@
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/physics_world_impl.h"
+
+namespace engine {
+namespace {
+
+// Where a ground direction points, 0 to 4 round the circle, rising with its
+// angle: cheaper than the angle and as good for telling sectors apart.
+float Turn(const glm::vec2& d) {
+    const float s = std::abs(d.x) + std::abs(d.y);
+    if (!(s > 0.0f)) return 0.0f;
+    const float x = d.x / s, y = d.y / s;
+    if (y >= 0.0f) return x >= 0.0f ? y : 1.0f - x;
+    return x < 0.0f ? 2.0f - y : 3.0f + x;
+}
+
+}  // namespace
+
+SphereCastFan PhysicsWorld::SphereCastsFrom(const glm::vec3& origin, float radius, uint32_t layerMask) const {
+    return SphereCastFan(*impl_, origin, radius, layerMask);
+}
+
+int SphereCastFan::Sector(const glm::vec2& direction) {
+    return std::min(kSectors - 1, static_cast<int>(Turn(direction) * (kSectors / 4)));
+}
+
+bool SphereCastFan::MeetsFirstOrNothing(const glm::vec3& direction, float maxDistance, const GameObject& target) {
+    const SphereSweep sweep(origin_, radius_, direction, maxDistance);
+    if (!sweep.valid) return true;
+    if (HiddenByBlocker(sweep, target)) return false;
+    const std::optional<SweepHit> first = sweep.First(world_, mask_);
+    if (!first) return true;
+    AddBlocker(sweep.from, first->slot);
+    return &world_.colliders[first->slot].collider->Object() == &target;
+}
+
+bool SphereCastFan::HiddenByBlocker(const SphereSweep& sweep, const GameObject& target) const {
+    const glm::vec2 translation = sweep.to - sweep.from;
+    const uint64_t suspects = sectors_[Sector(translation)];
+    if (!suspects) return false;
+    // No cast meets the target before this fraction of its way: its colliders
+    // hang on its body.
+    const PathNear path(sweep.from, sweep.to, sweep.sphere.m_radius + kBoundSlack);
+    const RigidBody* rigid = target.GetComponent<RigidBody>();
+    if (!rigid || rigid->proxy < 0) return false;
+    float targetFrom = std::numeric_limits<float>::infinity();
+    for (const b2Fixture* f = world_.bodies[rigid->proxy].body->GetFixtureList(); f; f = f->GetNext())
+        targetFrom = std::min(targetFrom, path.Earliest(f->GetAABB(0)));
+    const b2Transform start(ToB2(sweep.from), b2Rot(0.0f));
+    for (uint64_t left = suspects; left; left &= left - 1) {
+        const Blocker& b = blockers_[std::countr_zero(left)];
+        const ColliderSlot& cs = world_.colliders[b.slot];
+        if (cs.serial != b.serial || !world_.Accepts(b.slot, mask_) || &cs.collider->Object() == &target) continue;
+        const b2AABB& box = cs.fixture->GetAABB(0);
+        if (path.Misses(box) || path.Earliest(box) >= targetFrom) continue;
+        const std::optional<SweepHit> hit = world_.SweepOne(sweep.sphere, start, translation, b.slot);
+        if (hit && !hit->startOverlap && hit->fraction < targetFrom) return true;
+    }
+    return false;
+}
+
+void SphereCastFan::AddBlocker(const glm::vec2& from, int slot) {
+    const ColliderSlot& cs = world_.colliders[slot];
+    for (int i = 0; i < blockerCount_; ++i)
+        if (blockers_[i].slot == slot && blockers_[i].serial == cs.serial) return;
+    if (blockerCount_ == kMostBlockers) return;
+    const int index = blockerCount_++;
+    blockers_[index] = {slot, cs.serial};
+    // The directions in which a cast can meet the collider's box: within the
+    // box's reach of the line towards it, or every way from inside that reach.
+    const b2AABB& box = cs.fixture->GetAABB(0);
+    const glm::vec2 to = FromB2(box.GetCenter()) - from;
+    const float distance = glm::length(to);
+    const float reach = radius_ + glm::length(FromB2(box.GetExtents())) + kBoundSlack;
+    const uint64_t bit = uint64_t{1} << index;
+    if (!(distance > reach)) {
+        for (uint64_t& sector : sectors_) sector |= bit;
+        return;
+    }
+    const glm::vec2 u = to / distance;
+    const float sine = reach / distance, cosine = std::sqrt(1.0f - sine * sine);
+    const int first = Sector({u.x * cosine + u.y * sine, u.y * cosine - u.x * sine});
+    const int last = Sector({u.x * cosine - u.y * sine, u.y * cosine + u.x * sine});
+    for (int s = first;; s = (s + 1) % kSectors) {
+        sectors_[s] |= bit;
+        if (s == last) break;
+    }
+}
+
+}  // namespace engine
