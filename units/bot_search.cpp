@@ -74,7 +74,7 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
             candidates.push_back({&bot, d, order, known});
         });
     }
-    std::sort(candidates.begin(), candidates.end(), Nearer);
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return Nearer(a, b); });
 
     // Nearest first, so the first visible one is the choice; after it a
     // candidate is tested only when seeing it would renew its marks. The

@@ -28,6 +28,8 @@
 #include <optional>
 #include <vector>
 
+#include <box2d/b2_collision.h>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene_system.h"
@@ -47,6 +49,7 @@ struct RaycastHit {
 };
 
 class SphereCastFan;
+struct PathNear;
 struct SphereSweep;
 
 class PhysicsWorld : public SceneSystem {
@@ -109,16 +112,22 @@ private:
     SphereCastFan(const PhysicsWorld::Impl& world, const glm::vec3& origin, float radius, uint32_t layerMask)
         : world_(world), origin_(origin), radius_(radius), mask_(layerMask) {}
 
-    // A collider some cast met first; the sectors say in which directions it may stand in the way.
+    // A collider some cast met first, as it stands; the sectors say in which
+    // directions it may stand in the way.
     struct Blocker {
         int slot;
-        uint64_t serial;
+        const GameObject* object;
+        b2AABB box;
+        bool circle = false;  // and if so, where and how big
+        glm::vec2 centre{0.0f};
+        float radius = 0.0f;
     };
     static constexpr int kSectors = 64;
     static constexpr int kMostBlockers = 64;  // one bit each in a sector's mask
 
     static int Sector(const glm::vec2& direction);
     bool HiddenByBlocker(const SphereSweep& sweep, const GameObject& target) const;
+    static bool SurelyMetBefore(const PathNear& path, float radius, const Blocker& b, float fraction);
     void AddBlocker(const glm::vec2& from, int slot);
 
     const PhysicsWorld::Impl& world_;

@@ -16,6 +16,10 @@ float Turn(const glm::vec2& d) {
     return x < 0.0f ? 2.0f - y : 3.0f + x;
 }
 
+// How far short of touching a circle the geometry below must stay, so that
+// the shape cast's own tolerances (a few mm) cannot tell otherwise.
+constexpr float kSureMargin = 0.03f;
+
 }  // namespace
 
 SphereCastFan PhysicsWorld::SphereCastsFrom(const glm::vec3& origin, float radius, uint32_t layerMask) const {
@@ -51,26 +55,46 @@ bool SphereCastFan::HiddenByBlocker(const SphereSweep& sweep, const GameObject& 
     const b2Transform start(ToB2(sweep.from), b2Rot(0.0f));
     for (uint64_t left = suspects; left; left &= left - 1) {
         const Blocker& b = blockers_[std::countr_zero(left)];
-        const ColliderSlot& cs = world_.colliders[b.slot];
-        if (cs.serial != b.serial || !world_.Accepts(b.slot, mask_) || &cs.collider->Object() == &target) continue;
-        const b2AABB& box = cs.fixture->GetAABB(0);
-        if (path.Misses(box) || path.Earliest(box) >= targetFrom) continue;
+        if (b.object == &target || path.Misses(b.box) || path.Earliest(b.box) >= targetFrom) continue;
+        if (b.circle && SurelyMetBefore(path, sweep.sphere.m_radius, b, targetFrom)) return true;
         const std::optional<SweepHit> hit = world_.SweepOne(sweep.sphere, start, translation, b.slot);
         if (hit && !hit->startOverlap && hit->fraction < targetFrom) return true;
     }
     return false;
 }
 
+// Whether the cast surely meets the circle before `fraction` of its way, as the
+// exact cast would tell: it starts clear of the circle and, by then, comes well
+// within touching. The exact cast advances towards the first touch without
+// passing it, so it reports a fraction no later than the one worked out here.
+bool SphereCastFan::SurelyMetBefore(const PathNear& path, float radius, const Blocker& b, float fraction) {
+    const glm::vec2 to = b.centre - path.from;
+    const float touch = radius + b.radius;
+    if (glm::dot(to, to) <= (touch + kSureMargin) * (touch + kSureMargin)) return false;
+    const float along = glm::dot(to, path.dir), across = std::abs(glm::dot(to, path.normal));
+    const float deep = touch - kSureMargin;
+    if (along <= 0.0f || across >= deep - kSureMargin) return false;
+    const float first = (along - std::sqrt(deep * deep - across * across)) / path.length;
+    return first < fraction - kSureMargin / path.length;
+}
+
 void SphereCastFan::AddBlocker(const glm::vec2& from, int slot) {
-    const ColliderSlot& cs = world_.colliders[slot];
     for (int i = 0; i < blockerCount_; ++i)
-        if (blockers_[i].slot == slot && blockers_[i].serial == cs.serial) return;
+        if (blockers_[i].slot == slot) return;
     if (blockerCount_ == kMostBlockers) return;
+    const ColliderSlot& cs = world_.colliders[slot];
+    const b2AABB& box = cs.fixture->GetAABB(0);
     const int index = blockerCount_++;
-    blockers_[index] = {slot, cs.serial};
+    Blocker& b = blockers_[index];
+    b = {slot, &cs.collider->Object(), box};
+    if (const b2Shape* shape = cs.fixture->GetShape(); shape->GetType() == b2Shape::e_circle) {
+        const auto& circle = static_cast<const b2CircleShape&>(*shape);
+        b.circle = true;
+        b.centre = FromB2(b2Mul(cs.fixture->GetBody()->GetTransform(), circle.m_p));
+        b.radius = circle.m_radius;
+    }
     // The directions in which a cast can meet the collider's box: within the
     // box's reach of the line towards it, or every way from inside that reach.
-    const b2AABB& box = cs.fixture->GetAABB(0);
     const glm::vec2 to = FromB2(box.GetCenter()) - from;
     const float distance = glm::length(to);
     const float reach = radius_ + glm::length(FromB2(box.GetExtents())) + kBoundSlack;
