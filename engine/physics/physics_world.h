@@ -24,6 +24,7 @@
 // tree never touch each other.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -126,6 +127,8 @@ private:
     static constexpr int kMostBlockers = 64;  // one bit each in a sector's mask
 
     static int Sector(const glm::vec2& direction);
+    static const glm::vec2& SectorEdge(int edge);  // the direction where sector `edge` begins
+    bool CoversSector(const glm::vec2& from, const Blocker& b, int sector) const;
     bool HiddenByBlocker(const SphereSweep& sweep, const GameObject& target) const;
     static bool SurelyMetBefore(const PathNear& path, float radius, const Blocker& b, float fraction);
     void AddBlocker(const glm::vec2& from, int slot);
@@ -137,6 +140,14 @@ private:
     std::array<Blocker, kMostBlockers> blockers_;
     int blockerCount_ = 0;
     std::array<uint64_t, kSectors> sectors_{};  // by direction: the blockers that may stand there
+    // By direction: a cast whose target lies farther than this surely meets
+    // the sector's nearest covering circle (on sureObject_) first.
+    std::array<float, kSectors> sure_ = [] {
+        std::array<float, kSectors> a;
+        a.fill(std::numeric_limits<float>::infinity());
+        return a;
+    }();
+    std::array<const GameObject*, kSectors> sureObject_{};
 };
 
 // The scene's physics world, made on first use.

@@ -16,6 +16,14 @@ float Turn(const glm::vec2& d) {
     return x < 0.0f ? 2.0f - y : 3.0f + x;
 }
 
+// The direction at a place round the circle that Turn gives.
+glm::vec2 TurnDirection(float turn) {
+    if (turn < 1.0f) return glm::normalize(glm::vec2(1.0f - turn, turn));
+    if (turn < 2.0f) return glm::normalize(glm::vec2(1.0f - turn, 2.0f - turn));
+    if (turn < 3.0f) return glm::normalize(glm::vec2(turn - 3.0f, 2.0f - turn));
+    return glm::normalize(glm::vec2(turn - 3.0f, turn - 4.0f));
+}
+
 // How far short of touching a circle the geometry below must stay, so that
 // the shape cast's own tolerances (a few mm) cannot tell otherwise.
 constexpr float kSureMargin = 0.03f;
@@ -40,9 +48,19 @@ bool SphereCastFan::MeetsFirstOrNothing(const glm::vec3& direction, float maxDis
     return &world_.colliders[first->slot].collider->Object() == &target;
 }
 
+const glm::vec2& SphereCastFan::SectorEdge(int edge) {
+    static const std::array<glm::vec2, kSectors + 1> edges = [] {
+        std::array<glm::vec2, kSectors + 1> out;
+        for (int k = 0; k <= kSectors; ++k) out[k] = TurnDirection(4.0f * (k % kSectors) / kSectors);
+        return out;
+    }();
+    return edges[edge];
+}
+
 bool SphereCastFan::HiddenByBlocker(const SphereSweep& sweep, const GameObject& target) const {
     const glm::vec2 translation = sweep.to - sweep.from;
-    const uint64_t suspects = sectors_[Sector(translation)];
+    const int sector = Sector(translation);
+    const uint64_t suspects = sectors_[sector];
     if (!suspects) return false;
     // No cast meets the target before this fraction of its way: its colliders
     // hang on its body.
@@ -52,6 +70,7 @@ bool SphereCastFan::HiddenByBlocker(const SphereSweep& sweep, const GameObject& 
     float targetFrom = std::numeric_limits<float>::infinity();
     for (const b2Fixture* f = world_.bodies[rigid->proxy].body->GetFixtureList(); f; f = f->GetNext())
         targetFrom = std::min(targetFrom, path.Earliest(f->GetAABB(0)));
+    if (targetFrom * path.length > sure_[sector] && sureObject_[sector] != &target) return true;
     const b2Transform start(ToB2(sweep.from), b2Rot(0.0f));
     for (uint64_t left = suspects; left; left &= left - 1) {
         const Blocker& b = blockers_[std::countr_zero(left)];
@@ -109,8 +128,31 @@ void SphereCastFan::AddBlocker(const glm::vec2& from, int slot) {
     const int last = Sector({u.x * cosine - u.y * sine, u.y * cosine + u.x * sine});
     for (int s = first;; s = (s + 1) % kSectors) {
         sectors_[s] |= bit;
+        if (b.circle && CoversSector(from, b, s)) {
+            // Any cast into the sector meets the circle, surely, before it
+            // runs this far; see SurelyMetBefore.
+            const float sure = glm::length(b.centre - from) + kSureMargin;
+            if (sure < sure_[s]) {
+                sure_[s] = sure;
+                sureObject_[s] = b.object;
+            }
+        }
         if (s == last) break;
     }
+}
+
+// Whether every cast into the sector starts clear of the circle and passes
+// well within touching it on its way out.
+bool SphereCastFan::CoversSector(const glm::vec2& from, const Blocker& b, int sector) const {
+    const glm::vec2 to = b.centre - from;
+    const float touch = std::max(radius_, 0.0f) + b.radius;
+    if (glm::dot(to, to) <= (touch + kSureMargin) * (touch + kSureMargin)) return false;
+    const float deep = touch - kSureMargin;
+    for (const glm::vec2& u : {SectorEdge(sector), SectorEdge(sector + 1)}) {
+        const float along = glm::dot(to, u), across = std::abs(to.x * u.y - to.y * u.x);
+        if (along <= 0.0f || across >= deep - kSureMargin) return false;
+    }
+    return true;
 }
 
 }  // namespace engine
