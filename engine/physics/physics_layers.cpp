@@ -81,6 +81,15 @@ void PhysicsWorld::Impl::RefreshBodyInLayerTrees(b2Body& body) {
         else
             RefreshInLayerTree(SlotOf(f));
     }
+    if (b2Fixture* f = body.GetFixtureList()) FileBodyBox(colliders[SlotOf(f)].body);
+}
+
+void PhysicsWorld::Impl::FileBodyBox(int b) {
+    BodySlot& bs = bodies[b];
+    const b2Fixture* f = bs.body->GetFixtureList();
+    if (!f) return;
+    bs.box = f->GetAABB(0);
+    for (f = f->GetNext(); f; f = f->GetNext()) bs.box.Combine(f->GetAABB(0));
 }
 
 void PhysicsWorld::Impl::RefreshTriggerBoxesIfStale() const {

@@ -62,6 +62,7 @@ struct BodySlot {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     uint64_t transformStamp = 0;  // the transform's change stamp when position and rotation were read
     bool enabled = true;
+    b2AABB box{};  // holds every fixture's box as last filed
     float mass = 0.0f;
     float drag = 0.0f;
     bool kinematic = false;
@@ -130,6 +131,7 @@ struct PhysicsWorld::Impl {
     void TakeFromLayerTree(int c);
     void RefreshInLayerTree(int c);
     void RefreshBodyInLayerTrees(b2Body& body);
+    void FileBodyBox(int b);
     void RefreshMovingInLayerTrees();  // after a step
     void RefreshLayerTrees();          // every collider
     void RefileIfLayersChanged() const;  // an object changed its layer since the last filing

@@ -63,13 +63,13 @@ bool SphereCastFan::HiddenByBlocker(const SphereSweep& sweep, const GameObject& 
     const uint64_t suspects = sectors_[sector];
     if (!suspects) return false;
     // No cast meets the target before this fraction of its way: its colliders
-    // hang on its body.
+    // hang on its body, inside the body's box.
     const PathNear path(sweep.from, sweep.to, sweep.sphere.m_radius + kBoundSlack);
     const RigidBody* rigid = target.GetComponent<RigidBody>();
     if (!rigid || rigid->proxy < 0) return false;
-    float targetFrom = std::numeric_limits<float>::infinity();
-    for (const b2Fixture* f = world_.bodies[rigid->proxy].body->GetFixtureList(); f; f = f->GetNext())
-        targetFrom = std::min(targetFrom, path.Earliest(f->GetAABB(0)));
+    const BodySlot& body = world_.bodies[rigid->proxy];
+    const float targetFrom =
+        body.fixtures > 0 ? path.Earliest(body.box) : std::numeric_limits<float>::infinity();
     if (targetFrom * path.length > sure_[sector] && sureObject_[sector] != &target) return true;
     const b2Transform start(ToB2(sweep.from), b2Rot(0.0f));
     for (uint64_t left = suspects; left; left &= left - 1) {

@@ -387,7 +387,7 @@ TEST(PhysicsQueries, SphereCastsFollowACrowdThatWalksAboutAndThins) {
 // that a cast meets the one behind just after the one it aims at), without
 // bodies, on a layer the fan does not ask for and behind walls of its own
 // layer are asked in turn, nearest and farthest first, so that what earlier
-// casts met may hide later ones.
+// casts met may hide later ones; now and then the bodies walk on.
 TEST(PhysicsQueries, AFanOfSphereCastsAnswersAsEachCastAlone) {
     World w;
     Random rng(5);
@@ -405,6 +405,12 @@ TEST(PhysicsQueries, AFanOfSphereCastsAnswersAsEachCastAlone) {
     w.Frames(1);
     int hidden = 0, seen = 0;
     for (int origin = 0; origin < 150; ++origin) {
+        if (origin % 50 == 49) {  // the bodies walk on a little
+            for (GameObject* o : objects)
+                if (RigidBody* body = o->GetComponent<RigidBody>())
+                    body->AddForce({rng.Range(-60.0f, 60.0f), 0, rng.Range(-60.0f, 60.0f)});
+            w.Frames(15);
+        }
         const glm::vec3 from{rng.Range(-20.0f, 20.0f), 0.0f, rng.Range(-20.0f, 20.0f)};
         const float radius = origin % 5 == 0 ? 0.0f : rng.Range(0.5f, 3.0f);
         std::vector<GameObject*> order = objects;
