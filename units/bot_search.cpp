@@ -22,6 +22,7 @@ constexpr int kFactionCount = 4;
 
 struct Candidate {
     BotBase* bot;
+    const engine::RigidBody* body;
     float distance;
     uint64_t order;
     bool known;
@@ -30,6 +31,23 @@ struct Candidate {
 // Nearest first; of equally near units the one the scene lists first.
 bool Nearer(const Candidate& a, const Candidate& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+}
+
+// Whether the searcher sees the candidate: no wall between them (unless
+// walls are ignored) and, for a gun, no other unit standing first in the
+// line of fire.
+bool IsVisible(engine::Scene& scene, const BotBase& self, const Candidate& c, bool ignoreWall,
+               engine::SphereCastFan& sweeps) {
+    const DataSystem& data = *self.TheData;
+    const engine::GameObject& candidate = c.bot->Object();
+    const glm::vec3 own = self.GetTransform().Position();
+    const glm::vec3 to = candidate.GetTransform().Position();
+    const float d = glm::distance(own, to);
+    const glm::vec3 dir = d <= kTinyDistance ? glm::vec3(0.0f) : (to - own) / d;
+    // Another unit standing in the line of fire hides the candidate from a
+    // gun; in a crowd that rules out most, so it is asked before the walls.
+    if (!self.Boolean[BotBool::MeleeKind] && !sweeps.MeetsFirstOrNothing(dir, d, candidate, c.body)) return false;
+    return ignoreWall || !engine::Physics(scene).Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask]);
 }
 
 }  // namespace
@@ -66,12 +84,12 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     for (int f = 0; f < kFactionCount; ++f) {
         const auto other = static_cast<BotFaction>(f);
         if (!IsHostile(data, self.Faction, other)) continue;
-        index.ForEachNear(other, own, TheRange, [&](BotBase& bot, uint64_t order) {
+        index.ForEachNear(other, own, TheRange, [&](BotBase& bot, const UnitIndex::Entry& e) {
             if (&bot == &self) return;
             const float d = glm::distance(own, bot.GetTransform().Position());
             if (d > TheRange) return;
             const bool known = bot.Boolean[BotBool::FiredRecently] || bot.Boolean[BotBool::SpottedBy + faction];
-            candidates.push_back({&bot, d, order, known});
+            candidates.push_back({&bot, e.body, d, e.order, known});
         });
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return Nearer(a, b); });
@@ -84,7 +102,7 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     const Candidate* chosen = nullptr;
     for (const Candidate& c : candidates) {
         if (chosen && !MarkWouldChange(self, *c.bot)) continue;
-        if (!IsVisible(self, c.bot->Object(), IgnoreWall, sweeps)) continue;
+        if (!IsVisible(GetScene(), self, c, IgnoreWall, sweeps)) continue;
         MarkSeen(self, *c.bot);
         if (!chosen) chosen = &c;
     }
@@ -95,18 +113,6 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     if (chosen) EnterFight(&chosen->bot->Object());
 }
 
-bool BotSearch::IsVisible(const BotBase& self, const engine::GameObject& candidate, bool ignoreWall,
-                          engine::SphereCastFan& sweeps) const {
-    const DataSystem& data = *self.TheData;
-    const glm::vec3 own = self.GetTransform().Position();
-    const glm::vec3 to = candidate.GetTransform().Position();
-    const float d = glm::distance(own, to);
-    const glm::vec3 dir = d <= kTinyDistance ? glm::vec3(0.0f) : (to - own) / d;
-    // Another unit standing in the line of fire hides the candidate from a
-    // gun; in a crowd that rules out most, so it is asked before the walls.
-    if (!self.Boolean[BotBool::MeleeKind] && !sweeps.MeetsFirstOrNothing(dir, d, candidate)) return false;
-    return ignoreWall || !engine::Physics(GetScene()).Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask]);
-}
 
 namespace {
 

@@ -9,7 +9,6 @@
 
 namespace engine {
 class GameObject;
-class SphereCastFan;
 }
 
 namespace units {
@@ -26,8 +25,6 @@ public:
     void EnterFight(engine::GameObject* TheNewTarget);
 
 private:
-    bool IsVisible(const BotBase& self, const engine::GameObject& candidate, bool ignoreWall,
-                   engine::SphereCastFan& sweeps) const;
     void MarkSeen(const BotBase& self, BotBase& seen) const;
     bool MarkWouldChange(const BotBase& self, const BotBase& seen) const;
 };

@@ -23,7 +23,7 @@ std::vector<engine::GameObject*> UnitsNear(engine::Scene& scene, const glm::vec3
     UnitIndex& index = UnitIndex::Of(scene);
     for (int f = 0; f < kFactionCount; ++f)
         index.ForEachNear(static_cast<BotFaction>(f), centre, radius,
-                          [&](BotBase& unit, uint64_t order) { near.emplace_back(order, &unit.Object()); });
+                          [&](BotBase& unit, const UnitIndex::Entry& e) { near.emplace_back(e.order, &unit.Object()); });
     std::sort(near.begin(), near.end());
     std::vector<engine::GameObject*> out;
     out.reserve(near.size());

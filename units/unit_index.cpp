@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene.h"
 
 namespace units {
@@ -59,7 +60,9 @@ void UnitIndex::Rebuild() {
     }
     for (const Placed& u : placed_) {
         const glm::ivec2 c = CellOf(u.at.x, u.at.y);
-        cells_[Index(u.bot->Faction)][c.y * columns_ + c.x].push_back({u.bot, u.bot->Token().get(), &u.bot->Object(), u.order, u.at});
+        const engine::GameObject& object = u.bot->Object();
+        cells_[Index(u.bot->Faction)][c.y * columns_ + c.x].push_back(
+            {u.bot, u.bot->Token().get(), &object, object.GetComponent<engine::RigidBody>(), u.order, u.at});
     }
 }
 

@@ -16,6 +16,7 @@
 #include "units/bot_base.h"
 
 namespace engine {
+class RigidBody;
 class Scene;
 }
 
@@ -32,14 +33,15 @@ public:
         BotBase* bot;
         const engine::LifeToken* life;
         const engine::GameObject* object;
-        uint64_t order;  // the object's place in scene order
-        glm::vec2 at;    // ground position when the index was read
+        const engine::RigidBody* body;  // the unit's body, for casts that aim at it; may be null
+        uint64_t order;                 // the object's place in scene order
+        glm::vec2 at;                   // ground position when the index was read
     };
 
-    // Calls fn(bot, order) for every unit of `faction` that stood within `radius`
-    // (ground distance) of `centre` when the index was read, and perhaps a few
-    // more: callers test the distance themselves. Dead and inactive units are
-    // left out.
+    // Calls fn(bot, entry) for every unit of `faction` that stood within
+    // `radius` (ground distance) of `centre` when the index was read, and
+    // perhaps a few more: callers test the distance themselves. Dead and
+    // inactive units are left out.
     template <class Fn>
     void ForEachNear(BotFaction faction, const glm::vec3& centre, float radius, Fn&& fn) {
         Refresh();
@@ -55,7 +57,7 @@ public:
                     // Units that stood too far off are passed over unread.
                     if (glm::distance(cell[i].at, c) > reach) continue;
                     if (i + kAhead < cell.size()) Prefetch(cell[i + kAhead]);
-                    if (BotBase* b = Usable(cell[i])) fn(*b, cell[i].order);
+                    if (BotBase* b = Usable(cell[i])) fn(*b, cell[i]);
                 }
             }
     }

@@ -105,8 +105,10 @@ private:
 class SphereCastFan {
 public:
     // Whether SphereCastCollider(origin, radius, direction, maxDistance, mask)
-    // gives null or a collider on `target`.
-    bool MeetsFirstOrNothing(const glm::vec3& direction, float maxDistance, const GameObject& target);
+    // gives null or a collider on `target`. A caller that knows the target's
+    // rigid body passes it and saves the look-up.
+    bool MeetsFirstOrNothing(const glm::vec3& direction, float maxDistance, const GameObject& target,
+                             const RigidBody* targetBody = nullptr);
 
 private:
     friend class PhysicsWorld;
@@ -129,7 +131,7 @@ private:
     static int Sector(const glm::vec2& direction);
     static const glm::vec2& SectorEdge(int edge);  // the direction where sector `edge` begins
     bool CoversSector(const glm::vec2& from, const Blocker& b, int sector) const;
-    bool HiddenByBlocker(const SphereSweep& sweep, const GameObject& target) const;
+    bool HiddenByBlocker(const SphereSweep& sweep, const GameObject& target, const RigidBody* targetBody) const;
     static bool SurelyMetBefore(const PathNear& path, float radius, const Blocker& b, float fraction);
     void AddBlocker(const glm::vec2& from, int slot);
 

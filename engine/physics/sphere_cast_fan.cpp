@@ -38,10 +38,11 @@ int SphereCastFan::Sector(const glm::vec2& direction) {
     return std::min(kSectors - 1, static_cast<int>(Turn(direction) * (kSectors / 4)));
 }
 
-bool SphereCastFan::MeetsFirstOrNothing(const glm::vec3& direction, float maxDistance, const GameObject& target) {
+bool SphereCastFan::MeetsFirstOrNothing(const glm::vec3& direction, float maxDistance, const GameObject& target,
+                                        const RigidBody* targetBody) {
     const SphereSweep sweep(origin_, radius_, direction, maxDistance);
     if (!sweep.valid) return true;
-    if (HiddenByBlocker(sweep, target)) return false;
+    if (HiddenByBlocker(sweep, target, targetBody)) return false;
     const std::optional<SweepHit> first = sweep.First(world_, mask_);
     if (!first) return true;
     AddBlocker(sweep.from, first->slot);
@@ -57,7 +58,8 @@ const glm::vec2& SphereCastFan::SectorEdge(int edge) {
     return edges[edge];
 }
 
-bool SphereCastFan::HiddenByBlocker(const SphereSweep& sweep, const GameObject& target) const {
+bool SphereCastFan::HiddenByBlocker(const SphereSweep& sweep, const GameObject& target,
+                                    const RigidBody* targetBody) const {
     const glm::vec2 translation = sweep.to - sweep.from;
     const int sector = Sector(translation);
     const uint64_t suspects = sectors_[sector];
@@ -65,8 +67,8 @@ bool SphereCastFan::HiddenByBlocker(const SphereSweep& sweep, const GameObject& 
     // No cast meets the target before this fraction of its way: its colliders
     // hang on its body, inside the body's box.
     const PathNear path(sweep.from, sweep.to, sweep.sphere.m_radius + kBoundSlack);
-    const RigidBody* rigid = target.GetComponent<RigidBody>();
-    if (!rigid || rigid->proxy < 0) return false;
+    const RigidBody* rigid = targetBody ? targetBody : target.GetComponent<RigidBody>();
+    if (!rigid || rigid->proxy < 0 || &rigid->Object() != &target) return false;
     const BodySlot& body = world_.bodies[rigid->proxy];
     const float targetFrom =
         body.fixtures > 0 ? path.Earliest(body.box) : std::numeric_limits<float>::infinity();

@@ -424,7 +424,8 @@ TEST(PhysicsQueries, AFanOfSphereCastsAnswersAsEachCastAlone) {
             const glm::vec3 dir = d > 0.0f ? (to - from) / d : glm::vec3(0.0f);
             const Collider* alone = w.physics.SphereCastCollider(from, radius, dir, d, w.botMask);
             const bool expected = !alone || &alone->Object() == o;
-            ASSERT_EQ(fan.MeetsFirstOrNothing(dir, d, *o), expected) << "origin " << origin << " object " << o->Order();
+            const RigidBody* body = origin % 3 == 0 ? o->GetComponent<RigidBody>() : nullptr;  // known, or looked up
+            ASSERT_EQ(fan.MeetsFirstOrNothing(dir, d, *o, body), expected) << "origin " << origin << " object " << o->Order();
             (expected ? seen : hidden) += 1;
         }
     }
