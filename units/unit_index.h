@@ -73,9 +73,8 @@ private:
     static constexpr float kMoveSlack = 8.0f;
 
     struct Placed {
-        BotBase* bot;
-        uint64_t order;
-        glm::vec2 at;
+        Entry entry;
+        int faction;
     };
 
     void Refresh();
