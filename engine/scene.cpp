@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kTimeSlack = 1e-6;  // as for sequence waits
 constexpr size_t kStepsAhead = 8;    // how far ahead the step and start passes ask for memory
+constexpr size_t kSweepShare = 8;    // a free pass sweeps a list it takes more than an eighth of
 
 }  // namespace
 
@@ -380,10 +381,18 @@ void Scene::FreeDestroyed() {
     // Taken out first: whatever a destructor destroys waits for the next free.
     freeingObjects_.swap(deadObjects_);
     freeingComponents_.swap(deadComponents_);
-    std::sort(freeingComponents_.begin(), freeingComponents_.end(),
-              [](const Component* a, const Component* b) { return a->stepKey_ < b->stepKey_; });
-    DropSteppers(frameSteppers_, freeingComponents_);
-    DropSteppers(fixedSteppers_, freeingComponents_);
+    // Every dead component in a step list is one of those freed now.
+    if (freeingComponents_.size() * kSweepShare > frameSteppers_.size() + fixedSteppers_.size()) {
+        // So many (a clear-all, say) that one pass over the lists beats finding each.
+        auto dead = [](const Component* c) { return !c->IsAlive(); };
+        std::erase_if(frameSteppers_, dead);
+        std::erase_if(fixedSteppers_, dead);
+    } else {
+        std::sort(freeingComponents_.begin(), freeingComponents_.end(),
+                  [](const Component* a, const Component* b) { return a->stepKey_ < b->stepKey_; });
+        DropSteppers(frameSteppers_, freeingComponents_);
+        DropSteppers(fixedSteppers_, freeingComponents_);
+    }
     std::erase_if(newSteppers_, [](const Component* c) { return !c->IsAlive(); });
     // Only a component created but not yet started waits in the start list.
     if (std::any_of(freeingComponents_.begin(), freeingComponents_.end(),
@@ -424,8 +433,16 @@ void Scene::DropSteppers(std::vector<Component*>& list, const std::vector<Compon
 
 void Scene::FreeObjects(std::vector<GameObject*>& gone) {
     if (gone.empty()) return;
-    // Freed in scene order, as a sweep over the whole list would free them.
-    // The list is sorted by creation order, so each one is found by search.
+    // Freed in scene order. When many go, a sweep over the whole list frees
+    // those marked; otherwise the list, sorted by creation order, is searched
+    // for each. Objects a destructor destroys wait for the next pass either way.
+    if (gone.size() * kSweepShare > objects_.size()) {
+        for (GameObject* o : gone) o->freeing_ = true;
+        for (size_t i = 0; i < objects_.size(); ++i)
+            if (objects_[i] && objects_[i]->freeing_) objects_[i].reset();
+        std::erase(objects_, nullptr);
+        return;
+    }
     std::sort(gone.begin(), gone.end(), [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });
     auto first = objects_.end();
     for (GameObject* o : gone) {

@@ -291,31 +291,41 @@ std::vector<std::string> LiveNames(const Scene& scene) {
 
 }  // namespace
 
+// A free pass finds what goes in its lists when few go, and sweeps them when
+// many do: both ways free in scene order and keep the rest in theirs.
 TEST(Scene, DestroyedObjectsAreFreedInSceneOrderAndTheRestKeepTheirs) {
-    std::vector<std::string> freed, steps;  // outlive the scene, whose end frees the rest
-    Scene scene;
-    std::vector<GameObject*> objects;
-    for (int i = 0; i < 8; ++i) {
-        GameObject& o = scene.CreateObject(std::to_string(i));
-        o.AddComponent<FreeProbe>().log = &freed;
-        o.AddComponent<Probe>(&steps, o.Name());
-        objects.push_back(&o);
+    for (const int count : {8, 80}) {
+        std::vector<std::string> freed, steps;  // outlive the scene, whose end frees the rest
+        Scene scene;
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < count; ++i) {
+            GameObject& o = scene.CreateObject(std::to_string(i));
+            o.AddComponent<FreeProbe>().log = &freed;
+            o.AddComponent<Probe>(&steps, o.Name());
+            objects.push_back(&o);
+        }
+        scene.Step(0.02f);
+        // Destroyed out of order, one component alone on a live object, and one
+        // object made and destroyed within the frame.
+        for (int i : {6, 1, 4}) scene.Destroy(objects[i]);
+        scene.Destroy(objects[3]->GetComponent<FreeProbe>());
+        GameObject& brief = scene.CreateObject("brief");
+        brief.AddComponent<FreeProbe>().log = &freed;
+        scene.Destroy(&brief);
+        steps.clear();
+        scene.Step(0.02f);
+        EXPECT_EQ(freed, (std::vector<std::string>{"3", "1", "4", "6", "brief"})) << count << " objects";
+        std::vector<std::string> live, stepped;
+        for (int i = 0; i < count; ++i)
+            if (i != 1 && i != 4 && i != 6) {
+                live.push_back(std::to_string(i));
+                stepped.push_back(std::to_string(i) + ":frame");
+            }
+        EXPECT_EQ(LiveNames(scene), live) << count << " objects";
+        steps.clear();
+        scene.Step(0.02f);
+        EXPECT_EQ(steps, stepped) << count << " objects";
     }
-    scene.Step(0.02f);
-    // Destroyed out of order, one component alone on a live object, and one
-    // object made and destroyed within the frame.
-    for (int i : {6, 1, 4}) scene.Destroy(objects[i]);
-    scene.Destroy(objects[3]->GetComponent<FreeProbe>());
-    GameObject& brief = scene.CreateObject("8");
-    brief.AddComponent<FreeProbe>().log = &freed;
-    scene.Destroy(&brief);
-    steps.clear();
-    scene.Step(0.02f);
-    EXPECT_EQ(freed, (std::vector<std::string>{"3", "1", "4", "6", "8"}));
-    EXPECT_EQ(LiveNames(scene), (std::vector<std::string>{"0", "2", "3", "5", "7"}));
-    steps.clear();
-    scene.Step(0.02f);
-    EXPECT_EQ(steps, (std::vector<std::string>{"0:frame", "2:frame", "3:frame", "5:frame", "7:frame"}));
 }
 
 TEST(Scene, DelayedDestroysGoInDueOrderThenInTheOrderAsked) {
