@@ -19,6 +19,7 @@ constexpr float kTinyDistance = 0.00001f;
 constexpr float kSweepRadius = 3.0f;
 constexpr float kSpottedTime = 10.0f;
 constexpr int kFactionCount = 4;
+constexpr float kBandWidth = 4.0f;
 
 struct Candidate {
     BotBase* bot;
@@ -48,6 +49,23 @@ bool IsVisible(engine::Scene& scene, const BotBase& self, const Candidate& c, bo
     // gun; in a crowd that rules out most, so it is asked before the walls.
     if (!self.Boolean[BotBool::MeleeKind] && !sweeps.MeetsFirstOrNothing(dir, d, candidate, c.body)) return false;
     return ignoreWall || !engine::Physics(scene).Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask]);
+}
+
+// The candidates by bands of distance, nearest band first and in the order
+// found within a band: a counting pass, where a full sort by distance would
+// cost more than the search itself in a crowd. One list for every search, as
+// the candidates' own.
+const std::vector<Candidate>& InBands(const std::vector<Candidate>& candidates, float range) {
+    static std::vector<Candidate> banded;
+    static std::vector<uint32_t> starts;
+    const int bands = static_cast<int>(std::max(range, 0.0f) / kBandWidth) + 1;
+    auto band = [&](const Candidate& c) { return std::min(bands - 1, static_cast<int>(c.distance / kBandWidth)); };
+    starts.assign(bands + 1, 0);
+    for (const Candidate& c : candidates) ++starts[band(c) + 1];
+    for (int b = 0; b < bands; ++b) starts[b + 1] += starts[b];
+    banded.resize(candidates.size());
+    for (const Candidate& c : candidates) banded[starts[band(c)]++] = c;
+    return banded;
 }
 
 }  // namespace
@@ -92,24 +110,25 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
             candidates.push_back({&bot, e.body, d, e.order, known});
         });
     }
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return Nearer(a, b); });
+    const std::vector<Candidate>& banded = InBands(candidates, TheRange);
 
-    // Nearest first, so the first visible one is the choice; after it a
-    // candidate is tested only when seeing it would renew its marks. The
-    // sweeps all start here, and what one meets often hides the next.
+    // The choice is the nearest visible candidate; every visible one is
+    // marked. A candidate is tested unless it cannot beat the best so far
+    // and seeing it would not renew its marks. Near bands come first, so the
+    // best is soon found, and what the sweeps meet close by hides the
+    // farther ones.
     engine::SphereCastFan sweeps =
         engine::Physics(GetScene()).SphereCastsFrom(own, kSweepRadius, data.TheLayers[DataLayer::UnitLayerMask]);
     const Candidate* chosen = nullptr;
-    for (const Candidate& c : candidates) {
-        if (chosen && !MarkWouldChange(self, *c.bot)) continue;
+    for (const Candidate& c : banded) {
+        if (chosen && !Nearer(c, *chosen) && !MarkWouldChange(self, *c.bot)) continue;
         if (!IsVisible(GetScene(), self, c, IgnoreWall, sweeps)) continue;
         MarkSeen(self, *c.bot);
-        if (!chosen) chosen = &c;
+        if (!chosen || Nearer(c, *chosen)) chosen = &c;
     }
-    if (!chosen) {
-        const auto known = std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.known; });
-        if (known != candidates.end()) chosen = &*known;
-    }
+    if (!chosen)
+        for (const Candidate& c : banded)
+            if (c.known && (!chosen || Nearer(c, *chosen))) chosen = &c;
     if (chosen) EnterFight(&chosen->bot->Object());
 }
 
