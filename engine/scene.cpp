@@ -129,6 +129,7 @@ void Scene::DestroyTree(GameObject& o) {
 
 void Scene::KillComponent(Component& c) {
     c.MarkDead();
+    if (c.Token()->ranSequences) sequences_.OwnerEnded(c.Token().get());
     c.object_->ForgetFound();
     if (c.handlesContacts_) --c.object_->contactHandlers_;
     deadComponents_.push_back(&c);
