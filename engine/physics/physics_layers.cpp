@@ -86,9 +86,10 @@ void PhysicsWorld::Impl::RefreshBodyInLayerTrees(b2Body& body) {
 }
 
 void PhysicsWorld::Impl::FileBodyBox(int b) {
+    // A disabled body has no boxes, and no query meets it: its last box stays.
     BodySlot& bs = bodies[b];
     const b2Fixture* f = bs.body->GetFixtureList();
-    if (!f) return;
+    if (!f || !bs.body->IsEnabled()) return;
     bs.box = f->GetAABB(0);
     for (f = f->GetNext(); f; f = f->GetNext()) bs.box.Combine(f->GetAABB(0));
 }
