@@ -1,6 +1,8 @@
 #include "units/bot_search.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -20,6 +22,7 @@ constexpr float kSweepRadius = 3.0f;
 constexpr float kSpottedTime = 10.0f;
 constexpr int kFactionCount = 4;
 constexpr float kBandWidth = 4.0f;
+constexpr size_t kAhead = 4;  // units whose reading the walk asks for ahead
 
 struct Candidate {
     BotBase* bot;
@@ -27,6 +30,13 @@ struct Candidate {
     float distance;
     uint64_t order;
     bool known;
+};
+
+// A hostile unit filed near the searcher, not yet read: its ground distance
+// when the index was read.
+struct Nearby {
+    UnitIndex::Entry* entry;
+    float rough;
 };
 
 // Nearest first; of equally near units the one the scene lists first.
@@ -51,20 +61,20 @@ bool IsVisible(engine::Scene& scene, const BotBase& self, const Candidate& c, bo
     return ignoreWall || !engine::Physics(scene).Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask]);
 }
 
-// The candidates by bands of distance, nearest band first and in the order
-// found within a band: a counting pass, where a full sort by distance would
-// cost more than the search itself in a crowd. One list for every search, as
-// the candidates' own.
-const std::vector<Candidate>& InBands(const std::vector<Candidate>& candidates, float range) {
-    static std::vector<Candidate> banded;
+// The units near the searcher by bands of the distance they stood at, nearest
+// band first and in the order found within a band: a counting pass, where a
+// full sort would cost more than the search itself in a crowd. One list for
+// every search, as the units' own.
+const std::vector<Nearby>& InBands(const std::vector<Nearby>& nearby, float reach) {
+    static std::vector<Nearby> banded;
     static std::vector<uint32_t> starts;
-    const int bands = static_cast<int>(std::max(range, 0.0f) / kBandWidth) + 1;
-    auto band = [&](const Candidate& c) { return std::min(bands - 1, static_cast<int>(c.distance / kBandWidth)); };
+    const int bands = static_cast<int>(std::max(reach, 0.0f) / kBandWidth) + 1;
+    auto band = [&](const Nearby& n) { return n.rough < reach ? static_cast<int>(n.rough / kBandWidth) : bands - 1; };
     starts.assign(bands + 1, 0);
-    for (const Candidate& c : candidates) ++starts[band(c) + 1];
+    for (const Nearby& n : nearby) ++starts[band(n) + 1];
     for (int b = 0; b < bands; ++b) starts[b + 1] += starts[b];
-    banded.resize(candidates.size());
-    for (const Candidate& c : candidates) banded[starts[band(c)]++] = c;
+    banded.resize(nearby.size());
+    for (const Nearby& n : nearby) banded[starts[band(n)]++] = n;
     return banded;
 }
 
@@ -92,46 +102,59 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     const DataSystem& data = *self.TheData;
     const glm::vec3 own = self.GetTransform().Position();
     const int faction = Index(self.Faction);
+    const uint8_t marked = MarkedFactions(self);
 
-    // Hostile live units in range; "known" from the flags as they stand before
-    // any marking. One list for every search, kept for its capacity: nothing
-    // below searches again before the choice is made.
-    static std::vector<Candidate> candidates;
-    candidates.clear();
+    // Hostile units filed near enough, unread. One list for every search, kept
+    // for its capacity: nothing below searches again before the choice is made.
+    static std::vector<Nearby> nearby;
+    nearby.clear();
     UnitIndex& index = UnitIndex::Of(GetScene());
     for (int f = 0; f < kFactionCount; ++f) {
         const auto other = static_cast<BotFaction>(f);
         if (!IsHostile(data, self.Faction, other)) continue;
-        index.ForEachNear(other, own, TheRange, [&](BotBase& bot, const UnitIndex::Entry& e) {
-            if (&bot == &self) return;
-            const float d = glm::distance(own, bot.GetTransform().Position());
-            if (d > TheRange) return;
-            const bool known = bot.Boolean[BotBool::FiredRecently] || bot.Boolean[BotBool::SpottedBy + faction];
-            candidates.push_back({&bot, e.body, d, e.order, known});
-        });
+        index.ForEachRoughlyNear(other, own, TheRange,
+                                 [&](UnitIndex::Entry& e, float rough) { nearby.push_back({&e, rough}); });
     }
-    const std::vector<Candidate>& banded = InBands(candidates, TheRange);
+    const std::vector<Nearby>& banded = InBands(nearby, TheRange + UnitIndex::kMoveSlack);
 
     // The choice is the nearest visible candidate; every visible one is
     // marked. A candidate is tested unless it cannot beat the best so far
     // and seeing it would not renew its marks. Near bands come first, so the
     // best is soon found, and what the sweeps meet close by hides the
-    // farther ones.
+    // farther ones. A unit that surely stands farther than the best and was
+    // seen fresh in this pass is passed over unread: in a frame where many
+    // search, most are.
+    static std::vector<Candidate> candidates;  // those read, "known" as they stood before any marking
+    candidates.clear();
     engine::SphereCastFan sweeps =
         engine::Physics(GetScene()).SphereCastsFrom(own, kSweepRadius, data.TheLayers[DataLayer::UnitLayerMask]);
-    const Candidate* chosen = nullptr;
-    for (const Candidate& c : banded) {
-        if (chosen && !Nearer(c, *chosen) && !MarkWouldChange(self, *c.bot)) continue;
+    std::optional<Candidate> chosen;
+    for (size_t i = 0; i < banded.size(); ++i) {
+        if (i + kAhead < banded.size()) UnitIndex::Prefetch(*banded[i + kAhead].entry);
+        const Nearby& n = banded[i];
+        if (chosen && n.rough - UnitIndex::kMoveSlack > chosen->distance && index.MarksFresh(*n.entry, marked))
+            continue;
+        BotBase* bot = UnitIndex::Usable(*n.entry);
+        if (!bot || bot == &self) continue;
+        const float d = glm::distance(own, bot->GetTransform().Position());
+        if (d > TheRange) continue;
+        const bool known = bot->Boolean[BotBool::FiredRecently] || bot->Boolean[BotBool::SpottedBy + faction];
+        const Candidate c{bot, n.entry->body, d, n.entry->order, known};
+        candidates.push_back(c);
+        const bool renews = MarkWouldChange(self, *bot);
+        if (!renews) index.NoteFreshMarks(*n.entry, marked);
+        if (chosen && !Nearer(c, *chosen) && !renews) continue;
         if (!IsVisible(GetScene(), self, c, IgnoreWall, sweeps)) continue;
-        MarkSeen(self, *c.bot);
-        if (!chosen || Nearer(c, *chosen)) chosen = &c;
+        MarkSeen(self, *bot);
+        index.NoteFreshMarks(*n.entry, marked);
+        if (!chosen || Nearer(c, *chosen)) chosen = c;
     }
+    // Seeing none, nothing was marked and every candidate was read.
     if (!chosen)
-        for (const Candidate& c : banded)
-            if (c.known && (!chosen || Nearer(c, *chosen))) chosen = &c;
+        for (const Candidate& c : candidates)
+            if (c.known && (!chosen || Nearer(c, *chosen))) chosen = c;
     if (chosen) EnterFight(&chosen->bot->Object());
 }
-
 
 namespace {
 
@@ -152,6 +175,12 @@ void BotSearch::MarkSeen(const BotBase& self, BotBase& seen) const {
         seen.Boolean[BotBool::SpottedBy + Index(f)] = true;
         seen.Floats[BotFloat::SpottedTimers + Index(f)] = kSpottedTime;
     });
+}
+
+uint8_t BotSearch::MarkedFactions(const BotBase& self) {
+    uint8_t bits = 0;
+    ForEachMarkedFaction(self, [&](BotFaction f) { bits |= uint8_t{1} << Index(f); });
+    return bits;
 }
 
 bool BotSearch::MarkWouldChange(const BotBase& self, const BotBase& seen) const {
