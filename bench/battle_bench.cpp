@@ -324,6 +324,7 @@ void BM_Layout(benchmark::State& state, bench::Layout layout) {
 // ---------------------------------------------------------------- single frames
 
 constexpr int kSpikeUnits = 2000;
+constexpr int kFramesAfterClear = 30;
 
 struct SpikeResult {
     const char* name;
@@ -400,7 +401,8 @@ void BM_Unpause(benchmark::State& state) {
     }
 }
 
-// The clear-all button: its tap and the frame after it, which frees what it removed.
+// The clear-all button: its tap and the frame after it, and the slowest of
+// the frames after those, which free the rest of what it removed.
 void BM_Clear(benchmark::State& state) {
     for (auto _ : state) {
         SpikeBattle battle;
@@ -409,8 +411,11 @@ void BM_Clear(benchmark::State& state) {
         SpikeTap(battle, "Clear Button");
         const double tap = MsSince(t0);
         const double frame = SpikeFrame(battle);
+        double after = 0;
+        for (int f = 0; f < kFramesAfterClear; ++f) after = std::max(after, battle.TimedStep());
         Report(state, {"clear", tap + frame, battle.medianMs,
-                       fmt::format("{} units; tap {:.2f} ms, frame {:.2f} ms", units, tap, frame)});
+                       fmt::format("{} units; tap {:.2f} ms, frame {:.2f} ms, slowest of the {} after {:.2f} ms",
+                                   units, tap, frame, kFramesAfterClear, after)});
     }
 }
 

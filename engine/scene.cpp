@@ -13,6 +13,10 @@ namespace {
 constexpr double kTimeSlack = 1e-6;  // as for sequence waits
 constexpr size_t kStepsAhead = 8;    // how far ahead the step and start passes ask for memory
 constexpr size_t kSweepShare = 8;    // a free pass sweeps a list it takes more than an eighth of
+// Objects whose memory one frame frees at most: freeing is a cache miss or
+// more per object, so the thousands a clear-all leaves are spread over the
+// frames after it instead of stalling one.
+constexpr size_t kFreesPerFrame = 1024;
 
 }  // namespace
 
@@ -22,6 +26,7 @@ Scene::~Scene() {
     // Sequence frames may hold references into components, and components may
     // deregister from systems: free sequences, then objects, then systems.
     sequences_.Clear();
+    unfreed_.clear();
     objects_.clear();
 }
 
@@ -258,6 +263,8 @@ void Scene::Clear() {
     delayedSlots_.clear();
     freeDelayedSlots_.clear();
     FreeDestroyed();
+    unfreed_.clear();
+    unfreedFront_ = 0;
     nextOrder_ = 0;  // the new scene numbers its objects as a fresh one would
     ForEachSystem([](SceneSystem& s) { s.OnSceneCleared(); });
 }
@@ -377,7 +384,10 @@ void Scene::RunDelayedDestroys() {
 
 void Scene::FreeDestroyed() {
     sequences_.Collect();
-    if (deadObjects_.empty() && deadComponents_.empty()) return;
+    if (deadObjects_.empty() && deadComponents_.empty()) {
+        if (FreeSomeUnfreed()) ++freePasses_;
+        return;
+    }
     ++freePasses_;
     // Taken out first: whatever a destructor destroys waits for the next free.
     freeingObjects_.swap(deadObjects_);
@@ -405,9 +415,23 @@ void Scene::FreeDestroyed() {
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
     }
     lostParts_.clear();
-    FreeObjects(freeingObjects_);
+    TakeObjects(freeingObjects_);
     freeingObjects_.clear();
     freeingComponents_.clear();
+    FreeSomeUnfreed();
+}
+
+bool Scene::FreeSomeUnfreed() {
+    // In the order taken, which is scene order within each pass.
+    const size_t end = std::min(unfreed_.size(), unfreedFront_ + kFreesPerFrame);
+    if (end == unfreedFront_) return false;
+    for (size_t i = unfreedFront_; i < end; ++i) unfreed_[i].reset();
+    unfreedFront_ = end;
+    if (unfreedFront_ == unfreed_.size()) {
+        unfreed_.clear();
+        unfreedFront_ = 0;
+    }
+    return true;
 }
 
 void Scene::DropDeadStarts() {
@@ -432,15 +456,16 @@ void Scene::DropSteppers(std::vector<Component*>& list, const std::vector<Compon
     if (dropped) std::erase(list, nullptr);
 }
 
-void Scene::FreeObjects(std::vector<GameObject*>& gone) {
+void Scene::TakeObjects(std::vector<GameObject*>& gone) {
     if (gone.empty()) return;
-    // Freed in scene order. When many go, a sweep over the whole list frees
-    // those marked; otherwise the list, sorted by creation order, is searched
-    // for each. Objects a destructor destroys wait for the next pass either way.
+    // Taken in scene order to be freed. When many go, a sweep over the whole
+    // list takes those marked; otherwise the list, sorted by creation order, is
+    // searched for each. Objects a destructor destroys wait for the next pass
+    // either way.
     if (gone.size() * kSweepShare > objects_.size()) {
         for (GameObject* o : gone) o->freeing_ = true;
         for (size_t i = 0; i < objects_.size(); ++i)
-            if (objects_[i] && objects_[i]->freeing_) objects_[i].reset();
+            if (objects_[i] && objects_[i]->freeing_) unfreed_.push_back(std::move(objects_[i]));
         std::erase(objects_, nullptr);
         return;
     }
@@ -450,7 +475,7 @@ void Scene::FreeObjects(std::vector<GameObject*>& gone) {
         auto at = std::lower_bound(objects_.begin(), objects_.end(), o->order_,
                                    [](const std::unique_ptr<GameObject>& a, uint64_t order) { return !a || a->order_ < order; });
         if (first == objects_.end()) first = at;
-        at->reset();
+        unfreed_.push_back(std::move(*at));
     }
     objects_.erase(std::remove(first, objects_.end(), nullptr), objects_.end());
 }

@@ -291,6 +291,35 @@ std::vector<std::string> LiveNames(const Scene& scene) {
 
 }  // namespace
 
+// Thousands destroyed at once (a clear-all) are freed over the frames after,
+// in scene order, whether or not more are destroyed meanwhile; a scene
+// change frees what still waits at once.
+TEST(Scene, ManyDestroyedAtOnceAreAllFreedWithinAFewFramesInSceneOrder) {
+    for (const bool change : {false, true}) {
+        std::vector<std::string> freed;
+        Scene scene;
+        scene.SetSceneLoader([](Scene&, std::string_view) { return true; });
+        constexpr int kCount = 5000;
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < kCount; ++i) {
+            GameObject& o = scene.CreateObject(std::to_string(i));
+            o.AddComponent<FreeProbe>().log = &freed;
+            objects.push_back(&o);
+        }
+        scene.Step(0.02f);
+        for (GameObject* o : objects) scene.Destroy(o);
+        EXPECT_EQ(scene.ObjectCount(), 0u);
+        if (change) scene.LoadScene("next");
+        scene.Step(0.02f);
+        if (!change) {
+            EXPECT_LT(freed.size(), static_cast<size_t>(kCount)) << "not all in one frame";
+            for (int f = 0; f < 10; ++f) scene.Step(0.02f);
+        }
+        ASSERT_EQ(freed.size(), static_cast<size_t>(kCount)) << change;
+        for (int i = 0; i < kCount; ++i) ASSERT_EQ(freed[i], std::to_string(i));
+    }
+}
+
 // A free pass finds what goes in its lists when few go, and sweeps them when
 // many do: both ways free in scene order and keep the rest in theirs.
 TEST(Scene, DestroyedObjectsAreFreedInSceneOrderAndTheRestKeepTheirs) {
