@@ -324,6 +324,7 @@ void BM_Layout(benchmark::State& state, bench::Layout layout) {
 // ---------------------------------------------------------------- single frames
 
 constexpr int kSpikeUnits = 2000;
+constexpr int kFramesAfterClear = 30;
 
 struct SpikeResult {
     const char* name;
@@ -353,6 +354,11 @@ struct SpikeBattle {
     }
 };
 
+// The measured taps and frames of the spikes, apart for an instruction
+// counter as the timed frames are (valgrind --toggle-collect=*Spike*).
+[[gnu::noinline]] double SpikeFrame(SpikeBattle& battle) { return battle.TimedStep(); }
+[[gnu::noinline]] void SpikeTap(SpikeBattle& battle, const char* button) { battle.hand.Click(button); }
+
 void Report(benchmark::State& state, SpikeResult r) {
     state.SetIterationTime(r.ms / 1e3);
     state.counters["frame_ms"] = r.ms;
@@ -374,9 +380,9 @@ void BM_Wave(benchmark::State& state) {
             waves.TheFloats[S::WaveCountdown + f] = 0.0f;
         }
         const int before = battle.field.Units();
-        const double made = battle.TimedStep();
+        const double made = SpikeFrame(battle);
         const int landed = battle.field.Units() - before;
-        const double first = battle.TimedStep();
+        const double first = SpikeFrame(battle);
         Report(state, {"wave", std::max(made, first), battle.medianMs,
                        fmt::format("{} units; frames {:.2f} and {:.2f} ms", landed, made, first)});
     }
@@ -389,23 +395,27 @@ void BM_Unpause(benchmark::State& state) {
         battle.hand.Click("Pause Button");
         for (int f = 0; f < 30; ++f) battle.field.Step();
         const auto t0 = Clock::now();
-        battle.hand.Click("Pause Button");
-        battle.field.Step();
+        SpikeTap(battle, "Pause Button");
+        SpikeFrame(battle);
         Report(state, {"unpause", MsSince(t0), battle.medianMs, fmt::format("{} units", battle.field.Alive())});
     }
 }
 
-// The clear-all button: its tap and the frame after it, which frees what it removed.
+// The clear-all button: its tap and the frame after it, and the slowest of
+// the frames after those, which free the rest of what it removed.
 void BM_Clear(benchmark::State& state) {
     for (auto _ : state) {
         SpikeBattle battle;
         const int units = battle.field.Units();
         const auto t0 = Clock::now();
-        battle.hand.Click("Clear Button");
+        SpikeTap(battle, "Clear Button");
         const double tap = MsSince(t0);
-        const double frame = battle.TimedStep();
+        const double frame = SpikeFrame(battle);
+        double after = 0;
+        for (int f = 0; f < kFramesAfterClear; ++f) after = std::max(after, battle.TimedStep());
         Report(state, {"clear", tap + frame, battle.medianMs,
-                       fmt::format("{} units; tap {:.2f} ms, frame {:.2f} ms", units, tap, frame)});
+                       fmt::format("{} units; tap {:.2f} ms, frame {:.2f} ms, slowest of the {} after {:.2f} ms",
+                                   units, tap, frame, kFramesAfterClear, after)});
     }
 }
 

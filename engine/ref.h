@@ -10,6 +10,7 @@ namespace engine {
 
 struct LifeToken {
     bool alive = true;
+    bool ranSequences = false;   // it has owned a sequence
     uint32_t sequenceStops = 0;  // sequences started before the last stop-all are over
 };
 

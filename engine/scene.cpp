@@ -12,6 +12,11 @@ namespace {
 
 constexpr double kTimeSlack = 1e-6;  // as for sequence waits
 constexpr size_t kStepsAhead = 8;    // how far ahead the step and start passes ask for memory
+constexpr size_t kSweepShare = 8;    // a free pass sweeps a list it takes more than an eighth of
+// Objects whose memory one frame frees at most: freeing is a cache miss or
+// more per object, so the thousands a clear-all leaves are spread over the
+// frames after it instead of stalling one.
+constexpr size_t kFreesPerFrame = 1024;
 
 }  // namespace
 
@@ -21,6 +26,7 @@ Scene::~Scene() {
     // Sequence frames may hold references into components, and components may
     // deregister from systems: free sequences, then objects, then systems.
     sequences_.Clear();
+    unfreed_.clear();
     objects_.clear();
 }
 
@@ -128,6 +134,7 @@ void Scene::DestroyTree(GameObject& o) {
 
 void Scene::KillComponent(Component& c) {
     c.MarkDead();
+    if (c.Token()->ranSequences) sequences_.OwnerEnded(c.Token().get());
     c.object_->ForgetFound();
     if (c.handlesContacts_) --c.object_->contactHandlers_;
     deadComponents_.push_back(&c);
@@ -256,6 +263,8 @@ void Scene::Clear() {
     delayedSlots_.clear();
     freeDelayedSlots_.clear();
     FreeDestroyed();
+    unfreed_.clear();
+    unfreedFront_ = 0;
     nextOrder_ = 0;  // the new scene numbers its objects as a fresh one would
     ForEachSystem([](SceneSystem& s) { s.OnSceneCleared(); });
 }
@@ -375,15 +384,26 @@ void Scene::RunDelayedDestroys() {
 
 void Scene::FreeDestroyed() {
     sequences_.Collect();
-    if (deadObjects_.empty() && deadComponents_.empty()) return;
+    if (deadObjects_.empty() && deadComponents_.empty()) {
+        if (FreeSomeUnfreed()) ++freePasses_;
+        return;
+    }
     ++freePasses_;
     // Taken out first: whatever a destructor destroys waits for the next free.
     freeingObjects_.swap(deadObjects_);
     freeingComponents_.swap(deadComponents_);
-    std::sort(freeingComponents_.begin(), freeingComponents_.end(),
-              [](const Component* a, const Component* b) { return a->stepKey_ < b->stepKey_; });
-    DropSteppers(frameSteppers_, freeingComponents_);
-    DropSteppers(fixedSteppers_, freeingComponents_);
+    // Every dead component in a step list is one of those freed now.
+    if (freeingComponents_.size() * kSweepShare > frameSteppers_.size() + fixedSteppers_.size()) {
+        // So many (a clear-all, say) that one pass over the lists beats finding each.
+        auto dead = [](const Component* c) { return !c->IsAlive(); };
+        std::erase_if(frameSteppers_, dead);
+        std::erase_if(fixedSteppers_, dead);
+    } else {
+        std::sort(freeingComponents_.begin(), freeingComponents_.end(),
+                  [](const Component* a, const Component* b) { return a->stepKey_ < b->stepKey_; });
+        DropSteppers(frameSteppers_, freeingComponents_);
+        DropSteppers(fixedSteppers_, freeingComponents_);
+    }
     std::erase_if(newSteppers_, [](const Component* c) { return !c->IsAlive(); });
     // Only a component created but not yet started waits in the start list.
     if (std::any_of(freeingComponents_.begin(), freeingComponents_.end(),
@@ -395,9 +415,23 @@ void Scene::FreeDestroyed() {
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return !c->IsAlive(); });
     }
     lostParts_.clear();
-    FreeObjects(freeingObjects_);
+    TakeObjects(freeingObjects_);
     freeingObjects_.clear();
     freeingComponents_.clear();
+    FreeSomeUnfreed();
+}
+
+bool Scene::FreeSomeUnfreed() {
+    // In the order taken, which is scene order within each pass.
+    const size_t end = std::min(unfreed_.size(), unfreedFront_ + kFreesPerFrame);
+    if (end == unfreedFront_) return false;
+    for (size_t i = unfreedFront_; i < end; ++i) unfreed_[i].reset();
+    unfreedFront_ = end;
+    if (unfreedFront_ == unfreed_.size()) {
+        unfreed_.clear();
+        unfreedFront_ = 0;
+    }
+    return true;
 }
 
 void Scene::DropDeadStarts() {
@@ -452,17 +486,26 @@ void Scene::DropSteppers(std::vector<Component*>& list, const std::vector<Compon
     if (dropped) std::erase(list, nullptr);
 }
 
-void Scene::FreeObjects(std::vector<GameObject*>& gone) {
+void Scene::TakeObjects(std::vector<GameObject*>& gone) {
     if (gone.empty()) return;
-    // Freed in scene order, as a sweep over the whole list would free them.
-    // The list is sorted by creation order, so each one is found by search.
+    // Taken in scene order to be freed. When many go, a sweep over the whole
+    // list takes those marked; otherwise the list, sorted by creation order, is
+    // searched for each. Objects a destructor destroys wait for the next pass
+    // either way.
+    if (gone.size() * kSweepShare > objects_.size()) {
+        for (GameObject* o : gone) o->freeing_ = true;
+        for (size_t i = 0; i < objects_.size(); ++i)
+            if (objects_[i] && objects_[i]->freeing_) unfreed_.push_back(std::move(objects_[i]));
+        std::erase(objects_, nullptr);
+        return;
+    }
     std::sort(gone.begin(), gone.end(), [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });
     auto first = objects_.end();
     for (GameObject* o : gone) {
         auto at = std::lower_bound(objects_.begin(), objects_.end(), o->order_,
                                    [](const std::unique_ptr<GameObject>& a, uint64_t order) { return !a || a->order_ < order; });
         if (first == objects_.end()) first = at;
-        at->reset();
+        unfreed_.push_back(std::move(*at));
     }
     objects_.erase(std::remove(first, objects_.end(), nullptr), objects_.end());
 }

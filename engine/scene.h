@@ -11,13 +11,14 @@
 //   6. timed sequences resume
 //   7. delayed destroys that are due
 //   8. systems' OnFrameEnd
-//   9. destroyed objects and components are freed; key presses are cleared
+//   9. destroyed objects and components are freed (of objects, at most a
+//      thousand or so a frame; the rest in the frames after); key presses are cleared
 //  10. a scene change asked for during the frame: every object and sequence is
 //      destroyed and freed, then the loader builds the named scene
 //
 // A destroyed object vanishes from the game at the destroy call (no look-up finds
 // it, no step or contact reaches it, its sequences are cancelled); its memory is
-// freed in step 9, so code still running inside it may finish its statement.
+// freed in step 9 or later, so code still running inside it may finish its statement.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -195,7 +196,8 @@ private:
     void RunDelayedDestroys();
     void FreeDestroyed();
     static void DropSteppers(std::vector<Component*>& list, const std::vector<Component*>& gone);
-    void FreeObjects(std::vector<GameObject*>& gone);
+    void TakeObjects(std::vector<GameObject*>& gone);
+    bool FreeSomeUnfreed();  // whether it freed any
     void ApplyPendingLoad();
     void Clear();
 
@@ -236,6 +238,10 @@ private:
     std::vector<Component*> deadComponents_;
     std::vector<GameObject*> freeingObjects_;  // the two above while they are freed
     std::vector<Component*> freeingComponents_;
+    // Destroyed objects out of the scene's list whose memory waits to be
+    // freed, the first `unfreedFront_` of them freed already.
+    std::vector<std::unique_ptr<GameObject>> unfreed_;
+    size_t unfreedFront_ = 0;
     std::vector<DelayedDestroy> delayedSlots_;
     std::vector<uint32_t> freeDelayedSlots_;
     std::vector<DueAt> delayed_;  // a min-heap by due time

@@ -33,6 +33,8 @@ SequenceRunner::~SequenceRunner() { Clear(); }
 void SequenceRunner::Clear() {
     for (const Running& r : running_) r.handle.destroy();
     running_.clear();
+    ended_.clear();
+    finished_ = false;
 }
 
 void SequenceRunner::Start(Sequence seq, std::shared_ptr<LifeToken> owner, const std::type_info* ownerType) {
@@ -42,22 +44,31 @@ void SequenceRunner::Start(Sequence seq, std::shared_ptr<LifeToken> owner, const
     p.runner = this;
     p.owner = std::move(owner);
     p.ownerType = ownerType;
-    if (p.owner) p.stopsAtStart = p.owner->sequenceStops;
+    if (p.owner) {
+        p.stopsAtStart = p.owner->sequenceStops;
+        p.owner->ranSequences = true;
+    }
     // By index: the first step may start sequences of its own.
     const size_t at = running_.size();
     running_.push_back({h, p.owner.get(), p.stopsAtStart});
-    if (p.Cancelled()) return;
+    if (p.Cancelled()) {
+        ended_.push_back(p.owner.get());
+        return;
+    }
     h.resume();
     NoteSuspended(running_[at]);
 }
 
 void SequenceRunner::StopAll(LifeToken* owner) {
-    if (owner) ++owner->sequenceStops;
+    if (!owner) return;
+    ++owner->sequenceStops;
+    ended_.push_back(owner);
 }
 
 void SequenceRunner::NoteSuspended(Running& r) {
     const auto& p = r.handle.promise();
     r.done = r.handle.done();
+    finished_ = finished_ || r.done;
     r.waitsOnCondition = static_cast<bool>(p.until);
     r.wakeTime = p.wakeTime;
 }
@@ -89,11 +100,17 @@ void SequenceRunner::ResumeDue() {
 }
 
 void SequenceRunner::Collect() {
-    std::erase_if(running_, [](const Running& r) {
-        if (!r.done && !r.Cancelled()) return false;
-        r.handle.destroy();
-        return true;
+    // A sequence is cancelled only by its owner's end or a stop-all, and each
+    // of those named its owner here.
+    if (!finished_ && ended_.empty()) return;
+    std::sort(ended_.begin(), ended_.end());
+    std::erase_if(running_, [&](const Running& r) {
+        const bool over = r.done || (std::binary_search(ended_.begin(), ended_.end(), r.owner) && r.Cancelled());
+        if (over) r.handle.destroy();
+        return over;
     });
+    ended_.clear();
+    finished_ = false;
 }
 
 }  // namespace engine

@@ -101,6 +101,8 @@ public:
     void Start(Sequence seq, std::shared_ptr<LifeToken> owner, const std::type_info* ownerType = nullptr);
     // Stops every sequence of `owner`; safe from inside one of them.
     void StopAll(LifeToken* owner);
+    // Told when an owner that ran sequences is destroyed: its sequences are over.
+    void OwnerEnded(const LifeToken* owner) { ended_.push_back(owner); }
     // The frame time that new waits count from.
     void SetNow(double now) { now_ = now; }
     // Resumes the sequences, in the order they were started, whose wait is over.
@@ -128,9 +130,13 @@ private:
 
         bool Cancelled() const { return !owner || !owner->alive || owner->sequenceStops != stopsAtStart; }
     };
-    static void NoteSuspended(Running& r);
+    void NoteSuspended(Running& r);
 
     std::vector<Running> running_;
+    // What Collect looks for: owners destroyed or stopped since it last ran,
+    // and whether a sequence finished; it need not read every owner.
+    std::vector<const LifeToken*> ended_;
+    bool finished_ = false;
     StepProfile* profile_ = nullptr;
     double now_ = 0.0;
 };

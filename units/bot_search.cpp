@@ -1,6 +1,8 @@
 #include "units/bot_search.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -19,17 +21,61 @@ constexpr float kTinyDistance = 0.00001f;
 constexpr float kSweepRadius = 3.0f;
 constexpr float kSpottedTime = 10.0f;
 constexpr int kFactionCount = 4;
+constexpr float kBandWidth = 4.0f;
+constexpr size_t kAhead = 4;  // units whose reading the walk asks for ahead
 
 struct Candidate {
     BotBase* bot;
+    const engine::RigidBody* body;
     float distance;
     uint64_t order;
     bool known;
 };
 
+// A hostile unit filed near the searcher, not yet read: its ground distance
+// when the index was read.
+struct Nearby {
+    UnitIndex::Entry* entry;
+    float rough;
+};
+
 // Nearest first; of equally near units the one the scene lists first.
 bool Nearer(const Candidate& a, const Candidate& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+}
+
+// Whether the searcher sees the candidate: no wall between them (unless
+// walls are ignored) and, for a gun, no other unit standing first in the
+// line of fire.
+bool IsVisible(engine::Scene& scene, const BotBase& self, const Candidate& c, bool ignoreWall,
+               engine::SphereCastFan& sweeps) {
+    const DataSystem& data = *self.TheData;
+    const engine::GameObject& candidate = c.bot->Object();
+    const glm::vec3 own = self.GetTransform().Position();
+    const glm::vec3 to = candidate.GetTransform().Position();
+    const float d = glm::distance(own, to);
+    const glm::vec3 dir = d <= kTinyDistance ? glm::vec3(0.0f) : (to - own) / d;
+    // Another unit standing in the line of fire hides the candidate from a
+    // gun; in a crowd that rules out most, so it is asked before the walls.
+    if (!self.Boolean[BotBool::MeleeKind] && !sweeps.MeetsFirstOrNothing(dir, d, candidate, c.body)) return false;
+    return ignoreWall || !engine::Physics(scene).Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask]);
+}
+
+// The units near the searcher by bands of the distance they stood at, nearest
+// band first and in the order found within a band: a counting pass, where a
+// full sort would cost more than the search itself in a crowd. One list for
+// every search, as the units' own.
+const std::vector<Nearby>& InBands(const std::vector<Nearby>& nearby, float reach) {
+    static std::vector<Nearby> banded;
+    static std::vector<uint32_t> starts;
+    const int bands = static_cast<int>(std::max(reach, 0.0f) / kBandWidth) + 1;
+    auto band = [&](const Nearby& n) { return n.rough < reach ? static_cast<int>(n.rough / kBandWidth) : bands - 1; };
+    starts.assign(bands + 1, 0);
+    for (const Nearby& n : nearby) ++starts[band(n) + 1];
+    for (int b = 0; b < bands; ++b) starts[b + 1] += starts[b];
+    banded.resize(nearby.size());
+    for (const Nearby& n : nearby) banded[starts[band(n)]++] = n;
+    return banded;
 }
 
 }  // namespace
@@ -56,55 +102,58 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     const DataSystem& data = *self.TheData;
     const glm::vec3 own = self.GetTransform().Position();
     const int faction = Index(self.Faction);
+    const uint8_t marked = MarkedFactions(self);
 
-    // Hostile live units in range; "known" from the flags as they stand before
-    // any marking. One list for every search, kept for its capacity: nothing
-    // below searches again before the choice is made.
-    static std::vector<Candidate> candidates;
-    candidates.clear();
+    // Hostile units filed near enough, unread. One list for every search, kept
+    // for its capacity: nothing below searches again before the choice is made.
+    static std::vector<Nearby> nearby;
+    nearby.clear();
     UnitIndex& index = UnitIndex::Of(GetScene());
     for (int f = 0; f < kFactionCount; ++f) {
         const auto other = static_cast<BotFaction>(f);
         if (!IsHostile(data, self.Faction, other)) continue;
-        index.ForEachNear(other, own, TheRange, [&](BotBase& bot, uint64_t order) {
-            if (&bot == &self) return;
-            const float d = glm::distance(own, bot.GetTransform().Position());
-            if (d > TheRange) return;
-            const bool known = bot.Boolean[BotBool::FiredRecently] || bot.Boolean[BotBool::SpottedBy + faction];
-            candidates.push_back({&bot, d, order, known});
-        });
+        index.ForEachRoughlyNear(other, own, TheRange,
+                                 [&](UnitIndex::Entry& e, float rough) { nearby.push_back({&e, rough}); });
     }
-    std::sort(candidates.begin(), candidates.end(), Nearer);
+    const std::vector<Nearby>& banded = InBands(nearby, TheRange + UnitIndex::kMoveSlack);
 
-    // Nearest first, so the first visible one is the choice; after it a
-    // candidate is tested only when seeing it would renew its marks.
-    const Candidate* chosen = nullptr;
-    for (const Candidate& c : candidates) {
-        if (chosen && !MarkWouldChange(self, *c.bot)) continue;
-        if (!IsVisible(self, c.bot->Object(), IgnoreWall)) continue;
-        MarkSeen(self, *c.bot);
-        if (!chosen) chosen = &c;
+    // The choice is the nearest visible candidate; every visible one is
+    // marked. A candidate is tested unless it cannot beat the best so far
+    // and seeing it would not renew its marks. Near bands come first, so the
+    // best is soon found, and what the sweeps meet close by hides the
+    // farther ones. A unit that surely stands farther than the best and was
+    // seen fresh in this pass is passed over unread: in a frame where many
+    // search, most are.
+    static std::vector<Candidate> candidates;  // those read, "known" as they stood before any marking
+    candidates.clear();
+    engine::SphereCastFan sweeps =
+        engine::Physics(GetScene()).SphereCastsFrom(own, kSweepRadius, data.TheLayers[DataLayer::UnitLayerMask]);
+    std::optional<Candidate> chosen;
+    for (size_t i = 0; i < banded.size(); ++i) {
+        if (i + kAhead < banded.size()) UnitIndex::Prefetch(*banded[i + kAhead].entry);
+        const Nearby& n = banded[i];
+        if (chosen && n.rough - UnitIndex::kMoveSlack > chosen->distance && index.MarksFresh(*n.entry, marked))
+            continue;
+        BotBase* bot = UnitIndex::Usable(*n.entry);
+        if (!bot || bot == &self) continue;
+        const float d = glm::distance(own, bot->GetTransform().Position());
+        if (d > TheRange) continue;
+        const bool known = bot->Boolean[BotBool::FiredRecently] || bot->Boolean[BotBool::SpottedBy + faction];
+        const Candidate c{bot, n.entry->body, d, n.entry->order, known};
+        candidates.push_back(c);
+        const bool renews = MarkWouldChange(self, *bot);
+        if (!renews) index.NoteFreshMarks(*n.entry, marked);
+        if (chosen && !Nearer(c, *chosen) && !renews) continue;
+        if (!IsVisible(GetScene(), self, c, IgnoreWall, sweeps)) continue;
+        MarkSeen(self, *bot);
+        index.NoteFreshMarks(*n.entry, marked);
+        if (!chosen || Nearer(c, *chosen)) chosen = c;
     }
-    if (!chosen) {
-        const auto known = std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.known; });
-        if (known != candidates.end()) chosen = &*known;
-    }
+    // Seeing none, nothing was marked and every candidate was read.
+    if (!chosen)
+        for (const Candidate& c : candidates)
+            if (c.known && (!chosen || Nearer(c, *chosen))) chosen = c;
     if (chosen) EnterFight(&chosen->bot->Object());
-}
-
-bool BotSearch::IsVisible(const BotBase& self, const engine::GameObject& candidate, bool ignoreWall) const {
-    const DataSystem& data = *self.TheData;
-    const glm::vec3 own = self.GetTransform().Position();
-    const glm::vec3 to = candidate.GetTransform().Position();
-    const float d = glm::distance(own, to);
-    const glm::vec3 dir = d <= kTinyDistance ? glm::vec3(0.0f) : (to - own) / d;
-    engine::PhysicsWorld& physics = engine::Physics(GetScene());
-    if (!ignoreWall && physics.Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask])) return false;
-    if (self.Boolean[BotBool::MeleeKind]) return true;
-    // Another unit standing in the line of fire hides the candidate from a gun.
-    const engine::Collider* hit =
-        physics.SphereCastCollider(own, kSweepRadius, dir, d, data.TheLayers[DataLayer::UnitLayerMask]);
-    return !hit || &hit->Object() == &candidate;
 }
 
 namespace {
@@ -126,6 +175,12 @@ void BotSearch::MarkSeen(const BotBase& self, BotBase& seen) const {
         seen.Boolean[BotBool::SpottedBy + Index(f)] = true;
         seen.Floats[BotFloat::SpottedTimers + Index(f)] = kSpottedTime;
     });
+}
+
+uint8_t BotSearch::MarkedFactions(const BotBase& self) {
+    uint8_t bits = 0;
+    ForEachMarkedFaction(self, [&](BotFaction f) { bits |= uint8_t{1} << Index(f); });
+    return bits;
 }
 
 bool BotSearch::MarkWouldChange(const BotBase& self, const BotBase& seen) const {

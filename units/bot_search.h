@@ -3,6 +3,8 @@
 // within its sight range becomes its target, else the nearest hostile unit that
 // fired lately or that its faction has seen lately. Every unit it sees is marked
 // as seen by its faction.
+#include <cstdint>
+
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/sequence.h"
@@ -25,9 +27,10 @@ public:
     void EnterFight(engine::GameObject* TheNewTarget);
 
 private:
-    bool IsVisible(const BotBase& self, const engine::GameObject& candidate, bool ignoreWall) const;
     void MarkSeen(const BotBase& self, BotBase& seen) const;
     bool MarkWouldChange(const BotBase& self, const BotBase& seen) const;
+    // The factions, one bit each, whose sighting marks a sighting by `self` sets.
+    static uint8_t MarkedFactions(const BotBase& self);
 };
 
 }  // namespace units

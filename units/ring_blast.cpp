@@ -1,14 +1,35 @@
 #include "units/ring_blast.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "engine/game_object.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene.h"
 #include "units/data_system.h"
+#include "units/unit_index.h"
 
 namespace units {
 namespace {
 
-inline constexpr const char* kBotTag = "Bot";
+constexpr int kFactionCount = 4;
+
+// The objects tagged "Bot" that may lie within `radius`, in scene order (the
+// order of the tag list), taken before anything is hurt: a blast reaches few
+// of the units on the map, and the unit index knows where they stood.
+std::vector<engine::GameObject*> UnitsNear(engine::Scene& scene, const glm::vec3& centre, float radius) {
+    std::vector<std::pair<uint64_t, engine::GameObject*>> near;
+    UnitIndex& index = UnitIndex::Of(scene);
+    for (int f = 0; f < kFactionCount; ++f)
+        index.ForEachNear(static_cast<BotFaction>(f), centre, radius,
+                          [&](BotBase& unit, const UnitIndex::Entry& e) { near.emplace_back(e.order, &unit.Object()); });
+    std::sort(near.begin(), near.end());
+    std::vector<engine::GameObject*> out;
+    out.reserve(near.size());
+    for (const auto& [order, object] : near) out.push_back(object);
+    return out;
+}
 
 bool WallBetween(engine::Scene& scene, uint32_t wallMask, const glm::vec3& from, const glm::vec3& to, float d) {
     if (d <= 0.0f) return false;
@@ -32,10 +53,9 @@ void RingBlast(engine::Scene& scene, const RingBlastSpec& blast) {
     const DataSystem* data = scene.FindComponentWithTag<DataSystem>(kDataSystemTag);
     const uint32_t wallMask = data->TheLayers[DataLayer::WallLayerMask];
     const auto& d = blast.damage;
-    for (const auto& ref : scene.FindAllWithTag(kBotTag)) {
-        engine::GameObject* object = ref.get();
-        BotBase* unit = object ? object->GetComponent<BotBase>() : nullptr;
-        // A unit killed earlier in this blast (or in a chain it set off) is skipped.
+    for (engine::GameObject* object : UnitsNear(scene, blast.centre, blast.radii[2])) {
+        // A unit gone or killed earlier in this blast (or in a chain it set off) is skipped.
+        BotBase* unit = object->IsAlive() ? object->GetComponent<BotBase>() : nullptr;
         if (!unit || unit == blast.excluded || unit->Boolean[BotBool::IsDead]) continue;
         const glm::vec3 at = object->GetTransform().Position();
         const float dist = glm::distance(blast.centre, at);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene.h"
 
 namespace units {
@@ -37,18 +38,21 @@ void UnitIndex::Refresh() {
 }
 
 void UnitIndex::Rebuild() {
+    // Everything an entry needs is read in one walk: a second one would find
+    // the objects of a large army gone from the cache.
     placed_.clear();
     scene_.ForEachWithTag(kBotTag, [&](engine::GameObject& o) {
         if (BotBase* bot = o.GetComponent<BotBase>()) {
             const glm::vec3 p = o.GetTransform().Position();
-            placed_.push_back({bot, o.Order(), {p.x, p.z}});
+            placed_.push_back({{bot, bot->Token().get(), &o, o.GetComponent<engine::RigidBody>(), o.Order(), {p.x, p.z}},
+                               Index(bot->Faction)});
         }
     });
     glm::vec2 lo(0.0f), hi(0.0f);
-    if (!placed_.empty()) lo = hi = placed_.front().at;
+    if (!placed_.empty()) lo = hi = placed_.front().entry.at;
     for (const Placed& u : placed_) {
-        lo = glm::min(lo, u.at);
-        hi = glm::max(hi, u.at);
+        lo = glm::min(lo, u.entry.at);
+        hi = glm::max(hi, u.entry.at);
     }
     origin_ = lo;
     columns_ = static_cast<int>((hi.x - lo.x) / kCellSize) + 1;
@@ -58,8 +62,8 @@ void UnitIndex::Rebuild() {
         for (auto& cell : cells) cell.clear();
     }
     for (const Placed& u : placed_) {
-        const glm::ivec2 c = CellOf(u.at.x, u.at.y);
-        cells_[Index(u.bot->Faction)][c.y * columns_ + c.x].push_back({u.bot, u.bot->Token().get(), &u.bot->Object(), u.order, u.at});
+        const glm::ivec2 c = CellOf(u.entry.at.x, u.entry.at.y);
+        cells_[u.faction][c.y * columns_ + c.x].push_back(u.entry);
     }
 }
 

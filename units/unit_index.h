@@ -16,6 +16,7 @@
 #include "units/bot_base.h"
 
 namespace engine {
+class RigidBody;
 class Scene;
 }
 
@@ -32,34 +33,68 @@ public:
         BotBase* bot;
         const engine::LifeToken* life;
         const engine::GameObject* object;
-        uint64_t order;  // the object's place in scene order
-        glm::vec2 at;    // ground position when the index was read
+        const engine::RigidBody* body;  // the unit's body, for casts that aim at it; may be null
+        uint64_t order;                 // the object's place in scene order
+        glm::vec2 at;                   // ground position when the index was read
+        // Bit f: the unit's sighting by faction f was fresh (flag set, timer
+        // full) when last looked at in the pass `markPass`.
+        uint32_t markPass = 0;
+        uint8_t freshMarks = 0;
     };
 
-    // Calls fn(bot, order) for every unit of `faction` that stood within `radius`
-    // (ground distance) of `centre` when the index was read, and perhaps a few
-    // more: callers test the distance themselves. Dead and inactive units are
-    // left out.
+    // Calls fn(bot, entry) for every unit of `faction` that stood within
+    // `radius` (ground distance) of `centre` when the index was read, and
+    // perhaps a few more: callers test the distance themselves. Dead and
+    // inactive units are left out.
     template <class Fn>
     void ForEachNear(BotFaction faction, const glm::vec3& centre, float radius, Fn&& fn) {
+        ForEachRoughlyNear(faction, centre, radius, [&](Entry& e, float) {
+            if (BotBase* b = Usable(e)) fn(*b, e);
+        });
+    }
+
+    // Calls fn(entry, ground distance at the reading) for every entry of
+    // `faction` that stood within `radius` (and the move slack) of `centre`,
+    // without reading the unit: callers that want it ask Usable.
+    template <class Fn>
+    void ForEachRoughlyNear(BotFaction faction, const glm::vec3& centre, float radius, Fn&& fn) {
         Refresh();
         const float reach = radius + kMoveSlack;
         const glm::vec2 c(centre.x, centre.z);
         const glm::ivec2 lo = CellOf(centre.x - reach, centre.z - reach);
         const glm::ivec2 hi = CellOf(centre.x + reach, centre.z + reach);
-        const std::vector<std::vector<Entry>>& cells = cells_[Index(faction)];
+        std::vector<std::vector<Entry>>& cells = cells_[Index(faction)];
         for (int z = lo.y; z <= hi.y; ++z)
-            for (int x = lo.x; x <= hi.x; ++x) {
-                const std::vector<Entry>& cell = cells[z * columns_ + x];
-                for (size_t i = 0; i < cell.size(); ++i) {
-                    // Units that stood too far off are passed over unread.
-                    if (glm::distance(cell[i].at, c) > reach) continue;
-                    if (i + kAhead < cell.size()) Prefetch(cell[i + kAhead]);
-                    if (BotBase* b = Usable(cell[i])) fn(*b, cell[i].order);
-                }
-            }
+            for (int x = lo.x; x <= hi.x; ++x)
+                for (Entry& e : cells[z * columns_ + x])
+                    if (const float d = glm::distance(e.at, c); !(d > reach)) fn(e, d);
     }
 
+    // The live unit of an entry, or null for one dead, gone, inactive or untagged.
+    static BotBase* Usable(const Entry& e);
+    // Asks for what Usable and a reading of the unit need, ahead of them.
+    static void Prefetch(const Entry& e) {
+        __builtin_prefetch(e.life);
+        __builtin_prefetch(e.object);
+        __builtin_prefetch(e.bot);
+    }
+
+    // Sighting marks as the search last saw them. Sighting timers count down
+    // only in the units' own frame steps, so what was seen fresh stays fresh
+    // until those run again; each pass between them has a number of its own.
+    void NoteFreshMarks(Entry& e, uint8_t factions) {
+        if (e.markPass != pass_) e.freshMarks = 0;
+        e.markPass = pass_;
+        e.freshMarks |= factions;
+    }
+    bool MarksFresh(const Entry& e, uint8_t factions) const {
+        return e.markPass == pass_ && (e.freshMarks & factions) == factions;
+    }
+    // How far a unit may be pushed between two readings of the index.
+    static constexpr float kMoveSlack = 8.0f;
+
+    void OnFrameBegin(float) override { ++pass_; }
+    void AfterFrameSteps(float) override { ++pass_; }
     void OnSceneCleared() override;
 
     // The scene's index, made on first use.
@@ -67,30 +102,21 @@ public:
 
 private:
     static constexpr float kCellSize = 25.0f;
-    // How far a unit may be pushed between two readings of the index.
-    static constexpr float kMoveSlack = 8.0f;
 
     struct Placed {
-        BotBase* bot;
-        uint64_t order;
-        glm::vec2 at;
+        Entry entry;
+        int faction;
     };
 
     void Refresh();
     void Rebuild();
     glm::ivec2 CellOf(float x, float z) const;
-    static BotBase* Usable(const Entry& e);
-    static constexpr size_t kAhead = 4;  // entries whose unit a walk asks for ahead
-    static void Prefetch(const Entry& e) {
-        __builtin_prefetch(e.life);
-        __builtin_prefetch(e.object);
-        __builtin_prefetch(e.bot);
-    }
 
     engine::Scene& scene_;
     uint64_t frame_ = UINT64_MAX;
     uint64_t tagGains_ = UINT64_MAX;
     uint64_t freePasses_ = UINT64_MAX;
+    uint32_t pass_ = 1;  // entries are read with pass 0: nothing fresh yet
     std::vector<Placed> placed_;  // kept for its capacity
     glm::vec2 origin_{0.0f};
     int columns_ = 1, rows_ = 1;

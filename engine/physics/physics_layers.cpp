@@ -2,7 +2,8 @@
 // collider of every layer, so a wall ray would visit every unit on its way;
 // these trees hold each layer apart. A collider's box here contains the box
 // Box2D has for it whenever a query walks its tree, so a query finds every
-// collider Box2D's would.
+// collider Box2D's would. Each layer's grid files its solids by their tree
+// boxes, and so follows the tree.
 #include "engine/physics/physics_world_impl.h"
 #include "engine/scene.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float kFiledSteps = 2.0f;
+constexpr size_t kRefreshAhead = 4;  // bodies whose Box2D body the refresh asks for ahead
 
 void* SlotData(int c) { return reinterpret_cast<void*>(static_cast<uintptr_t>(c) + 1); }
 
@@ -29,7 +31,9 @@ void PhysicsWorld::Impl::FileInLayerTree(int c) {
     cs.treeProxy = -1;
     b2AABB box;
     if (cs.layer < 0 || !BoxOf(*cs.fixture, box)) return;
-    cs.treeProxy = TreeOf(cs).CreateProxy(box, SlotData(c));
+    b2DynamicTree& tree = TreeOf(cs);
+    cs.treeProxy = tree.CreateProxy(box, SlotData(c));
+    if (!cs.trigger) cs.gridCells = solidGrids[cs.layer].Insert(c, tree.GetFatAABB(cs.treeProxy));
     CountOnLayer(cs, 1);
 }
 
@@ -37,6 +41,7 @@ void PhysicsWorld::Impl::TakeFromLayerTree(int c) {
     ColliderSlot& cs = colliders[c];
     if (cs.treeProxy >= 0) {
         TreeOf(cs).DestroyProxy(cs.treeProxy);
+        if (!cs.trigger) solidGrids[cs.layer].Remove(c, cs.gridCells);
         CountOnLayer(cs, -1);
     }
     cs.treeProxy = -1;
@@ -64,7 +69,9 @@ void PhysicsWorld::Impl::RefreshInLayerTree(int c) {
         // Stretched along the way it moves, as Box2D does, so a walking unit is
         // not filed anew at every step.
         const b2Vec2 step = kFiledSteps * scene.FixedDeltaTime() * cs.fixture->GetBody()->GetLinearVelocity();
-        TreeOf(cs).MoveProxy(cs.treeProxy, box, step);
+        b2DynamicTree& tree = TreeOf(cs);
+        if (tree.MoveProxy(cs.treeProxy, box, step) && !cs.trigger)
+            cs.gridCells = solidGrids[cs.layer].Move(c, cs.gridCells, tree.GetFatAABB(cs.treeProxy));
     }
 }
 
@@ -75,6 +82,16 @@ void PhysicsWorld::Impl::RefreshBodyInLayerTrees(b2Body& body) {
         else
             RefreshInLayerTree(SlotOf(f));
     }
+    if (b2Fixture* f = body.GetFixtureList()) FileBodyBox(colliders[SlotOf(f)].body);
+}
+
+void PhysicsWorld::Impl::FileBodyBox(int b) {
+    // A disabled body has no boxes, and no query meets it: its last box stays.
+    BodySlot& bs = bodies[b];
+    const b2Fixture* f = bs.body->GetFixtureList();
+    if (!f || !bs.body->IsEnabled()) return;
+    bs.box = f->GetAABB(0);
+    for (f = f->GetNext(); f; f = f->GetNext()) bs.box.Combine(f->GetAABB(0));
 }
 
 void PhysicsWorld::Impl::RefreshTriggerBoxesIfStale() const {
@@ -86,9 +103,30 @@ void PhysicsWorld::Impl::RefreshTriggerBoxesIfStale() const {
 }
 
 void PhysicsWorld::Impl::RefreshMovingInLayerTrees() {
-    // A step moves only the boxes of bodies that are not static.
-    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-        if (b->GetType() != b2_staticBody) RefreshBodyInLayerTrees(*b);
+    // A step moves only the boxes of bodies that are not static, those with a
+    // rigid body. Layers and switches change only where the full refresh
+    // runs (the syncs, and the refiling before any query), so only the boxes
+    // of filed solids follow here.
+    const float ahead = kFiledSteps * scene.FixedDeltaTime();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + kRefreshAhead < bodies.size()) __builtin_prefetch(bodies[i + kRefreshAhead].body);
+        BodySlot& b = bodies[i];
+        if (!b.body || !b.rigid) continue;
+        const b2Vec2 step = ahead * b.body->GetLinearVelocity();
+        for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) {
+                triggerBoxesStale = true;
+                continue;
+            }
+            const int c = SlotOf(f);
+            ColliderSlot& cs = colliders[c];
+            if (cs.treeProxy < 0) continue;
+            b2DynamicTree& tree = solidTrees[cs.layer];
+            if (tree.MoveProxy(cs.treeProxy, f->GetAABB(0), step))
+                cs.gridCells = solidGrids[cs.layer].Move(c, cs.gridCells, tree.GetFatAABB(cs.treeProxy));
+        }
+        FileBodyBox(static_cast<int>(i));
+    }
 }
 
 void PhysicsWorld::Impl::RefreshLayerTrees() {

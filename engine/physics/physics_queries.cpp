@@ -7,22 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr float kMinLength = 1e-6f;
-// Keeps the earliest fraction a collider's box allows below the exact cast's
-// answer, whatever the rounding.
-constexpr float kBoundSlack = 0.01f;
-
-// The ground-plane part of a direction, normalised; false when the cast has no
-// direction or no length.
-bool FlatDirection(const glm::vec3& direction, float maxDistance, glm::vec2& out) {
-    if (!(maxDistance > kMinLength)) return false;
-    const glm::vec2 d = Ground(direction);
-    const float len = glm::length(d);
-    if (len < kMinLength) return false;
-    out = d / len;
-    return true;
-}
-
 // Walks the layer trees along a ray, testing the exact shape only of colliders
 // on an accepted layer, and keeps the hits; with firstOnly the ray is clipped
 // to each hit, as Box2D's own ray cast does.
@@ -116,23 +100,6 @@ bool BoxesApart(const b2AABB& a, const b2AABB& b) {
     return a.lowerBound.x - b.upperBound.x > kBoundSlack || b.lowerBound.x - a.upperBound.x > kBoundSlack ||
            a.lowerBound.y - b.upperBound.y > kBoundSlack || b.lowerBound.y - a.upperBound.y > kBoundSlack;
 }
-
-// A sphere cast as the public queries take it, flattened onto the ground.
-struct SphereSweep {
-    SphereSweep(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance) {
-        glm::vec2 dir;
-        valid = FlatDirection(direction, maxDistance, dir);
-        from = Ground(origin);
-        to = valid ? from + dir * maxDistance : from;
-        sphere.m_radius = std::max(radius, 0.0f);
-    }
-    std::optional<SweepHit> First(const PhysicsWorld::Impl& w, uint32_t layerMask) const {
-        return valid ? w.FirstAlong(sphere, from, to, layerMask) : std::nullopt;
-    }
-    bool valid;
-    glm::vec2 from, to;
-    b2CircleShape sphere;
-};
 
 b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
     b2AABB box;
@@ -230,36 +197,97 @@ std::vector<SweepHit> PhysicsWorld::Impl::Sweep(const b2Shape& shape, const b2Tr
     return hits;
 }
 
+namespace {
+
+// Hands every proxy of a tree that touches the query box to `consider`, with its tree box.
+template <class Consider>
+struct TreeGather {
+    bool QueryCallback(int32 proxyId) {
+        consider(PhysicsWorld::Impl::SlotOfProxy(*tree, proxyId), tree->GetFatAABB(proxyId));
+        return true;
+    }
+    const b2DynamicTree* tree;
+    Consider& consider;
+};
+
+b2AABB CellBox(int x, int z) {
+    const float c = LayerGrid::kCellSize;
+    b2AABB box;
+    box.lowerBound = b2Vec2(x * c, z * c);
+    box.upperBound = b2Vec2((x + 1) * c, (z + 1) * c);
+    return box;
+}
+
+bool Holds(const GridCells& cells, int x, int z) {
+    return !cells.wide && x >= cells.lo.x && x <= cells.hi.x && z >= cells.lo.y && z <= cells.hi.y;
+}
+
+// Hands consider(slot, box) the colliders on the mask's layers filed near the
+// box (and perhaps others), each with a box that holds it; the cells of
+// `walked`, which the walk has just looked at, are passed over.
+template <class Consider>
+void GatherNear(const PhysicsWorld::Impl& w, const PathNear& path, const b2AABB& box, const GridCells& walked,
+                uint32_t layerMask, Consider& consider) {
+    const GridCells cells = LayerGrid::CellsOf(box);
+    for (int l = w.NextFilledLayer(layerMask, 0); l < 32; l = w.NextFilledLayer(layerMask, l + 1)) {
+        if (w.solidsOnLayer[l] > 0) {
+            const LayerGrid& grid = w.solidGrids[l];
+            if (cells.wide) {
+                TreeGather<Consider> gather{&w.solidTrees[l], consider};
+                w.solidTrees[l].Query(&gather, box);
+            } else {
+                for (int z = cells.lo.y; z <= cells.hi.y; ++z)
+                    for (int x = cells.lo.x; x <= cells.hi.x; ++x) {
+                        if (Holds(walked, x, z) || path.Misses(CellBox(x, z))) continue;
+                        for (const LayerGrid::Entry& e : grid.Bucket(x, z)) consider(e.slot, e.box);
+                    }
+            }
+            for (const LayerGrid::Entry& e : grid.Wide()) consider(e.slot, e.box);
+        }
+        if (w.triggersOnLayer[l] > 0) {
+            w.RefreshTriggerBoxesIfStale();
+            TreeGather<Consider> gather{&w.triggerTrees[l], consider};
+            w.triggerTrees[l].Query(&gather, box);
+        }
+    }
+}
+
+}  // namespace
+
 std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphere, const glm::vec2& from,
                                                       const glm::vec2& to, uint32_t layerMask) const {
-    // The sweep meets no collider before it reaches the collider's box: pieces
-    // of the path are gathered in turn, nearest box first within each, and the
-    // walk stops once no box still to come can beat the best hit. Start
-    // overlaps are never reported.
+    // The sweep meets no collider before it reaches the collider's box. The
+    // path is walked in slabs a grid cell long, each gathering the colliders
+    // filed near it, which are tested nearest box first; the walk stops once
+    // no box still to come can beat the best hit. Start overlaps are never
+    // reported.
     const glm::vec2 translation = to - from;
     const float length = glm::length(translation);
     if (length <= 0.0f) return std::nullopt;
-    const glm::vec2 dir = translation / length;
+    RefileIfLayersChanged();
+    const PathNear path(from, to, sphere.m_radius + kBoundSlack);
     const b2Transform start(ToB2(from), b2Rot(0.0f));
-    const float reach = sphere.m_radius + kBoundSlack;
-    const int pieces = PiecesAlong(length, sphere.m_radius);
-    std::vector<int>& found = piecesFound;
+    const int slabs = std::max(1, static_cast<int>(std::ceil(length / LayerGrid::kCellSize)));
     std::vector<std::pair<float, int>>& order = piecesOrder;
     const uint32_t visit = NextVisit();
+    auto consider = [&](int slot, const b2AABB& box) {
+        if (visitMarks[slot] == visit) return;
+        visitMarks[slot] = visit;
+        if (!path.Misses(box) && Accepts(slot, layerMask)) order.push_back({path.Earliest(box), slot});
+    };
     std::optional<SweepHit> best;
-    for (int piece = 0; piece < pieces; ++piece) {
-        // Everything met before this piece's start has been gathered.
-        if (best && best->fraction * length < piece * (length / pieces) - kBoundSlack) break;
-        found.clear();
-        CandidatesInPiece(from, to, sphere.m_radius, layerMask, Colliders::All, piece, pieces, found);
+    // Slabs move one way along each axis, so a cell of both the slab before
+    // last and this one lies in the last one's box too.
+    GridCells walked;
+    for (int slab = 0; slab < slabs; ++slab) {
+        // Everything met before this slab's start has been gathered.
+        if (best && best->fraction * length < slab * (length / slabs) - kBoundSlack) break;
+        const glm::vec2 a = from + translation * (static_cast<float>(slab) / slabs);
+        const glm::vec2 b = from + translation * (static_cast<float>(slab + 1) / slabs);
+        const b2AABB box = BoxAround(a, b, path.reach + kBoundSlack);
         order.clear();
-        for (int slot : found) {
-            if (visitMarks[slot] == visit) continue;
-            visitMarks[slot] = visit;
-            const b2AABB& box = colliders[slot].fixture->GetAABB(0);
-            const float ahead = glm::dot(FromB2(box.GetCenter()) - from, dir) - glm::length(FromB2(box.GetExtents()));
-            order.push_back({std::max(0.0f, ahead - reach) / length, slot});
-        }
+        GatherNear(*this, path, box, walked, layerMask, consider);
+        walked = LayerGrid::CellsOf(box);
         std::sort(order.begin(), order.end());
         for (const auto& [earliest, slot] : order) {
             if (best && earliest > best->fraction) break;

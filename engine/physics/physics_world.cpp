@@ -122,6 +122,7 @@ void PhysicsWorld::Impl::AttachFixture(int c, int b) {
     ++bs.fixtures;
     if (cs.trigger) ListTrigger(c);
     FileInLayerTree(c);
+    FileBodyBox(b);
     if (bs.rigid && !bs.rigid->isKinematic) SetMass(*bs.body, bs.rigid->mass);
 }
 
@@ -135,6 +136,7 @@ void PhysicsWorld::Impl::DetachFixture(int c) {
     cs.fixture = nullptr;
     const int b = cs.body;
     cs.body = -1;
+    FileBodyBox(b);
     FreeBodyIfEmpty(b);
 }
 

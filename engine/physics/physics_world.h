@@ -22,10 +22,14 @@
 // is called. No contact reaches a destroyed collider or object, also when a
 // contact handler destroys things during the same step. Colliders of one object
 // tree never touch each other.
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <box2d/b2_collision.h>
 
 #include <glm/glm.hpp>
 
@@ -44,6 +48,10 @@ struct RaycastHit {
     glm::vec3 point{0.0f};  // y = 0
     float distance = 0.0f;  // along the ground plane
 };
+
+class SphereCastFan;
+struct PathNear;
+struct SphereSweep;
 
 class PhysicsWorld : public SceneSystem {
 public:
@@ -64,6 +72,8 @@ public:
                                  uint32_t layerMask) const;
     // Every collider touching the sphere, in scene order.
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask) const;
+    // Sphere casts from one origin towards many objects in turn (below).
+    SphereCastFan SphereCastsFrom(const glm::vec3& origin, float radius, uint32_t layerMask) const;
 
     // Reads every collider's transform now (positions, shapes, bodies' settings).
     void SyncTransforms();
@@ -84,6 +94,62 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+};
+
+// Sphere casts of one sphere from one origin, for a caller that asks of many
+// objects in turn whether the cast towards each meets that object first (or
+// nothing at all), as from a unit looking round. A collider that an earlier
+// cast met first and that a later cast meets before it can reach its object
+// shows that object hidden without a walk of the path. For use while the
+// world stands still: between two syncs, with no collider made or removed.
+class SphereCastFan {
+public:
+    // Whether SphereCastCollider(origin, radius, direction, maxDistance, mask)
+    // gives null or a collider on `target`. A caller that knows the target's
+    // rigid body passes it and saves the look-up.
+    bool MeetsFirstOrNothing(const glm::vec3& direction, float maxDistance, const GameObject& target,
+                             const RigidBody* targetBody = nullptr);
+
+private:
+    friend class PhysicsWorld;
+    SphereCastFan(const PhysicsWorld::Impl& world, const glm::vec3& origin, float radius, uint32_t layerMask)
+        : world_(world), origin_(origin), radius_(radius), mask_(layerMask) {}
+
+    // A collider some cast met first, as it stands; the sectors say in which
+    // directions it may stand in the way.
+    struct Blocker {
+        int slot;
+        const GameObject* object;
+        b2AABB box;
+        bool circle = false;  // and if so, where and how big
+        glm::vec2 centre{0.0f};
+        float radius = 0.0f;
+    };
+    static constexpr int kSectors = 64;
+    static constexpr int kMostBlockers = 64;  // one bit each in a sector's mask
+
+    static int Sector(const glm::vec2& direction);
+    static const glm::vec2& SectorEdge(int edge);  // the direction where sector `edge` begins
+    bool CoversSector(const glm::vec2& from, const Blocker& b, int sector) const;
+    bool HiddenByBlocker(const SphereSweep& sweep, const GameObject& target, const RigidBody* targetBody) const;
+    static bool SurelyMetBefore(const PathNear& path, float radius, const Blocker& b, float fraction);
+    void AddBlocker(const glm::vec2& from, int slot);
+
+    const PhysicsWorld::Impl& world_;
+    glm::vec3 origin_;
+    float radius_;
+    uint32_t mask_;
+    std::array<Blocker, kMostBlockers> blockers_;
+    int blockerCount_ = 0;
+    std::array<uint64_t, kSectors> sectors_{};  // by direction: the blockers that may stand there
+    // By direction: a cast whose target lies farther than this surely meets
+    // the sector's nearest covering circle (on sureObject_) first.
+    std::array<float, kSectors> sure_ = [] {
+        std::array<float, kSectors> a;
+        a.fill(std::numeric_limits<float>::infinity());
+        return a;
+    }();
+    std::array<const GameObject*, kSectors> sureObject_{};
 };
 
 // The scene's physics world, made on first use.

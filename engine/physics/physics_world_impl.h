@@ -10,14 +10,17 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_grid.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 
@@ -44,6 +47,7 @@ struct ColliderSlot {
     bool trigger = false;
     int layer = -1;                    // the layer tree that holds it
     int treeProxy = -1;
+    GridCells gridCells;               // solids: where its layer's grid files it
     glm::vec2 pathStart{0.0f};         // triggers: where this step's path begins
     uint64_t pathMark = 0;             // triggers: the mark that set pathStart
     std::vector<ColliderKey> touching;  // triggers: colliders touched after the last step
@@ -58,6 +62,7 @@ struct BodySlot {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     uint64_t transformStamp = 0;  // the transform's change stamp when position and rotation were read
     bool enabled = true;
+    b2AABB box{};  // holds every fixture's box as last filed
     float mass = 0.0f;
     float drag = 0.0f;
     bool kinematic = false;
@@ -98,6 +103,8 @@ struct PhysicsWorld::Impl {
     // boxes are brought up to date only when a query is about to walk them.
     std::array<b2DynamicTree, 32> solidTrees;
     std::array<b2DynamicTree, 32> triggerTrees;
+    // The solids of each layer again, by their tree boxes, for sweeps.
+    std::array<LayerGrid, 32> solidGrids;
     std::array<int, 32> solidsOnLayer{};
     std::array<int, 32> triggersOnLayer{};
     uint32_t filledLayers = 0;  // layers with a collider in either tree
@@ -124,6 +131,7 @@ struct PhysicsWorld::Impl {
     void TakeFromLayerTree(int c);
     void RefreshInLayerTree(int c);
     void RefreshBodyInLayerTrees(b2Body& body);
+    void FileBodyBox(int b);
     void RefreshMovingInLayerTrees();  // after a step
     void RefreshLayerTrees();          // every collider
     void RefileIfLayersChanged() const;  // an object changed its layer since the last filing
@@ -175,9 +183,8 @@ struct PhysicsWorld::Impl {
     uint32_t NextVisit() const;
     mutable std::vector<uint32_t> visitMarks;  // by collider slot
     mutable uint32_t visits = 0;
-    // FirstAlong's lists, kept for their capacity: it runs many times a frame
+    // FirstAlong's list, kept for its capacity: it runs many times a frame
     // and calls nothing that could cast again.
-    mutable std::vector<int> piecesFound;
     mutable std::vector<std::pair<float, int>> piecesOrder;  // earliest possible fraction, slot
     bool Before(int a, int b) const;  // scene order
     // Colliders on the mask's layers near the segment, by slot; the segment is
@@ -206,5 +213,66 @@ struct PhysicsWorld::Impl {
 
 // The root of an object's tree.
 const GameObject& RootOf(const GameObject& o);
+
+// ---------------------------------------------------------------- casts (physics_queries.cpp)
+
+inline constexpr float kMinLength = 1e-6f;
+// Keeps the earliest fraction a collider's box allows below the exact cast's
+// answer, whatever the rounding.
+inline constexpr float kBoundSlack = 0.01f;
+
+// The ground-plane part of a direction, normalised; false when the cast has no
+// direction or no length.
+inline bool FlatDirection(const glm::vec3& direction, float maxDistance, glm::vec2& out) {
+    if (!(maxDistance > kMinLength)) return false;
+    const glm::vec2 d = Ground(direction);
+    const float len = glm::length(d);
+    if (len < kMinLength) return false;
+    out = d / len;
+    return true;
+}
+
+// A sphere cast as the public queries take it, flattened onto the ground.
+struct SphereSweep {
+    SphereSweep(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance) {
+        glm::vec2 dir;
+        valid = FlatDirection(direction, maxDistance, dir);
+        from = Ground(origin);
+        to = valid ? from + dir * maxDistance : from;
+        sphere.m_radius = std::max(radius, 0.0f);
+    }
+    std::optional<SweepHit> First(const PhysicsWorld::Impl& w, uint32_t layerMask) const {
+        return valid ? w.FirstAlong(sphere, from, to, layerMask) : std::nullopt;
+    }
+    bool valid;
+    glm::vec2 from, to;
+    b2CircleShape sphere;
+};
+
+// Where a sweep's path runs: a box wholly farther than the reach from the
+// segment, across it or along it, holds nothing the sweep can meet.
+struct PathNear {
+    PathNear(const glm::vec2& from, const glm::vec2& to, float reach) : from(from), reach(reach) {
+        length = glm::length(to - from);
+        dir = (to - from) / length;
+        normal = {-dir.y, dir.x};
+    }
+    bool Misses(const b2AABB& box) const {
+        const glm::vec2 centre = FromB2(box.GetCenter()) - from;
+        const glm::vec2 half = FromB2(box.GetExtents());
+        const float across = std::abs(glm::dot(normal, centre)) - glm::dot(glm::abs(normal), half);
+        if (across > reach + kBoundSlack) return true;
+        const float along = glm::dot(dir, centre), extent = glm::dot(glm::abs(dir), half);
+        return along + extent < -reach - kBoundSlack || along - extent > length + reach + kBoundSlack;
+    }
+    // No fraction of the sweep before this one meets what lies in the box.
+    float Earliest(const b2AABB& box) const {
+        const float ahead = glm::dot(FromB2(box.GetCenter()) - from, dir) - glm::length(FromB2(box.GetExtents()));
+        return std::max(0.0f, ahead - reach) / length;
+    }
+
+    glm::vec2 from, dir, normal;
+    float length, reach;
+};
 
 }  // namespace engine

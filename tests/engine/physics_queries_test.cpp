@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -325,4 +327,108 @@ TEST(PhysicsQueries, QueriesFindCollidersOnLayersThatEmptyAndFillAgain) {
     EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 10, all)), "second");
     w.scene.Destroy(&c);
     EXPECT_TRUE(found(all).empty());
+}
+
+// Sphere casts walk their path through a grid of each layer's colliders that
+// must follow every move, removal and layer change. Checked against the
+// overlap query, which asks the layer trees: no collider may touch the sphere
+// anywhere along the path before the first hit (colliders that hold the
+// start are not reported), and the hit one touches it there. The crowd walks
+// about between checks, some of it is removed, and two blocks are so big that
+// the grids keep them apart from their cells.
+TEST(PhysicsQueries, SphereCastsFollowACrowdThatWalksAboutAndThins) {
+    World w;
+    Random rng(11);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 150; ++i)
+        crowd.push_back(&w.Unit("unit", {rng.Range(-30.0f, 30.0f), rng.Range(-30.0f, 30.0f)}, true, 0.5f));
+    w.Wall("block", {0, -110}, {130, 130});
+    w.Wall("block", {-110, 0}, {130, 130}).SetLayer(w.bot);
+    const uint32_t all = w.botMask | w.wallMask;
+    auto touching = [&](glm::vec3 at, float radius) { return w.physics.OverlapSphere(at, radius, all); };
+    int hits = 0;
+    for (int round = 0; round < 12; ++round) {
+        for (GameObject* u : crowd)
+            u->GetComponent<RigidBody>()->AddForce({rng.Range(-150.0f, 150.0f), 0, rng.Range(-150.0f, 150.0f)});
+        w.Frames(20);
+        if (round % 3 == 2)
+            for (int k = 0; k < 10; ++k) {
+                const auto gone = crowd.begin() + rng.Range(0, static_cast<int>(crowd.size()));
+                w.scene.Destroy(*gone);
+                crowd.erase(gone);
+            }
+        if (round == 7) crowd[0]->SetLayer(w.wall);
+        w.Frames(1);
+        for (int cast = 0; cast < 40; ++cast) {
+            const glm::vec3 from{rng.Range(-35.0f, 35.0f), 0.0f, rng.Range(-35.0f, 35.0f)};
+            const float yaw = rng.Range(0.0f, 6.2831f);
+            const glm::vec3 dir{std::sin(yaw), 0.0f, std::cos(yaw)};
+            const float radius = rng.Range(0.1f, 3.0f), reach = rng.Range(1.0f, 50.0f);
+            const auto first = w.physics.SphereCast(from, radius, dir, reach, all);
+            const float end = first ? first->distance : reach;
+            const std::vector<Collider*> atStart = touching(from, radius + 0.02f);
+            for (float s = 0.0f; s < end - 0.05f; s += 0.1f)
+                for (Collider* c : touching(from + dir * s, radius - 0.02f))
+                    ASSERT_NE(std::find(atStart.begin(), atStart.end(), c), atStart.end())
+                        << "round " << round << " cast " << cast << " passes " << c->Object().Name() << " at " << s;
+            if (!first) continue;
+            ++hits;
+            const std::vector<Collider*> there = touching(from + dir * first->distance, radius + 0.02f);
+            EXPECT_NE(std::find(there.begin(), there.end(), first->collider), there.end())
+                << "round " << round << " cast " << cast << " hit " << first->object->Name();
+        }
+    }
+    EXPECT_GT(hits, 200);
+}
+
+// A fan of casts from one point gives, for every object, what the single cast
+// towards it gives: hidden when another collider is met first, seen when the
+// object (or nothing) is. Objects in a crowd, in pairs that nearly touch (so
+// that a cast meets the one behind just after the one it aims at), without
+// bodies, on a layer the fan does not ask for and behind walls of its own
+// layer are asked in turn, nearest and farthest first, so that what earlier
+// casts met may hide later ones; now and then the bodies walk on.
+TEST(PhysicsQueries, AFanOfSphereCastsAnswersAsEachCastAlone) {
+    World w;
+    Random rng(5);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 200; ++i) {
+        const glm::vec2 at{rng.Range(-25.0f, 25.0f), rng.Range(-25.0f, 25.0f)};
+        GameObject& o = i % 10 == 0 ? w.Wall("box", at, {rng.Range(0.5f, 4.0f), 1.0f}, rng.Range(0.0f, 180.0f))
+                                    : w.Unit("unit", at, i % 3 != 0, rng.Range(0.3f, 0.8f));
+        if (i % 10 == 0 && i % 20 == 0) o.SetLayer(w.bot);
+        objects.push_back(&o);
+        if (i % 2 == 0) continue;
+        const float turn = rng.Range(0.0f, 6.2831f);
+        objects.push_back(&w.Unit("behind", at + 1.05f * glm::vec2(std::sin(turn), std::cos(turn)), true, 0.5f));
+    }
+    w.Frames(1);
+    int hidden = 0, seen = 0;
+    for (int origin = 0; origin < 150; ++origin) {
+        if (origin % 50 == 49) {  // the bodies walk on a little
+            for (GameObject* o : objects)
+                if (RigidBody* body = o->GetComponent<RigidBody>())
+                    body->AddForce({rng.Range(-60.0f, 60.0f), 0, rng.Range(-60.0f, 60.0f)});
+            w.Frames(15);
+        }
+        const glm::vec3 from{rng.Range(-20.0f, 20.0f), 0.0f, rng.Range(-20.0f, 20.0f)};
+        const float radius = origin % 5 == 0 ? 0.0f : rng.Range(0.5f, 3.0f);
+        std::vector<GameObject*> order = objects;
+        auto distance = [&](const GameObject* o) { return glm::distance(from, o->GetTransform().Position()); };
+        std::sort(order.begin(), order.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
+        if (origin % 2) std::reverse(order.begin(), order.end());
+        SphereCastFan fan = w.physics.SphereCastsFrom(from, radius, w.botMask);
+        for (GameObject* o : order) {
+            const glm::vec3 to = o->GetTransform().Position();
+            const float d = glm::distance(from, to);
+            const glm::vec3 dir = d > 0.0f ? (to - from) / d : glm::vec3(0.0f);
+            const Collider* alone = w.physics.SphereCastCollider(from, radius, dir, d, w.botMask);
+            const bool expected = !alone || &alone->Object() == o;
+            const RigidBody* body = origin % 3 == 0 ? o->GetComponent<RigidBody>() : nullptr;  // known, or looked up
+            ASSERT_EQ(fan.MeetsFirstOrNothing(dir, d, *o, body), expected) << "origin " << origin << " object " << o->Order();
+            (expected ? seen : hidden) += 1;
+        }
+    }
+    EXPECT_GT(hidden, 10000);
+    EXPECT_GT(seen, 1500);
 }

@@ -291,31 +291,70 @@ std::vector<std::string> LiveNames(const Scene& scene) {
 
 }  // namespace
 
-TEST(Scene, DestroyedObjectsAreFreedInSceneOrderAndTheRestKeepTheirs) {
-    std::vector<std::string> freed, steps;  // outlive the scene, whose end frees the rest
-    Scene scene;
-    std::vector<GameObject*> objects;
-    for (int i = 0; i < 8; ++i) {
-        GameObject& o = scene.CreateObject(std::to_string(i));
-        o.AddComponent<FreeProbe>().log = &freed;
-        o.AddComponent<Probe>(&steps, o.Name());
-        objects.push_back(&o);
+// Thousands destroyed at once (a clear-all) are freed over the frames after,
+// in scene order, whether or not more are destroyed meanwhile; a scene
+// change frees what still waits at once.
+TEST(Scene, ManyDestroyedAtOnceAreAllFreedWithinAFewFramesInSceneOrder) {
+    for (const bool change : {false, true}) {
+        std::vector<std::string> freed;
+        Scene scene;
+        scene.SetSceneLoader([](Scene&, std::string_view) { return true; });
+        constexpr int kCount = 5000;
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < kCount; ++i) {
+            GameObject& o = scene.CreateObject(std::to_string(i));
+            o.AddComponent<FreeProbe>().log = &freed;
+            objects.push_back(&o);
+        }
+        scene.Step(0.02f);
+        for (GameObject* o : objects) scene.Destroy(o);
+        EXPECT_EQ(scene.ObjectCount(), 0u);
+        if (change) scene.LoadScene("next");
+        scene.Step(0.02f);
+        if (!change) {
+            EXPECT_LT(freed.size(), static_cast<size_t>(kCount)) << "not all in one frame";
+            for (int f = 0; f < 10; ++f) scene.Step(0.02f);
+        }
+        ASSERT_EQ(freed.size(), static_cast<size_t>(kCount)) << change;
+        for (int i = 0; i < kCount; ++i) ASSERT_EQ(freed[i], std::to_string(i));
     }
-    scene.Step(0.02f);
-    // Destroyed out of order, one component alone on a live object, and one
-    // object made and destroyed within the frame.
-    for (int i : {6, 1, 4}) scene.Destroy(objects[i]);
-    scene.Destroy(objects[3]->GetComponent<FreeProbe>());
-    GameObject& brief = scene.CreateObject("8");
-    brief.AddComponent<FreeProbe>().log = &freed;
-    scene.Destroy(&brief);
-    steps.clear();
-    scene.Step(0.02f);
-    EXPECT_EQ(freed, (std::vector<std::string>{"3", "1", "4", "6", "8"}));
-    EXPECT_EQ(LiveNames(scene), (std::vector<std::string>{"0", "2", "3", "5", "7"}));
-    steps.clear();
-    scene.Step(0.02f);
-    EXPECT_EQ(steps, (std::vector<std::string>{"0:frame", "2:frame", "3:frame", "5:frame", "7:frame"}));
+}
+
+// A free pass finds what goes in its lists when few go, and sweeps them when
+// many do: both ways free in scene order and keep the rest in theirs.
+TEST(Scene, DestroyedObjectsAreFreedInSceneOrderAndTheRestKeepTheirs) {
+    for (const int count : {8, 80}) {
+        std::vector<std::string> freed, steps;  // outlive the scene, whose end frees the rest
+        Scene scene;
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < count; ++i) {
+            GameObject& o = scene.CreateObject(std::to_string(i));
+            o.AddComponent<FreeProbe>().log = &freed;
+            o.AddComponent<Probe>(&steps, o.Name());
+            objects.push_back(&o);
+        }
+        scene.Step(0.02f);
+        // Destroyed out of order, one component alone on a live object, and one
+        // object made and destroyed within the frame.
+        for (int i : {6, 1, 4}) scene.Destroy(objects[i]);
+        scene.Destroy(objects[3]->GetComponent<FreeProbe>());
+        GameObject& brief = scene.CreateObject("brief");
+        brief.AddComponent<FreeProbe>().log = &freed;
+        scene.Destroy(&brief);
+        steps.clear();
+        scene.Step(0.02f);
+        EXPECT_EQ(freed, (std::vector<std::string>{"3", "1", "4", "6", "brief"})) << count << " objects";
+        std::vector<std::string> live, stepped;
+        for (int i = 0; i < count; ++i)
+            if (i != 1 && i != 4 && i != 6) {
+                live.push_back(std::to_string(i));
+                stepped.push_back(std::to_string(i) + ":frame");
+            }
+        EXPECT_EQ(LiveNames(scene), live) << count << " objects";
+        steps.clear();
+        scene.Step(0.02f);
+        EXPECT_EQ(steps, stepped) << count << " objects";
+    }
 }
 
 TEST(Scene, DelayedDestroysGoInDueOrderThenInTheOrderAsked) {

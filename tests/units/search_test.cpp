@@ -230,3 +230,53 @@ TEST(Search, UnitsPushedAfterTheIndexWasReadAreFoundWhereTheyStandNow) {
     SearchWorld::Search(gur, 50.0f);
     EXPECT_EQ(SearchWorld::Target(gur), &comer.Object());
 }
+
+TEST(Search, FarUnitsSeenEarlierHaveTheirMarksRenewedOnceTimersHaveRun) {
+    // Within one frame a unit seen fresh by a faction need not be looked at
+    // again by searchers that already see a nearer one; once the units' own
+    // steps have counted the sighting timers down, it must be.
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    BotBase& other = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 5});
+    BotBase& near = w.Solid(BotFaction::APR, BotType::MELEE, {20, 0, 0});
+    BotBase& far = w.Solid(BotFaction::APR, BotType::MELEE, {60, 0, 0});
+    w.Frames(1);
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &near.Object());
+    EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
+    SearchWorld::Search(other);  // same frame: the marks stand as set
+    EXPECT_EQ(SearchWorld::Target(other), &near.Object());
+    EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
+
+    for (int frames = 1; frames <= 2; ++frames) {
+        w.Frames(frames);
+        ASSERT_LT(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
+        SearchWorld::Search(frames == 1 ? gur : other);
+        EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 0], 10.0f) << frames;
+        EXPECT_TRUE(far.Boolean[BotBool::SpottedBy + 2]) << "GUR marks for PSA at peace";
+    }
+    // A search by another faction renews only its own marks.
+    BotBase& zombie = w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {-20, 0, 0});
+    w.Frames(1);
+    SearchWorld::Search(zombie);
+    EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 3], 10.0f);
+    EXPECT_LT(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
+}
+
+TEST(Search, MarksSetBeforeTheUnitsStepsInAFrameAreRenewedAfterThem) {
+    // A unit placed between frames searches in the next frame before the
+    // units' own steps; those count the marks it set down, and a search later
+    // in that frame must renew them even though it sees a nearer unit.
+    SearchWorld w;
+    BotBase& later = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 5});
+    w.Solid(BotFaction::APR, BotType::MELEE, {20, 0, 0});
+    BotBase& far = w.Solid(BotFaction::APR, BotType::MELEE, {60, 0, 0});
+    w.Frames(1);
+    later.Floats[BotFloat::SearchTimer] = 0.001f;  // runs out in the next frame's steps
+    BotBase& placed = w.Spawn(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    placed.Object().AddComponent<engine::SphereCollider>().radius = 1.0f;
+    ASSERT_LE(placed.Floats[BotFloat::SearchTimer], 0.0f) << "searches in its first frame";
+    w.Frames(1);
+    EXPECT_GT(later.Floats[BotFloat::SearchTimer], 0.0f) << "searched in that frame";
+    EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
+}

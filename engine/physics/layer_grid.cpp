@@ -1,0 +1,79 @@
+#include "engine/physics/layer_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+const std::vector<LayerGrid::Entry> kNoEntries;
+
+void Erase(std::vector<LayerGrid::Entry>& entries, int slot) {
+    const auto at = std::find_if(entries.begin(), entries.end(), [&](const LayerGrid::Entry& e) { return e.slot == slot; });
+    if (at == entries.end()) return;
+    *at = entries.back();
+    entries.pop_back();
+}
+
+}  // namespace
+
+GridCells LayerGrid::CellsOf(const b2AABB& box) {
+    GridCells out;
+    const float lo[2] = {box.lowerBound.x / kCellSize, box.lowerBound.y / kCellSize};
+    const float hi[2] = {box.upperBound.x / kCellSize, box.upperBound.y / kCellSize};
+    // Finite and not wider than the wide limit in either direction; NaN fails too.
+    for (int a = 0; a < 2; ++a)
+        if (!(std::abs(lo[a]) < 1e8f && std::abs(hi[a]) < 1e8f && hi[a] - lo[a] < kWideCells)) {
+            out.wide = true;
+            return out;
+        }
+    out.lo = {static_cast<int>(std::floor(lo[0])), static_cast<int>(std::floor(lo[1]))};
+    out.hi = {static_cast<int>(std::floor(hi[0])), static_cast<int>(std::floor(hi[1]))};
+    if ((out.hi.x - out.lo.x + 1) * (out.hi.y - out.lo.y + 1) > kWideCells) {
+        out = GridCells{};
+        out.wide = true;
+    }
+    return out;
+}
+
+const std::vector<LayerGrid::Entry>& LayerGrid::Bucket(int x, int z) const {
+    return buckets_.empty() ? kNoEntries : buckets_[BucketOf(x, z)];
+}
+
+template <class Fn>
+void LayerGrid::ForEachBucket(const GridCells& cells, Fn&& fn) {
+    if (cells.wide) {
+        fn(wide_);
+        return;
+    }
+    if (buckets_.empty()) buckets_.resize(size_t{1} << kBucketBits);
+    for (int z = cells.lo.y; z <= cells.hi.y; ++z)
+        for (int x = cells.lo.x; x <= cells.hi.x; ++x) fn(buckets_[BucketOf(x, z)]);
+}
+
+GridCells LayerGrid::Insert(int slot, const b2AABB& box) {
+    const GridCells cells = CellsOf(box);
+    ForEachBucket(cells, [&](std::vector<Entry>& bucket) { bucket.push_back({slot, box}); });
+    ++count_;
+    return cells;
+}
+
+GridCells LayerGrid::Move(int slot, const GridCells& cells, const b2AABB& box) {
+    const GridCells now = CellsOf(box);
+    if (now != cells) {
+        Remove(slot, cells);
+        return Insert(slot, box);
+    }
+    ForEachBucket(cells, [&](std::vector<Entry>& bucket) {
+        for (Entry& e : bucket)
+            if (e.slot == slot) e.box = box;
+    });
+    return cells;
+}
+
+void LayerGrid::Remove(int slot, const GridCells& cells) {
+    ForEachBucket(cells, [&](std::vector<Entry>& bucket) { Erase(bucket, slot); });
+    --count_;
+}
+
+}  // namespace engine
