@@ -317,7 +317,9 @@ void PhysicsWorld::Impl::ApplyRequests() {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-    for (BodySlot& b : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + kSyncAhead < bodies.size()) PrefetchLines(bodies[i + kSyncAhead].body, 1);  // its flags and position
+        BodySlot& b = bodies[i];
         if (!b.body || !b.rigid || !b.body->IsAwake()) continue;
         const glm::vec2 p = FromB2(b.body->GetPosition());
         if (p == b.position) continue;
