@@ -37,6 +37,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/object_template.h"
+#include "engine/prefetch.h"
 #include "engine/pointer_router.h"
 #include "engine/random.h"
 #include "engine/ref.h"
@@ -76,8 +77,15 @@ public:
     void ForEachWithTag(std::string_view tag, Fn&& fn) const {
         auto it = tags_.find(tag);
         if (it == tags_.end()) return;
-        for (const Tagged::Entry& e : it->second.objects)
+        // A large tag's objects lie all over the heap: ask for them ahead.
+        constexpr size_t kAhead = 8;
+        const std::vector<Tagged::Entry>& objects = it->second.objects;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            if (i + kAhead < objects.size())
+                if (const GameObject* ahead = objects[i + kAhead].object) Prefetch(ahead);
+            const Tagged::Entry& e = objects[i];
             if (e.object && e.object->ActiveInHierarchy()) fn(*e.object);
+        }
     }
     GameObject* FindByName(std::string_view name) const;
     template <class T>

@@ -278,7 +278,10 @@ void PhysicsWorld::Impl::SyncCollider(int c) {
 
 void PhysicsWorld::Impl::SyncAll() {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        if (i + kSyncAhead < bodies.size()) PrefetchLines(bodies[i + kSyncAhead].object, 3);  // flags, parent, transform
+        if (i + kSyncAhead < bodies.size()) {
+            PrefetchLines(bodies[i + kSyncAhead].object, 3);  // flags, parent, transform
+            PrefetchLines(bodies[i + kSyncAhead].rigid, 2);   // its settings
+        }
         BodySlot& b = bodies[i];
         if (b.body && SyncBody(b)) RefreshBodyInLayerTrees(*b.body);
     }
@@ -294,7 +297,12 @@ void PhysicsWorld::SyncTransforms() { impl_->SyncAll(); }
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::Impl::ApplyRequests() {
-    for (BodySlot& b : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + kSyncAhead < bodies.size()) {
+            PrefetchLines(bodies[i + kSyncAhead].rigid, 2);
+            PrefetchLines(bodies[i + kSyncAhead].body, 3);
+        }
+        BodySlot& b = bodies[i];
         if (!b.body || !b.rigid) continue;
         RigidBody& r = *b.rigid;
         if (r.stopRequested) b.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
@@ -309,7 +317,9 @@ void PhysicsWorld::Impl::ApplyRequests() {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-    for (BodySlot& b : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + kSyncAhead < bodies.size()) PrefetchLines(bodies[i + kSyncAhead].body, 1);  // its flags and position
+        BodySlot& b = bodies[i];
         if (!b.body || !b.rigid || !b.body->IsAwake()) continue;
         const glm::vec2 p = FromB2(b.body->GetPosition());
         if (p == b.position) continue;
