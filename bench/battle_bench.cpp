@@ -480,12 +480,15 @@ void PrintLayoutSummary() {
             all.emplace_back(r.units, r.medianMs);
             if (r.units <= 8000) upTo8000.emplace_back(r.units, r.medianMs);
         }
+        // A slope needs two counts: a run filtered to one prints none.
+        if (all.size() < 2) continue;
+        std::printf("%s growth exponent:", bench::LayoutName(layout));
         if (upTo8000.size() >= 2)
-            std::printf("%s growth exponent: %.2f from %d to %d units", bench::LayoutName(layout),
-                        GrowthExponent(upTo8000), upTo8000.front().first, upTo8000.back().first);
+            std::printf(" %.2f from %d to %d units%s", GrowthExponent(upTo8000), upTo8000.front().first,
+                        upTo8000.back().first, all.size() > upTo8000.size() ? "," : "");
         if (all.size() > upTo8000.size())
-            std::printf(", %.2f up to %d", GrowthExponent(all), all.back().first);
-        if (upTo8000.size() >= 2) std::printf("\n");
+            std::printf(" %.2f from %d up to %d", GrowthExponent(all), all.front().first, all.back().first);
+        std::printf("\n");
     }
     for (const LayoutResult& r : layoutResults)
         if (r.layout == bench::Layout::Meeting)
