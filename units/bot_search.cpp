@@ -20,7 +20,6 @@ namespace {
 constexpr float kTinyDistance = 0.00001f;
 constexpr float kSweepRadius = 3.0f;
 constexpr float kSpottedTime = 10.0f;
-constexpr int kFactionCount = 4;
 constexpr float kBandWidth = 4.0f;
 constexpr size_t kAhead = 4;  // units whose reading the walk asks for ahead
 
@@ -109,7 +108,7 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     static std::vector<Nearby> nearby;
     nearby.clear();
     UnitIndex& index = UnitIndex::Of(GetScene());
-    for (int f = 0; f < kFactionCount; ++f) {
+    for (int f = 0; f < UnitIndex::kFactions; ++f) {
         const auto other = static_cast<BotFaction>(f);
         if (!IsHostile(data, self.Faction, other)) continue;
         index.ForEachRoughlyNear(other, own, TheRange,

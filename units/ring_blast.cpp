@@ -13,15 +13,13 @@
 namespace units {
 namespace {
 
-constexpr int kFactionCount = 4;
-
 // The objects tagged "Bot" that may lie within `radius`, in scene order (the
 // order of the tag list), taken before anything is hurt: a blast reaches few
 // of the units on the map, and the unit index knows where they stood.
 std::vector<engine::GameObject*> UnitsNear(engine::Scene& scene, const glm::vec3& centre, float radius) {
     std::vector<std::pair<uint64_t, engine::GameObject*>> near;
     UnitIndex& index = UnitIndex::Of(scene);
-    for (int f = 0; f < kFactionCount; ++f)
+    for (int f = 0; f < UnitIndex::kFactions; ++f)
         index.ForEachNear(static_cast<BotFaction>(f), centre, radius,
                           [&](BotBase& unit, const UnitIndex::Entry& e) { near.emplace_back(e.order, &unit.Object()); });
     std::sort(near.begin(), near.end());

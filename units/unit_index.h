@@ -92,6 +92,8 @@ public:
     }
     // How far a unit may be pushed between two readings of the index.
     static constexpr float kMoveSlack = 8.0f;
+    // GUR, APR, PSA and ZOMBIE: the index keeps a grid for each.
+    static constexpr int kFactions = 4;
 
     void OnFrameBegin(float) override { ++pass_; }
     void AfterFrameSteps(float) override { ++pass_; }
@@ -120,7 +122,7 @@ private:
     std::vector<Placed> placed_;  // kept for its capacity
     glm::vec2 origin_{0.0f};
     int columns_ = 1, rows_ = 1;
-    std::array<std::vector<std::vector<Entry>>, 4> cells_;
+    std::array<std::vector<std::vector<Entry>>, kFactions> cells_;
 };
 
 }  // namespace units
