@@ -101,6 +101,23 @@ bool BoxesApart(const b2AABB& a, const b2AABB& b) {
            a.lowerBound.y - b.upperBound.y > kBoundSlack || b.lowerBound.y - a.upperBound.y > kBoundSlack;
 }
 
+// Whether two circles overlap, where their centres lie clearly nearer or
+// farther apart than touching, as Box2D's exact test would find: that test
+// runs a general distance routine. Nothing when they come within rounding of
+// touching.
+std::optional<bool> CirclesSurelyOverlap(const b2Shape& shape, const b2Transform& xf, const b2Fixture& f) {
+    constexpr float kSureGap = 0.01f;
+    const b2Shape& other = *f.GetShape();
+    if (shape.GetType() != b2Shape::e_circle || other.GetType() != b2Shape::e_circle) return std::nullopt;
+    const auto& a = static_cast<const b2CircleShape&>(shape);
+    const auto& b = static_cast<const b2CircleShape&>(other);
+    const glm::vec2 apart = FromB2(b2Mul(f.GetBody()->GetTransform(), b.m_p)) - FromB2(b2Mul(xf, a.m_p));
+    const float gap = glm::length(apart) - (a.m_radius + b.m_radius);
+    if (gap > kSureGap) return false;
+    if (gap < -kSureGap) return true;
+    return std::nullopt;
+}
+
 b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
     b2AABB box;
     box.lowerBound = b2Vec2(std::min(a.x, b.x) - inflate, std::min(a.y, b.y) - inflate);
@@ -164,6 +181,7 @@ bool PhysicsWorld::Impl::Overlaps(const b2Shape& shape, const b2Transform& xf, i
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     if (BoxesApart(box, f->GetAABB(0))) return false;
+    if (const std::optional<bool> sure = CirclesSurelyOverlap(shape, xf, *f)) return *sure;
     return b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform());
 }
 
@@ -223,12 +241,11 @@ bool Holds(const GridCells& cells, int x, int z) {
 }
 
 // Hands consider(slot, box) the colliders on the mask's layers filed near the
-// box (and perhaps others), each with a box that holds it; the cells of
-// `walked`, which the walk has just looked at, are passed over.
+// box (and perhaps others), each with a box that holds it; `cells` are the
+// box's, and those of `walked`, which the walk has just looked at, are passed over.
 template <class Consider>
-void GatherNear(const PhysicsWorld::Impl& w, const PathNear& path, const b2AABB& box, const GridCells& walked,
-                uint32_t layerMask, Consider& consider) {
-    const GridCells cells = LayerGrid::CellsOf(box);
+void GatherNear(const PhysicsWorld::Impl& w, const PathNear& path, const b2AABB& box, const GridCells& cells,
+                const GridCells& walked, uint32_t layerMask, Consider& consider) {
     for (int l = w.NextFilledLayer(layerMask, 0); l < 32; l = w.NextFilledLayer(layerMask, l + 1)) {
         if (w.solidsOnLayer[l] > 0) {
             const LayerGrid& grid = w.solidGrids[l];
@@ -286,8 +303,9 @@ std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphe
         const glm::vec2 b = from + translation * (static_cast<float>(slab + 1) / slabs);
         const b2AABB box = BoxAround(a, b, path.reach + kBoundSlack);
         order.clear();
-        GatherNear(*this, path, box, walked, layerMask, consider);
-        walked = LayerGrid::CellsOf(box);
+        const GridCells cells = LayerGrid::CellsOf(box);
+        GatherNear(*this, path, box, cells, walked, layerMask, consider);
+        walked = cells;
         std::sort(order.begin(), order.end());
         for (const auto& [earliest, slot] : order) {
             if (best && earliest > best->fraction) break;

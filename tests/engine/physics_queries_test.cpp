@@ -159,6 +159,22 @@ TEST(PhysicsQueries, OverlapsAtTheEdgeOfBoxesAreDecidedByTheShapes) {
     }
 }
 
+// Two circles overlap when their centres lie nearer than their radii
+// together, clearly so or by a few millimetres.
+TEST(PhysicsQueries, CirclesOverlapWhenTheirCentresLieNearerThanTheirRadiiTogether) {
+    World w;
+    w.Unit("circle", {0, 0});  // radius 0.5: a sphere of 0.3 touches it from 0.8 away
+    w.physics.SyncTransforms();
+    struct Case {
+        float x;
+        bool overlaps;
+    };
+    const Case cases[] = {{0.0f, true},    {0.5f, true},   {0.78f, true}, {0.795f, true},
+                          {0.805f, false}, {0.82f, false}, {1.5f, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(!w.physics.OverlapSphere({c.x, 0, 0}, 0.3f, w.botMask).empty(), c.overlaps) << c.x;
+}
+
 TEST(PhysicsQueries, EqualDistancesGoToTheColliderMadeFirst) {
     World w;
     w.Unit("first", {0.3f, 5});
