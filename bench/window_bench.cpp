@@ -7,7 +7,8 @@
 // over the whole deployment area, both armies in view, the camera standing
 // still as a player's does while watching; and the same zoomed-out view
 // panning to and fro at the keys' pan speed, so that nothing drawn stays put.
-// A frame is the step plus the draw and the present. Needs a display (a
+// A frame is the step plus the draw and the present; "drawn cpu" is the
+// processor time all threads spent in the draw and present. Needs a display (a
 // virtual one does: xvfb-run -a -s "-screen 0 1280x720x24" build-rel/bench/window_bench).
 //
 //   window_bench [UNITS] [SECONDS]      default 2000 units, 5 s after 3 s of fighting
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -77,8 +79,17 @@ float PanOffset(float speed, float seconds) {
     return kPanReach * (t < 0.5f ? 4.0f * t - 1.0f : 3.0f - 4.0f * t);
 }
 
+// Processor time of all the program's threads: Mesa's software OpenGL
+// draws in threads of its own, and on a shared machine wall times scatter
+// with the other work on the cores.
+double ProcessorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
 struct ViewTimes {
-    std::vector<double> step, draw, present, frame;
+    std::vector<double> step, draw, present, frame, processor;
     int aliveStart = 0, aliveEnd = 0;
 };
 
@@ -108,8 +119,10 @@ ViewTimes TimeView(engine::Window& window, engine::Renderer& renderer, int units
         const auto t0 = Clock::now();
         field.Step();
         const auto t1 = Clock::now();
+        const double p1 = ProcessorMs();
         const auto t2 = show(f);
         const auto t3 = Clock::now();
+        times.processor.push_back(ProcessorMs() - p1);
         times.step.push_back(MsBetween(t0, t1));
         times.draw.push_back(MsBetween(t1, t2));
         times.present.push_back(MsBetween(t2, t3));
@@ -149,14 +162,14 @@ int main(int argc, char** argv) {
 
     std::printf("%s renderer, contact battle, %d units, %d frames after %.0f s, %d alive at the start, %d at the end\n",
                 info.name, static_cast<int>(units), frames, kWarmupSeconds, times[0].aliveStart, times[0].aliveEnd);
-    std::printf("%-13s %6s %6s %8s %7s %7s %7s %7s\n", "median ms", "step", "draw", "present", "frame", "95th",
-                "fps", "95th");
+    std::printf("%-13s %6s %6s %8s %7s %7s %7s %7s %9s\n", "median ms", "step", "draw", "present", "frame", "95th",
+                "fps", "95th", "drawn cpu");
     for (size_t v = 0; v < times.size(); ++v) {
         const ViewTimes& t = times[v];
         const double median = Quantile(t.frame, 0.5), slow = Quantile(t.frame, 0.95);
-        std::printf("%-13s %6.2f %6.2f %8.2f %7.2f %7.2f %7.0f %7.0f\n", views[v].name, Quantile(t.step, 0.5),
+        std::printf("%-13s %6.2f %6.2f %8.2f %7.2f %7.2f %7.0f %7.0f %9.2f\n", views[v].name, Quantile(t.step, 0.5),
                     Quantile(t.draw, 0.5), Quantile(t.present, 0.5), median, slow,
-                    median > 0 ? 1000.0 / median : 0.0, slow > 0 ? 1000.0 / slow : 0.0);
+                    median > 0 ? 1000.0 / median : 0.0, slow > 0 ? 1000.0 / slow : 0.0, Quantile(t.processor, 0.5));
     }
     return 0;
 }
