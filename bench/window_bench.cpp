@@ -99,17 +99,23 @@ ViewTimes TimeView(engine::Window& window, engine::Renderer& renderer, int units
     engine::Display& display = engine::Display::Of(field.scene);
     engine::Camera& camera = *engine::Camera::Main(field.scene);
     engine::Transform& eye = camera.GetTransform();
-    camera.orthographicSize = v.orthographicSize;
     ViewTimes times;
+    // The camera is back where the battle scene put it for each step: the
+    // sounds a unit makes depend on how far the camera is.
     const auto show = [&](int frame) {
+        const glm::vec3 position = eye.Position();
+        const float size = camera.orthographicSize;
         eye.SetPosition(v.position + glm::vec3(PanOffset(v.panSpeed, frame * bench::kFrameTime), 0.0f, 0.0f));
+        camera.orthographicSize = v.orthographicSize;
         renderer.DrawFrame(field.scene);
         const auto drawn = Clock::now();
         window.Present();
+        eye.SetPosition(position);
+        camera.orthographicSize = size;
         return drawn;
     };
-    field.Seconds(kWarmupSeconds);
     display.screenSize = window.PixelSize();
+    field.Seconds(kWarmupSeconds);
     show(0);  // the pictures' textures are made here
     times.aliveStart = field.Alive();
     for (int f = 1; f <= frames; ++f) {
