@@ -1,18 +1,23 @@
 // The battle as the window shows it: a real window and its renderer, the
 // 2000-unit contact battle (bench/battle_field.h: two armed armies placed
 // through the unit buttons 20 apart, all fighting), unpaced, so the figures
-// are the work a frame costs against the 16.7 ms of 60 frames a second. Each
-// simulated frame is stepped once, then drawn and presented at two views: the
-// start view, where the battle scene puts the camera, and zoomed out over the
-// whole deployment area, both armies in view. A view's frame is the step plus
-// its own draw and present. Needs a display (a virtual one does:
-// xvfb-run -a -s "-screen 0 1280x720x24" build-rel/bench/window_bench).
+// are the work a frame costs against the 16.7 ms of 60 frames a second. Three
+// views, each over its own run of the same battle (same seed, so the same
+// frames): the start view, where the battle scene puts the camera; zoomed out
+// over the whole deployment area, both armies in view, the camera standing
+// still as a player's does while watching; and the same zoomed-out view
+// panning to and fro at the keys' pan speed, so that nothing drawn stays put.
+// A frame is the step plus the draw and the present; "drawn cpu" is the
+// processor time all threads spent in the draw and present. Needs a display (a
+// virtual one does: xvfb-run -a -s "-screen 0 1280x720x24" build-rel/bench/window_bench).
 //
 //   window_bench [UNITS] [SECONDS]      default 2000 units, 5 s after 3 s of fighting
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -53,6 +58,7 @@ struct View {
     const char* name;
     glm::vec3 position;
     float orthographicSize;
+    float panSpeed = 0.0f;  // world units a second along x, to and fro
 };
 
 // Centred on the deployment area, the orthographic size (half the visible
@@ -64,9 +70,73 @@ View WholeBattle(glm::vec2 screen) {
     return {"whole battle", {0.5f * (a.x + a.y), scene::kCameraStart.y, 0.5f * (a.z + a.w)}, size};
 }
 
+// The keys' pan speed (scene/battle_services.cpp), turning every 20 units.
+constexpr float kPanSpeed = 40.0f, kPanReach = 20.0f;
+
+float PanOffset(float speed, float seconds) {
+    if (speed <= 0.0f) return 0.0f;
+    const float period = 4.0f * kPanReach / speed, t = std::fmod(seconds, period) / period;  // 0 to 1
+    return kPanReach * (t < 0.5f ? 4.0f * t - 1.0f : 3.0f - 4.0f * t);
+}
+
+// Processor time of all the program's threads: Mesa's software OpenGL
+// draws in threads of its own, and on a shared machine wall times scatter
+// with the other work on the cores.
+double ProcessorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
 struct ViewTimes {
-    std::vector<double> draw, present, frame;
+    std::vector<double> step, draw, present, frame, processor;
+    int aliveStart = 0, aliveEnd = 0;
 };
+
+// Runs the battle afresh and times `frames` frames of it at the view.
+ViewTimes TimeView(engine::Window& window, engine::Renderer& renderer, int units, const View& v, int frames) {
+    bench::BattleField field(bench::Layout::Contact, units, 7);
+    engine::Display& display = engine::Display::Of(field.scene);
+    engine::Camera& camera = *engine::Camera::Main(field.scene);
+    engine::Transform& eye = camera.GetTransform();
+    ViewTimes times;
+    // The camera is back where the battle scene put it for each step: the
+    // sounds a unit makes depend on how far the camera is.
+    const auto show = [&](int frame) {
+        const glm::vec3 position = eye.Position();
+        const float size = camera.orthographicSize;
+        eye.SetPosition(v.position + glm::vec3(PanOffset(v.panSpeed, frame * bench::kFrameTime), 0.0f, 0.0f));
+        camera.orthographicSize = v.orthographicSize;
+        renderer.DrawFrame(field.scene);
+        const auto drawn = Clock::now();
+        window.Present();
+        eye.SetPosition(position);
+        camera.orthographicSize = size;
+        return drawn;
+    };
+    display.screenSize = window.PixelSize();
+    field.Seconds(kWarmupSeconds);
+    show(0);  // the pictures' textures are made here
+    times.aliveStart = field.Alive();
+    for (int f = 1; f <= frames; ++f) {
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+        }
+        display.screenSize = window.PixelSize();
+        const auto t0 = Clock::now();
+        field.Step();
+        const auto t1 = Clock::now();
+        const double p1 = ProcessorMs();
+        const auto t2 = show(f);
+        const auto t3 = Clock::now();
+        times.processor.push_back(ProcessorMs() - p1);
+        times.step.push_back(MsBetween(t0, t1));
+        times.draw.push_back(MsBetween(t1, t2));
+        times.present.push_back(MsBetween(t2, t3));
+        times.frame.push_back(MsBetween(t0, t3));
+    }
+    times.aliveEnd = field.Alive();
+    return times;
+}
 
 }  // namespace
 
@@ -87,56 +157,25 @@ int main(int argc, char** argv) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(window->Renderer(), &info);
 
-    bench::BattleField field(bench::Layout::Contact, static_cast<int>(units), 7);
-    engine::Display& display = engine::Display::Of(field.scene);
-    engine::Camera& camera = *engine::Camera::Main(field.scene);
-    engine::Transform& eye = camera.GetTransform();
-    display.screenSize = window->PixelSize();
-    const View views[] = {{"start view", eye.Position(), camera.orthographicSize}, WholeBattle(display.screenSize)};
-    // Draws and presents one view, then puts the camera back for the next step.
-    const auto show = [&](const View& v, ViewTimes* times, double stepMs) {
-        const glm::vec3 position = eye.Position();
-        const float size = camera.orthographicSize;
-        eye.SetPosition(v.position);
-        camera.orthographicSize = v.orthographicSize;
-        const auto t0 = Clock::now();
-        renderer.DrawFrame(field.scene);
-        const auto t1 = Clock::now();
-        window->Present();
-        const auto t2 = Clock::now();
-        eye.SetPosition(position);
-        camera.orthographicSize = size;
-        if (!times) return;
-        times->draw.push_back(MsBetween(t0, t1));
-        times->present.push_back(MsBetween(t1, t2));
-        times->frame.push_back(stepMs + MsBetween(t0, t2));
-    };
-
-    field.Seconds(kWarmupSeconds);
-    for (const View& v : views) show(v, nullptr, 0.0);  // the pictures' textures are made here
-    const int aliveStart = field.Alive();
-    std::vector<double> step;
-    ViewTimes times[2];
+    const View whole = WholeBattle(window->PixelSize());
+    View panning = whole;
+    panning.name = "panning";
+    panning.panSpeed = kPanSpeed;
+    const View views[] = {{"start view", scene::kCameraStart, scene::kCameraStartSize}, whole, panning};
     const int frames = std::max(1, static_cast<int>(seconds / bench::kFrameTime));
-    for (int f = 0; f < frames; ++f) {
-        for (SDL_Event e; SDL_PollEvent(&e);) {
-        }
-        display.screenSize = window->PixelSize();
-        const auto t0 = Clock::now();
-        field.Step();
-        step.push_back(MsBetween(t0, Clock::now()));
-        for (int v = 0; v < 2; ++v) show(views[v], &times[v], step.back());
-    }
+    std::vector<ViewTimes> times;
+    for (const View& v : views) times.push_back(TimeView(*window, renderer, static_cast<int>(units), v, frames));
 
     std::printf("%s renderer, contact battle, %d units, %d frames after %.0f s, %d alive at the start, %d at the end\n",
-                info.name, static_cast<int>(units), frames, kWarmupSeconds, aliveStart, field.Alive());
-    std::printf("%-13s %6s %6s %8s %7s %7s %7s %7s\n", "median ms", "step", "draw", "present", "frame", "95th",
-                "fps", "95th");
-    for (int v = 0; v < 2; ++v) {
-        const double median = Quantile(times[v].frame, 0.5), slow = Quantile(times[v].frame, 0.95);
-        std::printf("%-13s %6.2f %6.2f %8.2f %7.2f %7.2f %7.0f %7.0f\n", views[v].name, Quantile(step, 0.5),
-                    Quantile(times[v].draw, 0.5), Quantile(times[v].present, 0.5), median, slow,
-                    median > 0 ? 1000.0 / median : 0.0, slow > 0 ? 1000.0 / slow : 0.0);
+                info.name, static_cast<int>(units), frames, kWarmupSeconds, times[0].aliveStart, times[0].aliveEnd);
+    std::printf("%-13s %6s %6s %8s %7s %7s %7s %7s %9s\n", "median ms", "step", "draw", "present", "frame", "95th",
+                "fps", "95th", "drawn cpu");
+    for (size_t v = 0; v < times.size(); ++v) {
+        const ViewTimes& t = times[v];
+        const double median = Quantile(t.frame, 0.5), slow = Quantile(t.frame, 0.95);
+        std::printf("%-13s %6.2f %6.2f %8.2f %7.2f %7.2f %7.0f %7.0f %9.2f\n", views[v].name, Quantile(t.step, 0.5),
+                    Quantile(t.draw, 0.5), Quantile(t.present, 0.5), median, slow,
+                    median > 0 ? 1000.0 / median : 0.0, slow > 0 ? 1000.0 / slow : 0.0, Quantile(t.processor, 0.5));
     }
     return 0;
 }

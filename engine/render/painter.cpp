@@ -27,14 +27,57 @@ bool CrossesTheEdge(const Box& b, glm::vec2 screen) {
     return b.lo.x < 0.0f || b.lo.y < 0.0f || b.hi.x > screen.x || b.hi.y > screen.y;
 }
 
+// The slack covers the rounding of corners to the device's sub-pixel grid.
+constexpr float kSlack = 1.0f / 64.0f;
+// Triangles over more pixel centres than this hold one nearly always: not worth the test.
+constexpr float kMostTested = 16.0f;
+
+// The pixel centres in a box, each (x + 0.5, y + 0.5) for x and y from first to last.
+struct CentreSpan {
+    glm::vec2 first, last;
+
+    float Count() const {
+        const glm::vec2 n = glm::max(last - first + 1.0f, glm::vec2(0.0f));
+        return n.x * n.y;
+    }
+};
+
+inline CentreSpan CentresIn(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen) {
+    return {glm::max(glm::ceil(lo - kSlack - 0.5f), glm::vec2(0.0f)),
+            glm::min(glm::floor(hi + kSlack - 0.5f), screen - 1.0f)};
+}
+
+// Whether one of the span's centres may lie inside the triangle.
+bool HoldsACentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, const CentreSpan& span) {
+    const float twiceArea = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    const glm::vec2 corners[3] = {a, b, c};
+    glm::vec2 inward[3];  // of each edge, one pixel long, pointing into the triangle
+    for (int k = 0; k < 3; ++k) {
+        const glm::vec2 edge = corners[(k + 1) % 3] - corners[k];
+        const float length = glm::length(edge);
+        if (length < kSlack) return true;  // too thin to judge by its edges
+        inward[k] = glm::vec2(-edge.y, edge.x) / (twiceArea < 0.0f ? -length : length);
+    }
+    for (float y = span.first.y; y <= span.last.y; ++y)
+        for (float x = span.first.x; x <= span.last.x; ++x) {
+            const glm::vec2 centre(x + 0.5f, y + 0.5f);
+            bool inside = true;
+            for (int k = 0; k < 3 && inside; ++k) inside = glm::dot(inward[k], centre - corners[k]) >= -kSlack;
+            if (inside) return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 bool CoversAPixelCentre(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen) {
-    // The slack covers the rounding of corners to the device's sub-pixel grid.
-    constexpr float kSlack = 1.0f / 64.0f;
-    const glm::vec2 first = glm::max(glm::ceil(lo - kSlack - 0.5f), glm::vec2(0.0f));
-    const glm::vec2 last = glm::min(glm::floor(hi + kSlack - 0.5f), screen - 1.0f);
-    return first.x <= last.x && first.y <= last.y;
+    return CentresIn(lo, hi, screen).Count() > 0.0f;
+}
+
+bool TriangleMayCoverAPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 screen) {
+    const CentreSpan span = CentresIn(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), screen);
+    const float count = span.Count();
+    return count > 0.0f && (count > kMostTested || HoldsACentre(a, b, c, span));
 }
 
 Submission SubmissionFor(SDL_Renderer* renderer) {
@@ -107,7 +150,16 @@ void Painter::SetClip(const SDL_Rect* clip) {
 void Painter::AddQuad(SDL_Texture* texture, bool opaqueTexture, const glm::vec2 (&corners)[4], glm::vec2 uvMin,
                       glm::vec2 uvMax, const Color& tint) {
     const Box box = BoxOf(corners);
-    if (!CoversAPixelCentre(box.lo, box.hi, screen_)) return;
+    const float centres = CentresIn(box.lo, box.hi, screen_).Count();
+    if (centres <= 0.0f) return;
+    bool drawn[2] = {true, true};
+    if (centres <= kMostTested) {
+        for (int t = 0; t < 2; ++t) {
+            const int* i = &kQuadIndices[3 * t];
+            drawn[t] = TriangleMayCoverAPixelCentre(corners[i[0]], corners[i[1]], corners[i[2]], screen_);
+        }
+        if (!drawn[0] && !drawn[1]) return;
+    }
     const bool crossing = CrossesTheEdge(box, screen_);
     const glm::u8vec4 c = ColorBytes(tint);
     const bool opaque = opaqueTexture && c.a == 255;
@@ -124,7 +176,9 @@ void Painter::AddQuad(SDL_Texture* texture, bool opaqueTexture, const glm::vec2 
     const glm::vec2 uv[4] = {uvMin, {uvMax.x, uvMin.y}, {uvMin.x, uvMax.y}, uvMax};
     const int first = static_cast<int>(vertices_.size());
     for (int k = 0; k < 4; ++k) vertices_.push_back({{corners[k].x, corners[k].y}, colour, {uv[k].x, uv[k].y}});
-    for (int i : kQuadIndices) indices_.push_back(first + i);
+    for (int t = 0; t < 2; ++t)
+        if (drawn[t])
+            for (int k = 3 * t; k < 3 * t + 3; ++k) indices_.push_back(first + kQuadIndices[k]);
 }
 
 void Painter::Flush() {

@@ -30,6 +30,11 @@ Submission SubmissionFor(SDL_Renderer* renderer);
 // its centre lies inside a triangle, so batches leave out quads whose box
 // holds none: pictures off the screen and the smallest of a zoomed-out view.
 bool CoversAPixelCentre(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen);
+// Whether the triangle may hold the centre of a pixel of the screen; false
+// only when it certainly holds none, whatever way round its corners go. Of a
+// small picture turned, often one of its two triangles colours nothing and
+// the batches leave it out.
+bool TriangleMayCoverAPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 screen);
 
 class Painter {
 public:

@@ -41,7 +41,8 @@ Renderer::Renderer(SDL_Renderer* sdl, const std::string& fontPath, Submission su
       atlas_(AtlasFor(sdl, submission)),
       textures_(sdl, atlas_.get()),
       texts_(sdl, fontPath, atlas_.get()),
-      painter_(sdl, submission, atlas_.get()) {
+      painter_(sdl, submission, atlas_.get()),
+      ground_(sdl, submission) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
 
@@ -68,10 +69,10 @@ void Renderer::DrawFrame(Scene& scene) {
     }
     const std::vector<ui::LaidOutElement>* layout = ui ? &ui->Layout() : nullptr;
     PlaceTextures(display, layout);
-    SetDrawColor(sdl_, camera ? camera->background : Color(0.0f, 0.0f, 0.0f, 1.0f));
-    SDL_RenderClear(sdl_);
+    groundDraws_.clear();
+    if (camera) CollectGrounds(display, *camera);
+    ground_.Draw(painter_, camera ? camera->background : Color(0.0f, 0.0f, 0.0f, 1.0f), groundDraws_);
     if (camera) {
-        DrawGrounds(display, *camera);
         if (camera->renderShadows) DrawShadows();
         DrawSprites();
         DrawLabels();
@@ -98,12 +99,14 @@ void Renderer::PlaceTextures(const Display& display, const std::vector<ui::LaidO
 void Renderer::BeginFrame() {
     painter_.BeginFrame();
     if (!atlas_ || !atlas_->Overflowed()) return;
+    ground_.Forget();
     textures_.Forget();
     texts_.Forget();
     atlas_->Empty();
 }
 
-void Renderer::DrawGrounds(const Display& display, const Camera& camera) {
+// The grounds in scene order, as the camera shows them.
+void Renderer::CollectGrounds(const Display& display, const Camera& camera) {
     grounds_.assign(display.grounds.Items().begin(), display.grounds.Items().end());
     std::sort(grounds_.begin(), grounds_.end(), [](const GroundRenderer* a, const GroundRenderer* b) {
         return a->Object().Order() < b->Object().Order();
@@ -114,27 +117,21 @@ void Renderer::DrawGrounds(const Display& display, const Camera& camera) {
         const glm::vec3 c = g->Object().GetTransform().Position();
         const glm::vec2 topLeft = camera.WorldToScreen({c.x - 0.5f * g->size.x, 0.0f, c.z + 0.5f * g->size.y});
         const glm::vec2 size = g->size * pixelsPerUnit_;
-        const SDL_FRect area{topLeft.x, topLeft.y, size.x, size.y};
+        GroundDraw& d = groundDraws_.emplace_back();
         const Material& m = g->material;
+        d.area = {topLeft.x, topLeft.y, size.x, size.y};
+        d.color = m.color;
         const TextureRegion* texture = m.texture ? textures_.Get(m.texture) : nullptr;
         const float tile = m.tileSize * pixelsPerUnit_;
         const glm::vec2 from = glm::max(glm::vec2(0.0f), glm::floor(-topLeft / tile));
         const glm::vec2 to = glm::min(glm::ceil(size / tile), glm::ceil((viewport - topLeft) / tile));
         const glm::vec2 count = glm::max(to - from, glm::vec2(0.0f));
-        if (!texture || tile < 2.0f || count.x * count.y > kMaxGroundTiles) {
-            painter_.Fill(area, m.color);
-            continue;
-        }
-        const SDL_Rect clip{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(area.y)),
-                            static_cast<int>(std::ceil(area.w)), static_cast<int>(std::ceil(area.h))};
-        painter_.SetClip(&clip);
-        for (float ty = from.y; ty < to.y; ++ty) {
-            for (float tx = from.x; tx < to.x; ++tx) {
-                const SDL_FRect dst{topLeft.x + tx * tile, topLeft.y + ty * tile, tile + 0.5f, tile + 0.5f};
-                painter_.Copy(*texture, dst, m.color);
-            }
-        }
-        painter_.SetClip(nullptr);
+        if (!texture || tile < 2.0f || count.x * count.y > kMaxGroundTiles) continue;  // filled with its colour
+        d.sprite = m.texture;
+        d.region = *texture;
+        d.tile = tile;
+        d.from = from;
+        d.to = to;
     }
 }
 

@@ -2,13 +2,15 @@
 // Draws a scene through an SDL renderer: the main camera's background, the
 // grounds, drop shadows when the camera renders them, the pictures, the world
 // labels, then the interface. It presents nothing: the caller does. With
-// batches (painter.h), pictures and texts lie on the pages of an atlas.
+// batches (painter.h), pictures and texts lie on the pages of an atlas, and
+// the background and grounds of a still view are kept (ground_layer.h).
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/ground_layer.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text_cache.h"
@@ -45,6 +47,8 @@ public:
 
     // Time the last frame spent building and sorting its draw lists, for benchmarks.
     std::chrono::steady_clock::duration ListTime() const { return listTime_; }
+    // Whether the last frame copied its background and grounds from those it kept.
+    bool GroundCopied() const { return ground_.Copied(); }
 
     TextureCache& Textures() { return textures_; }
     TextCache& Texts() { return texts_; }
@@ -52,7 +56,7 @@ public:
 private:
     void BeginFrame();
     void PlaceTextures(const Display& display, const std::vector<ui::LaidOutElement>* layout);
-    void DrawGrounds(const Display& display, const Camera& camera);
+    void CollectGrounds(const Display& display, const Camera& camera);
     void DrawShadows();
     void DrawSprites();
     void DrawLabels();
@@ -63,7 +67,9 @@ private:
     TextureCache textures_;
     TextCache texts_;
     Painter painter_;
+    GroundLayer ground_;
     std::vector<const GroundRenderer*> grounds_;
+    std::vector<GroundDraw> groundDraws_;
     std::vector<SpriteDraw> sprites_;
     std::vector<LabelDraw> labels_;
     std::vector<const TextTexture*> labelTexts_;  // of labels_, looked up before the frame's first draw

@@ -246,3 +246,29 @@ TEST(Painter, BatchesLeaveOutQuadsThatHoldNoPixelCentreOfTheScreen) {
     };
     for (const Case& c : cases) EXPECT_EQ(CoversAPixelCentre(c.lo, c.hi, screen), c.covers) << c.what;
 }
+
+// A triangle colours the pixels whose centres (x + 0.5, y + 0.5) lie inside
+// it; one that holds none, though its box does, is left out of the batch.
+TEST(Painter, BatchesLeaveOutTrianglesThatHoldNoPixelCentre) {
+    const glm::vec2 screen{100, 50};
+    struct Case {
+        const char* what;
+        glm::vec2 a, b, c;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"a small corner round the centre", {10.3f, 20.3f}, {10.8f, 20.3f}, {10.3f, 20.8f}, true},
+        {"the corner short of the centre", {10.0f, 20.0f}, {10.9f, 20.0f}, {10.0f, 20.9f}, false},
+        {"the far corner past the centre", {11.0f, 21.0f}, {10.1f, 21.0f}, {11.0f, 20.1f}, false},
+        {"an edge through the centre", {10.0f, 20.0f}, {11.0f, 20.0f}, {10.0f, 21.0f}, true},
+        {"an edge a hair short of the centre", {10.0f, 20.0f}, {10.995f, 20.0f}, {10.0f, 20.995f}, true},
+        {"turned, a centre near its middle", {12.1f, 30.5f}, {13.0f, 29.6f}, {13.4f, 30.9f}, true},
+        {"a thin sliver between two centres", {10.0f, 20.1f}, {13.0f, 21.2f}, {13.0f, 21.3f}, false},
+        {"over the left edge, a centre on screen", {-2.0f, 10.0f}, {1.2f, 10.5f}, {-2.0f, 11.0f}, true},
+        {"left of the screen", {-2.0f, 10.0f}, {0.4f, 10.6f}, {-2.0f, 11.0f}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TriangleMayCoverAPixelCentre(c.a, c.b, c.c, screen), c.covers) << c.what;
+        EXPECT_EQ(TriangleMayCoverAPixelCentre(c.c, c.b, c.a, screen), c.covers) << c.what << ", the other way round";
+    }
+}
