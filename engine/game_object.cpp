@@ -5,7 +5,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene* scene, std::string name, uint64_t order)
-    : scene_(scene), name_(std::move(name)), order_(order), transform_(this) {}
+    : transform_(this), scene_(scene), order_(order), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

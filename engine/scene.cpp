@@ -292,7 +292,7 @@ void Scene::RunPendingStarts() {
     waitingSince_ = activations_;
     size_t kept = from;
     for (size_t i = from; i < pendingStarts_.size(); ++i) {
-        if (i + kStepsAhead < pendingStarts_.size()) __builtin_prefetch(pendingStarts_[i + kStepsAhead].object);
+        if (i + kStepsAhead < pendingStarts_.size()) pendingStarts_[i + kStepsAhead].object->PrefetchState();
         if (!pendingStarts_[i].object->ActiveInHierarchy()) {
             if (kept != i) pendingStarts_[kept] = std::move(pendingStarts_[i]);
             ++kept;
@@ -318,7 +318,7 @@ void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) 
         if (i + kStepsAhead < count) {
             const Component& ahead = *list[i + kStepsAhead];
             __builtin_prefetch(ahead.Token().get());
-            __builtin_prefetch(ahead.object_);
+            ahead.object_->PrefetchState();
         }
         Component& c = *list[i];
         if (!c.started_ || !c.IsAlive() || !c.object_->ActiveInHierarchy()) continue;
