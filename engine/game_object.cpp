@@ -64,6 +64,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, Overrides overrides) {
     c->stepsFrame_ = overrides.frame;
     c->stepsFixed_ = overrides.fixed;
     c->handlesContacts_ = overrides.contacts;
+    c->prefetchesStep_ = overrides.prefetch;
     if (overrides.contacts) ++contactHandlers_;
     ForgetFound();
     Component& ref = *c;

@@ -55,7 +55,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned), {kStepsFrame<T>, kStepsFixed<T>, kHandlesContacts<T>});
+        Attach(std::move(owned), {kStepsFrame<T>, kStepsFixed<T>, kHandlesContacts<T>, kPrefetchesStep<T>});
         return ref;
     }
     // The first live component of type T (or derived from it), else nullptr.
@@ -104,7 +104,7 @@ private:
     void ForgetFound() { found_.clear(); }
 
     struct Overrides {
-        bool frame, fixed, contacts;
+        bool frame, fixed, contacts, prefetch;
     };
     void Attach(std::unique_ptr<Component> c, Overrides overrides);
 

@@ -313,12 +313,14 @@ void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) 
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // The tests below miss the cache for each component; ask ahead for the
-        // component, and once it is near, for its life token and object.
+        // component, and once it is near, for its life token, object and what
+        // its step reads elsewhere.
         if (i + 2 * kStepsAhead < count) __builtin_prefetch(list[i + 2 * kStepsAhead]);
         if (i + kStepsAhead < count) {
             const Component& ahead = *list[i + kStepsAhead];
             __builtin_prefetch(ahead.Token().get());
             ahead.object_->PrefetchState();
+            if (ahead.prefetchesStep_) ahead.PrefetchStep();
         }
         Component& c = *list[i];
         if (!c.started_ || !c.IsAlive() || !c.object_->ActiveInHierarchy()) continue;
