@@ -32,6 +32,9 @@ public:
     virtual void OnFixedStep(float /*dt*/) {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    // Asks for the memory outside the component that its next step reads (its
+    // arrays, say): the step passes call it a few components ahead.
+    virtual void PrefetchStep() const {}
 
     // Pointer events; a component that overrides one returns true here so that
     // the interface knows the object handles pointers.
@@ -69,6 +72,7 @@ private:
     bool stepsFrame_ = false;
     bool stepsFixed_ = false;
     bool handlesContacts_ = false;
+    bool prefetchesStep_ = false;
 };
 
 // Whether T overrides the per-frame or fixed step: only those components are
@@ -78,6 +82,9 @@ constexpr bool kStepsFrame = !std::is_same_v<decltype(&T::OnFrame), void (Compon
 template <class T>
 constexpr bool kStepsFixed = !std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)(float)>;
 // Whether T overrides the contact handler: only triggers on objects with one are swept.
+// Whether T asks ahead for what its step reads.
+template <class T>
+constexpr bool kPrefetchesStep = !std::is_same_v<decltype(&T::PrefetchStep), void (Component::*)() const>;
 template <class T>
 constexpr bool kHandlesContacts = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
 

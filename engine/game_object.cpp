@@ -5,7 +5,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene* scene, std::string name, uint64_t order)
-    : scene_(scene), name_(std::move(name)), order_(order), transform_(this) {}
+    : transform_(this), scene_(scene), order_(order), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -64,6 +64,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, Overrides overrides) {
     c->stepsFrame_ = overrides.frame;
     c->stepsFixed_ = overrides.fixed;
     c->handlesContacts_ = overrides.contacts;
+    c->prefetchesStep_ = overrides.prefetch;
     if (overrides.contacts) ++contactHandlers_;
     ForgetFound();
     Component& ref = *c;

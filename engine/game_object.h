@@ -55,7 +55,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned), {kStepsFrame<T>, kStepsFixed<T>, kHandlesContacts<T>});
+        Attach(std::move(owned), {kStepsFrame<T>, kStepsFixed<T>, kHandlesContacts<T>, kPrefetchesStep<T>});
         return ref;
     }
     // The first live component of type T (or derived from it), else nullptr.
@@ -75,6 +75,14 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Asks for the switches, tag and pose of an object that a walk will read a
+    // few entries on, so that they are near when it gets there.
+    [[gnu::always_inline]] void PrefetchState() const {
+        const char* from = reinterpret_cast<const char*>(&parent_);
+        const char* last = reinterpret_cast<const char*>(&transform_ + 1) - 1;
+        for (const char* at = from; at < last; at += 64) __builtin_prefetch(at);
+        __builtin_prefetch(last);
+    }
     // Whether a live component of this object receives trigger contacts.
     bool HandlesContacts() const { return contactHandlers_ > 0; }
 
@@ -96,20 +104,23 @@ private:
     void ForgetFound() { found_.clear(); }
 
     struct Overrides {
-        bool frame, fixed, contacts;
+        bool frame, fixed, contacts, prefetch;
     };
     void Attach(std::unique_ptr<Component> c, Overrides overrides);
 
-    Scene* scene_;
-    std::string name_;
-    std::string tag_;
-    int layer_ = 0;
+    // What the per-frame passes over thousands of objects read (the switches
+    // up the parent line, the tag, the pose) lies together, in the first
+    // three cache lines at most.
+    GameObject* parent_ = nullptr;
     bool active_ = true;
     bool freeing_ = false;  // in the scene's free pass under way
-    uint64_t order_;
-    GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    int layer_ = 0;
+    std::string tag_;
     Transform transform_;
+    Scene* scene_;
+    uint64_t order_;
+    std::string name_;
+    std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::vector<Found> found_;  // GetComponent's answers while the components stay as they are
     uint32_t attachCount_ = 0;

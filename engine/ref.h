@@ -49,6 +49,14 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     void reset() { token_.reset(); ptr_ = nullptr; }
+    // Asks for the life token and the target ahead of a read; harmless for
+    // one gone, since a prefetch never faults.
+    [[gnu::always_inline]] void Prefetch() const {
+        __builtin_prefetch(token_.get());
+        const auto at = reinterpret_cast<uintptr_t>(ptr_);
+        for (uintptr_t line = at; line < at + sizeof(T); line += 64) __builtin_prefetch(reinterpret_cast<void*>(line));
+        __builtin_prefetch(reinterpret_cast<void*>(at + sizeof(T) - 1));
+    }
 
     // Identity of what was referenced, alive or not.
     bool Is(const T* p) const { return p && ptr_ == p && token_ && token_->alive; }

@@ -292,7 +292,7 @@ void Scene::RunPendingStarts() {
     waitingSince_ = activations_;
     size_t kept = from;
     for (size_t i = from; i < pendingStarts_.size(); ++i) {
-        if (i + kStepsAhead < pendingStarts_.size()) __builtin_prefetch(pendingStarts_[i + kStepsAhead].object);
+        if (i + kStepsAhead < pendingStarts_.size()) pendingStarts_[i + kStepsAhead].object->PrefetchState();
         if (!pendingStarts_[i].object->ActiveInHierarchy()) {
             if (kept != i) pendingStarts_[kept] = std::move(pendingStarts_[i]);
             ++kept;
@@ -313,12 +313,14 @@ void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) 
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // The tests below miss the cache for each component; ask ahead for the
-        // component, and once it is near, for its life token and object.
+        // component, and once it is near, for its life token, object and what
+        // its step reads elsewhere.
         if (i + 2 * kStepsAhead < count) __builtin_prefetch(list[i + 2 * kStepsAhead]);
         if (i + kStepsAhead < count) {
             const Component& ahead = *list[i + kStepsAhead];
             __builtin_prefetch(ahead.Token().get());
-            __builtin_prefetch(ahead.object_);
+            ahead.object_->PrefetchState();
+            if (ahead.prefetchesStep_) ahead.PrefetchStep();
         }
         Component& c = *list[i];
         if (!c.started_ || !c.IsAlive() || !c.object_->ActiveInHierarchy()) continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/prefetch.h"
 #include "engine/step_profile.h"
 
 namespace engine {
@@ -83,7 +84,8 @@ void SequenceRunner::ResumeDue() {
         if (i + kAhead < count) {
             const Running& ahead = running_[i + kAhead];
             __builtin_prefetch(ahead.owner);
-            if (ahead.waitsOnCondition) __builtin_prefetch(ahead.handle.address());
+            // The condition's own line of the frame: the address needs no read.
+            if (ahead.waitsOnCondition) Prefetch(&ahead.handle.promise().until);
         }
         const Running& r = running_[i];
         if (r.done || (!r.waitsOnCondition && now + kTimeSlack < r.wakeTime) || r.Cancelled()) continue;

@@ -102,6 +102,13 @@ void BotBase::OnFrame(float dt) {
     DriveForceMove();
 }
 
+void BotBase::PrefetchStep() const {
+    // The timers the frame step counts down, wherever the array lies.
+    if (Floats.empty()) return;
+    __builtin_prefetch(Floats.data());
+    __builtin_prefetch(&Floats.back());
+}
+
 void BotBase::CountDownTimers(float dt) {
     // A timer at or below 0 keeps its value: callers may park it below 0.
     for (int slot : UnitTimers) {

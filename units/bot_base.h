@@ -62,6 +62,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame(float dt) override;
+    void PrefetchStep() const override;
     void Dump(nlohmann::json& out) const override;
 
     // --- start values

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/scene_system.h"
 #include "units/bot_base.h"
@@ -75,7 +76,7 @@ public:
     // Asks for what Usable and a reading of the unit need, ahead of them.
     static void Prefetch(const Entry& e) {
         __builtin_prefetch(e.life);
-        __builtin_prefetch(e.object);
+        e.object->PrefetchState();
         __builtin_prefetch(e.bot);
     }
 

@@ -6,6 +6,7 @@
 
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh_impl.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/slot_list.h"
 #include "engine/scene.h"
 
@@ -100,8 +101,9 @@ void NavMesh::AfterFrameSteps(float dt) {
         if (i + 2 * kAgentsAhead < count) __builtin_prefetch(n.agents[i + 2 * kAgentsAhead].agent);
         if (i + kAgentsAhead < count && n.agents[i + kAgentsAhead].agent) {
             const AgentSlot& ahead = n.agents[i + kAgentsAhead];
-            __builtin_prefetch(&ahead.agent->Object());
+            ahead.agent->Object().PrefetchState();
             __builtin_prefetch(ahead.corridor.get());
+            ahead.body.Prefetch();
         }
         AgentSlot& a = n.agents[i];
         if (!a.agent || !a.agent->Object().ActiveInHierarchy()) continue;

@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 
 constexpr float kFiledSteps = 2.0f;
-constexpr size_t kRefreshAhead = 4;  // bodies whose Box2D body the refresh asks for ahead
 
 void* SlotData(int c) { return reinterpret_cast<void*>(static_cast<uintptr_t>(c) + 1); }
 
@@ -102,31 +101,26 @@ void PhysicsWorld::Impl::RefreshTriggerBoxesIfStale() const {
     self.triggerBoxesStale = false;
 }
 
-void PhysicsWorld::Impl::RefreshMovingInLayerTrees() {
+void PhysicsWorld::Impl::RefreshMovedInLayerTrees(int b) {
     // A step moves only the boxes of bodies that are not static, those with a
     // rigid body. Layers and switches change only where the full refresh
     // runs (the syncs, and the refiling before any query), so only the boxes
     // of filed solids follow here.
-    const float ahead = kFiledSteps * scene.FixedDeltaTime();
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        if (i + kRefreshAhead < bodies.size()) __builtin_prefetch(bodies[i + kRefreshAhead].body);
-        BodySlot& b = bodies[i];
-        if (!b.body || !b.rigid) continue;
-        const b2Vec2 step = ahead * b.body->GetLinearVelocity();
-        for (b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) {
-            if (f->IsSensor()) {
-                triggerBoxesStale = true;
-                continue;
-            }
-            const int c = SlotOf(f);
-            ColliderSlot& cs = colliders[c];
-            if (cs.treeProxy < 0) continue;
-            b2DynamicTree& tree = solidTrees[cs.layer];
-            if (tree.MoveProxy(cs.treeProxy, f->GetAABB(0), step))
-                cs.gridCells = solidGrids[cs.layer].Move(c, cs.gridCells, tree.GetFatAABB(cs.treeProxy));
+    const BodySlot& bs = bodies[b];
+    const b2Vec2 step = kFiledSteps * scene.FixedDeltaTime() * bs.body->GetLinearVelocity();
+    for (b2Fixture* f = bs.body->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) {
+            triggerBoxesStale = true;
+            continue;
         }
-        FileBodyBox(static_cast<int>(i));
+        const int c = SlotOf(f);
+        ColliderSlot& cs = colliders[c];
+        if (cs.treeProxy < 0) continue;
+        b2DynamicTree& tree = solidTrees[cs.layer];
+        if (tree.MoveProxy(cs.treeProxy, f->GetAABB(0), step))
+            cs.gridCells = solidGrids[cs.layer].Move(c, cs.gridCells, tree.GetFatAABB(cs.treeProxy));
     }
+    FileBodyBox(b);
 }
 
 void PhysicsWorld::Impl::RefreshLayerTrees() {

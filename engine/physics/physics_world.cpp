@@ -279,7 +279,7 @@ void PhysicsWorld::Impl::SyncCollider(int c) {
 void PhysicsWorld::Impl::SyncAll() {
     for (size_t i = 0; i < bodies.size(); ++i) {
         if (i + kSyncAhead < bodies.size()) {
-            PrefetchLines(bodies[i + kSyncAhead].object, 3);  // flags, parent, transform
+            if (const GameObject* o = bodies[i + kSyncAhead].object) o->PrefetchState();
             PrefetchLines(bodies[i + kSyncAhead].rigid, 2);   // its settings
         }
         BodySlot& b = bodies[i];
@@ -316,20 +316,36 @@ void PhysicsWorld::Impl::ApplyRequests() {
     }
 }
 
-void PhysicsWorld::Impl::WriteBack() {
+void PhysicsWorld::Impl::WriteBack(BodySlot& b) {
+    if (!b.body->IsAwake()) return;
+    const glm::vec2 p = FromB2(b.body->GetPosition());
+    if (p == b.position) return;
+    Transform& t = b.object->GetTransform();
+    // What the body was synced from needs no second reading.
+    const bool synced = t.ChangeStamp() == b.transformStamp;
+    const glm::vec3 old = t.Position();
+    t.SetPosition({p.x, old.y, p.y});
+    b.position = Ground(t.Position());
+    if (synced) b.transformStamp = t.ChangeStamp();
+}
+
+void PhysicsWorld::Impl::FollowStep() {
+    // One walk for the trees and the transforms: each body, its fixtures and
+    // its object are read once after the step. Neither part reads what the
+    // other writes.
     for (size_t i = 0; i < bodies.size(); ++i) {
-        if (i + kSyncAhead < bodies.size()) PrefetchLines(bodies[i + kSyncAhead].body, 1);  // its flags and position
+        if (i + 2 * kSyncAhead < bodies.size()) PrefetchLines(bodies[i + 2 * kSyncAhead].body, 2);
+        if (i + kSyncAhead < bodies.size()) {
+            const BodySlot& ahead = bodies[i + kSyncAhead];
+            if (ahead.rigid) {
+                PrefetchLines(ahead.body->GetFixtureList(), 1);
+                ahead.object->PrefetchState();
+            }
+        }
         BodySlot& b = bodies[i];
-        if (!b.body || !b.rigid || !b.body->IsAwake()) continue;
-        const glm::vec2 p = FromB2(b.body->GetPosition());
-        if (p == b.position) continue;
-        Transform& t = b.object->GetTransform();
-        // What the body was synced from needs no second reading.
-        const bool synced = t.ChangeStamp() == b.transformStamp;
-        const glm::vec3 old = t.Position();
-        t.SetPosition({p.x, old.y, p.y});
-        b.position = Ground(t.Position());
-        if (synced) b.transformStamp = t.ChangeStamp();
+        if (!b.body || !b.rigid) continue;
+        RefreshMovedInLayerTrees(static_cast<int>(i));
+        WriteBack(b);
     }
 }
 
@@ -342,8 +358,7 @@ void PhysicsWorld::AfterFixedStep(float fixedDt) {
     w.SyncAll();
     w.ApplyRequests();
     w.world.Step(fixedDt, kVelocityIterations, kPositionIterations);
-    w.RefreshMovingInLayerTrees();
-    w.WriteBack();
+    w.FollowStep();
     w.SweepTriggers();
     w.MarkPathStarts();
 }

@@ -124,7 +124,8 @@ struct PhysicsWorld::Impl {
     void SyncCollider(int c);
     void SyncAll();
     void ApplyRequests();
-    void WriteBack();
+    void FollowStep();  // the layer trees and transforms of the bodies a step moved
+    void WriteBack(BodySlot& b);
 
     // layer trees (physics_layers.cpp)
     void FileInLayerTree(int c);
@@ -132,7 +133,7 @@ struct PhysicsWorld::Impl {
     void RefreshInLayerTree(int c);
     void RefreshBodyInLayerTrees(b2Body& body);
     void FileBodyBox(int b);
-    void RefreshMovingInLayerTrees();  // after a step
+    void RefreshMovedInLayerTrees(int b);  // a body with a rigid body, after a step
     void RefreshLayerTrees();          // every collider
     void RefileIfLayersChanged() const;  // an object changed its layer since the last filing
     void RefreshTriggerBoxesIfStale() const;
