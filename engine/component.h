@@ -69,6 +69,7 @@ private:
     bool stepsFrame_ = false;
     bool stepsFixed_ = false;
     bool handlesContacts_ = false;
+    bool ranSequences_ = false;  // it has owned a sequence, which must end with it
 };
 
 // Whether T overrides the per-frame or fixed step: only those components are

@@ -105,7 +105,6 @@ private:
     std::string tag_;
     int layer_ = 0;
     bool active_ = true;
-    bool freeing_ = false;  // in the scene's free pass under way
     uint64_t order_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -176,6 +176,12 @@ private:
         Ref<Component> component;
         double due = 0.0;
     };
+    // A destroyed object with its creation order: taking it out of the scene's
+    // list then needs no look at the object itself.
+    struct DeadObject {
+        uint64_t order;
+        GameObject* object;
+    };
     struct DueAt {
         double due;
         uint64_t serial;  // the order the destroys were asked for
@@ -204,7 +210,7 @@ private:
     void RunDelayedDestroys();
     void FreeDestroyed();
     static void DropSteppers(std::vector<Component*>& list, const std::vector<Component*>& gone);
-    void TakeObjects(std::vector<GameObject*>& gone);
+    void TakeObjects(std::vector<DeadObject>& gone);
     bool FreeSomeUnfreed();  // whether it freed any
     void ApplyPendingLoad();
     void Clear();
@@ -242,9 +248,9 @@ private:
     std::vector<Component*> newSteppers_;  // attached since the last pass
     std::vector<GameObject*> lostParts_;  // live objects with destroyed children or components
     // Destroyed since the last free, so that freeing walks these and not the whole scene.
-    std::vector<GameObject*> deadObjects_;
+    std::vector<DeadObject> deadObjects_;
     std::vector<Component*> deadComponents_;
-    std::vector<GameObject*> freeingObjects_;  // the two above while they are freed
+    std::vector<DeadObject> freeingObjects_;  // the two above while they are freed
     std::vector<Component*> freeingComponents_;
     // Destroyed objects out of the scene's list whose memory waits to be
     // freed, the first `unfreedFront_` of them freed already.
