@@ -57,6 +57,11 @@ public:
 
     // Identity of what was referenced, alive or not.
     bool Is(const T* p) const { return p && ptr_ == p && token_ && token_->alive; }
+    // Asks for the token and the referenced thing ahead of a walk over many Refs.
+    void PrefetchTarget() const {
+        __builtin_prefetch(token_.get());
+        __builtin_prefetch(ptr_);
+    }
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
 private:

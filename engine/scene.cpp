@@ -373,7 +373,15 @@ void Scene::RunDelayedDestroys() {
     if (dueDestroys_.empty()) return;
     std::sort(dueDestroys_.begin(), dueDestroys_.end(),
               [](const DueAt& a, const DueAt& b) { return a.serial < b.serial; });
-    for (const DueAt& at : dueDestroys_) {
+    // What is due lies all over the heap (a clear-all's reports come due
+    // together by the thousand): ask ahead for each one's token and memory.
+    for (size_t i = 0; i < dueDestroys_.size(); ++i) {
+        if (i + kStepsAhead < dueDestroys_.size()) {
+            const DelayedDestroy& ahead = delayedSlots_[dueDestroys_[i + kStepsAhead].slot];
+            ahead.object.PrefetchTarget();
+            ahead.component.PrefetchTarget();
+        }
+        const DueAt& at = dueDestroys_[i];
         const DelayedDestroy d = std::exchange(delayedSlots_[at.slot], {});
         freeDelayedSlots_.push_back(at.slot);
         if (d.object) Destroy(d.object.get());
