@@ -132,6 +132,8 @@ void Scene::DestroyTree(GameObject& o) {
     // make a child here, which then goes down with the rest.
     for (size_t i = 0; i < o.components_.size(); ++i)
         if (o.components_[i]->IsAlive()) KillComponent(*o.components_[i]);
+    // The children have come in meanwhile: ask for their component lists.
+    for (const GameObject* child : o.children_) PrefetchLines(child->components_.data(), 1);
     for (size_t i = 0; i < o.children_.size(); ++i)
         if (o.children_[i]->IsAlive()) DestroyTree(*o.children_[i]);
 }

@@ -26,7 +26,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -155,12 +154,12 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         systems_.push_back(std::move(owned));
-        systemIndex_[std::type_index(typeid(T))] = &ref;
+        systemIndex_[&kSystemKey<T>] = &ref;
         return ref;
     }
     template <class T>
     T* GetSystem() const {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        auto it = systemIndex_.find(&kSystemKey<T>);
         return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
     }
     const std::vector<std::unique_ptr<SceneSystem>>& Systems() const { return systems_; }
@@ -263,7 +262,11 @@ private:
     uint64_t delayedSerial_ = 0;
     std::vector<std::string> layers_{"Default"};
     std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+    // By an address per type, not by type_index, whose hash reads the type's
+    // whole name: systems are looked up at every unit made and removed.
+    template <class T>
+    static constexpr char kSystemKey = 0;
+    std::unordered_map<const char*, SceneSystem*> systemIndex_;
     SequenceRunner sequences_;
     Application app_;
     SceneLoader loader_;
