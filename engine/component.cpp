@@ -25,7 +25,10 @@ Transform& Component::GetTransform() const { return object_->GetTransform(); }
 Scene& Component::GetScene() const { return object_->GetScene(); }
 Random& Component::Rng() const { return object_->GetScene().Rng(); }
 
-void Component::StartSequence(Sequence seq) { GetScene().Sequences().Start(std::move(seq), Token(), &typeid(*this)); }
+void Component::StartSequence(Sequence seq) {
+    if (seq.Valid()) ranSequences_ = true;
+    GetScene().Sequences().Start(std::move(seq), Token(), &typeid(*this));
+}
 
 void Component::StopAllSequences() { GetScene().Sequences().StopAll(Token().get()); }
 

@@ -73,6 +73,7 @@ private:
     bool stepsFixed_ = false;
     bool handlesContacts_ = false;
     bool prefetchesStep_ = false;
+    bool ranSequences_ = false;  // it has owned a sequence, which must end with it
 };
 
 // Whether T overrides the per-frame or fixed step: only those components are

@@ -113,7 +113,6 @@ private:
     // three cache lines at most.
     GameObject* parent_ = nullptr;
     bool active_ = true;
-    bool freeing_ = false;  // in the scene's free pass under way
     int layer_ = 0;
     std::string tag_;
     Transform transform_;

@@ -10,7 +10,6 @@ namespace engine {
 
 struct LifeToken {
     bool alive = true;
-    bool ranSequences = false;   // it has owned a sequence
     uint32_t sequenceStops = 0;  // sequences started before the last stop-all are over
 };
 
@@ -22,14 +21,20 @@ public:
     Lifetime& operator=(const Lifetime&) { return *this; }
     virtual ~Lifetime() = default;
 
-    bool IsAlive() const { return life_->alive; }
+    // Read from the object itself: passes over thousands of objects then need
+    // not reach each token as well.
+    bool IsAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& Token() const { return life_; }
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        life_->alive = false;
+    }
 
 private:
     std::shared_ptr<LifeToken> life_;
+    bool alive_ = true;  // the token's flag, which Refs read once the object is gone
 };
 
 template <class T>
@@ -60,6 +65,11 @@ public:
 
     // Identity of what was referenced, alive or not.
     bool Is(const T* p) const { return p && ptr_ == p && token_ && token_->alive; }
+    // Asks for the token and the referenced thing ahead of a walk over many Refs.
+    void PrefetchTarget() const {
+        __builtin_prefetch(token_.get());
+        __builtin_prefetch(ptr_);
+    }
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
 private:

@@ -119,22 +119,28 @@ void Scene::Destroy(Component* component, float delaySeconds) {
 }
 
 void Scene::DestroyTree(GameObject& o) {
+    // The parts of a tree lie all over the heap: ask for them all at once, not
+    // one after another as the walk reaches them.
+    for (const auto& c : o.components_) PrefetchLines(c.get(), 2);
+    for (const GameObject* child : o.children_) Prefetch(child);
     o.MarkDead();
     --liveObjects_;
-    deadObjects_.push_back(&o);
+    deadObjects_.push_back({o.order_, &o});
     if (o.parent_ && o.parent_->IsAlive()) lostParts_.push_back(o.parent_);
     if (!o.tag_.empty()) Retag(o, o.tag_, "");
     // By index, re-reading the sizes: a destroy hook may attach a component or
     // make a child here, which then goes down with the rest.
     for (size_t i = 0; i < o.components_.size(); ++i)
         if (o.components_[i]->IsAlive()) KillComponent(*o.components_[i]);
+    // The children have come in meanwhile: ask for their component lists.
+    for (const GameObject* child : o.children_) PrefetchLines(child->components_.data(), 1);
     for (size_t i = 0; i < o.children_.size(); ++i)
         if (o.children_[i]->IsAlive()) DestroyTree(*o.children_[i]);
 }
 
 void Scene::KillComponent(Component& c) {
     c.MarkDead();
-    if (c.Token()->ranSequences) sequences_.OwnerEnded(c.Token().get());
+    if (c.ranSequences_) sequences_.OwnerEnded(c.Token().get());
     c.object_->ForgetFound();
     if (c.handlesContacts_) --c.object_->contactHandlers_;
     deadComponents_.push_back(&c);
@@ -313,12 +319,11 @@ void Scene::RunSteps(const std::vector<Component*>& list, bool fixed, float dt) 
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // The tests below miss the cache for each component; ask ahead for the
-        // component, and once it is near, for its life token, object and what
-        // its step reads elsewhere.
+        // component, and once it is near, for its object and what its step
+        // reads elsewhere.
         if (i + 2 * kStepsAhead < count) __builtin_prefetch(list[i + 2 * kStepsAhead]);
         if (i + kStepsAhead < count) {
             const Component& ahead = *list[i + kStepsAhead];
-            __builtin_prefetch(ahead.Token().get());
             ahead.object_->PrefetchState();
             if (ahead.prefetchesStep_) ahead.PrefetchStep();
         }
@@ -375,7 +380,15 @@ void Scene::RunDelayedDestroys() {
     if (dueDestroys_.empty()) return;
     std::sort(dueDestroys_.begin(), dueDestroys_.end(),
               [](const DueAt& a, const DueAt& b) { return a.serial < b.serial; });
-    for (const DueAt& at : dueDestroys_) {
+    // What is due lies all over the heap (a clear-all's reports come due
+    // together by the thousand): ask ahead for each one's token and memory.
+    for (size_t i = 0; i < dueDestroys_.size(); ++i) {
+        if (i + kStepsAhead < dueDestroys_.size()) {
+            const DelayedDestroy& ahead = delayedSlots_[dueDestroys_[i + kStepsAhead].slot];
+            ahead.object.PrefetchTarget();
+            ahead.component.PrefetchTarget();
+        }
+        const DueAt& at = dueDestroys_[i];
         const DelayedDestroy d = std::exchange(delayedSlots_[at.slot], {});
         freeDelayedSlots_.push_back(at.slot);
         if (d.object) Destroy(d.object.get());
@@ -488,23 +501,26 @@ void Scene::DropSteppers(std::vector<Component*>& list, const std::vector<Compon
     if (dropped) std::erase(list, nullptr);
 }
 
-void Scene::TakeObjects(std::vector<GameObject*>& gone) {
+void Scene::TakeObjects(std::vector<DeadObject>& gone) {
     if (gone.empty()) return;
-    // Taken in scene order to be freed. When many go, a sweep over the whole
-    // list takes those marked; otherwise the list, sorted by creation order, is
-    // searched for each. Objects a destructor destroys wait for the next pass
-    // either way.
+    // Taken in scene order to be freed; both lists are in creation order once
+    // `gone` is sorted. When many go, one walk over the scene's list takes them
+    // by address, reading no object; otherwise the list is searched for each.
+    // Objects a destructor destroys wait for the next pass either way.
+    std::sort(gone.begin(), gone.end(), [](const DeadObject& a, const DeadObject& b) { return a.order < b.order; });
     if (gone.size() * kSweepShare > objects_.size()) {
-        for (GameObject* o : gone) o->freeing_ = true;
-        for (size_t i = 0; i < objects_.size(); ++i)
-            if (objects_[i] && objects_[i]->freeing_) unfreed_.push_back(std::move(objects_[i]));
+        size_t next = 0;
+        for (size_t i = 0; i < objects_.size() && next < gone.size(); ++i)
+            if (objects_[i].get() == gone[next].object) {
+                unfreed_.push_back(std::move(objects_[i]));
+                ++next;
+            }
         std::erase(objects_, nullptr);
         return;
     }
-    std::sort(gone.begin(), gone.end(), [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });
     auto first = objects_.end();
-    for (GameObject* o : gone) {
-        auto at = std::lower_bound(objects_.begin(), objects_.end(), o->order_,
+    for (const DeadObject& o : gone) {
+        auto at = std::lower_bound(objects_.begin(), objects_.end(), o.order,
                                    [](const std::unique_ptr<GameObject>& a, uint64_t order) { return !a || a->order_ < order; });
         if (first == objects_.end()) first = at;
         unfreed_.push_back(std::move(*at));

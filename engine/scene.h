@@ -26,7 +26,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -155,12 +154,12 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         systems_.push_back(std::move(owned));
-        systemIndex_[std::type_index(typeid(T))] = &ref;
+        systemIndex_[&kSystemKey<T>] = &ref;
         return ref;
     }
     template <class T>
     T* GetSystem() const {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        auto it = systemIndex_.find(&kSystemKey<T>);
         return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
     }
     const std::vector<std::unique_ptr<SceneSystem>>& Systems() const { return systems_; }
@@ -175,6 +174,12 @@ private:
         Ref<GameObject> object;
         Ref<Component> component;
         double due = 0.0;
+    };
+    // A destroyed object with its creation order: taking it out of the scene's
+    // list then needs no look at the object itself.
+    struct DeadObject {
+        uint64_t order;
+        GameObject* object;
     };
     struct DueAt {
         double due;
@@ -204,7 +209,7 @@ private:
     void RunDelayedDestroys();
     void FreeDestroyed();
     static void DropSteppers(std::vector<Component*>& list, const std::vector<Component*>& gone);
-    void TakeObjects(std::vector<GameObject*>& gone);
+    void TakeObjects(std::vector<DeadObject>& gone);
     bool FreeSomeUnfreed();  // whether it freed any
     void ApplyPendingLoad();
     void Clear();
@@ -242,9 +247,9 @@ private:
     std::vector<Component*> newSteppers_;  // attached since the last pass
     std::vector<GameObject*> lostParts_;  // live objects with destroyed children or components
     // Destroyed since the last free, so that freeing walks these and not the whole scene.
-    std::vector<GameObject*> deadObjects_;
+    std::vector<DeadObject> deadObjects_;
     std::vector<Component*> deadComponents_;
-    std::vector<GameObject*> freeingObjects_;  // the two above while they are freed
+    std::vector<DeadObject> freeingObjects_;  // the two above while they are freed
     std::vector<Component*> freeingComponents_;
     // Destroyed objects out of the scene's list whose memory waits to be
     // freed, the first `unfreedFront_` of them freed already.
@@ -257,7 +262,11 @@ private:
     uint64_t delayedSerial_ = 0;
     std::vector<std::string> layers_{"Default"};
     std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+    // By an address per type, not by type_index, whose hash reads the type's
+    // whole name: systems are looked up at every unit made and removed.
+    template <class T>
+    static constexpr char kSystemKey = 0;
+    std::unordered_map<const char*, SceneSystem*> systemIndex_;
     SequenceRunner sequences_;
     Application app_;
     SceneLoader loader_;

@@ -47,7 +47,6 @@ void SequenceRunner::Start(Sequence seq, std::shared_ptr<LifeToken> owner, const
     p.ownerType = ownerType;
     if (p.owner) {
         p.stopsAtStart = p.owner->sequenceStops;
-        p.owner->ranSequences = true;
     }
     // By index: the first step may start sequences of its own.
     const size_t at = running_.size();

@@ -1,6 +1,8 @@
 // The registry's sound model: a sound is a copy of a template placed on the
 // ground at the requested point; the template plays and ends it. The three
 // throttles are the only code that removes sounds early.
+#include <vector>
+
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "units/bot_audio.h"
@@ -14,6 +16,17 @@ namespace {
 
 constexpr float kImpactThrottleReach = 10.0f;
 constexpr float kImpactThrottleAge = 0.1f;
+
+// Destroys, in scene order, the sounds with `tag` that `cut` picks. Picked
+// first and destroyed after: the walk takes no snapshot of the many sounds.
+template <class Cut>
+void DestroyTaggedWhere(engine::Scene& scene, const char* tag, Cut cut) {
+    std::vector<engine::GameObject*> picked;
+    scene.ForEachWithTag(tag, [&](engine::GameObject& sound) {
+        if (cut(sound)) picked.push_back(&sound);
+    });
+    for (engine::GameObject* sound : picked) scene.Destroy(sound);
+}
 
 }  // namespace
 
@@ -64,32 +77,26 @@ void DataSystem::PlayShellHeavyAudio(const glm::vec3& ThePosition) { PlayPick(Au
 // ---------------------------------------------------------------- throttles
 
 void DataSystem::BulletAudioControl(const char* TagName, float ControlTimer, const glm::vec3& TheCheckPosition) {
-    engine::Scene& scene = GetScene();
-    for (const auto& ref : scene.FindAllWithTag(TagName)) {
-        engine::GameObject* sound = ref.get();
-        const BulletAudio* age = sound ? sound->GetComponent<BulletAudio>() : nullptr;
-        if (!age || age->TheTimer < ControlTimer) continue;
-        if (glm::distance(sound->GetTransform().Position(), TheCheckPosition) <= kImpactThrottleReach)
-            scene.Destroy(sound);
-    }
+    DestroyTaggedWhere(GetScene(), TagName, [&](const engine::GameObject& sound) {
+        const BulletAudio* age = sound.GetComponent<BulletAudio>();
+        return age && age->TheTimer >= ControlTimer &&
+               glm::distance(sound.GetTransform().Position(), TheCheckPosition) <= kImpactThrottleReach;
+    });
 }
 
 void DataSystem::GunFireAudioControl(const char* TagName, int FireType, float ControlTimer) {
-    engine::Scene& scene = GetScene();
-    for (const auto& ref : scene.FindAllWithTag(TagName)) {
-        engine::GameObject* sound = ref.get();
-        const GunFireAudio* fire = sound ? sound->GetComponent<GunFireAudio>() : nullptr;
-        if (fire && fire->TheType == FireType && fire->TheTimer >= ControlTimer) scene.Destroy(sound);
-    }
+    DestroyTaggedWhere(GetScene(), TagName, [&](const engine::GameObject& sound) {
+        const GunFireAudio* fire = sound.GetComponent<GunFireAudio>();
+        return fire && fire->TheType == FireType && fire->TheTimer >= ControlTimer;
+    });
 }
 
 void DataSystem::BotAudioControl(const char* TagName, const engine::GameObject* TheBotTarget) {
-    engine::Scene& scene = GetScene();
-    for (const auto& ref : scene.FindAllWithTag(TagName)) {
-        engine::GameObject* sound = ref.get();
-        const BotAudio* voice = sound ? sound->GetComponent<BotAudio>() : nullptr;
-        if (voice && TheBotTarget && voice->TheMainObject.Is(TheBotTarget)) scene.Destroy(sound);
-    }
+    if (!TheBotTarget) return;
+    DestroyTaggedWhere(GetScene(), TagName, [&](const engine::GameObject& sound) {
+        const BotAudio* voice = sound.GetComponent<BotAudio>();
+        return voice && voice->TheMainObject.Is(TheBotTarget);
+    });
 }
 
 }  // namespace units
