@@ -82,10 +82,10 @@ template <class T>
 constexpr bool kStepsFrame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)(float)>;
 template <class T>
 constexpr bool kStepsFixed = !std::is_same_v<decltype(&T::OnFixedStep), void (Component::*)(float)>;
-// Whether T overrides the contact handler: only triggers on objects with one are swept.
 // Whether T asks ahead for what its step reads.
 template <class T>
 constexpr bool kPrefetchesStep = !std::is_same_v<decltype(&T::PrefetchStep), void (Component::*)() const>;
+// Whether T overrides the contact handler: only triggers on objects with one are swept.
 template <class T>
 constexpr bool kHandlesContacts = !std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>;
 
