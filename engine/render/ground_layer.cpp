@@ -1,8 +1,6 @@
 #include "engine/render/ground_layer.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/render/texture_cache.h"
 
