@@ -7,12 +7,14 @@
 #include "app/options.h"
 #include "engine/audio/audio_system.h"
 #include "engine/headless.h"
+#include "engine/platform/large_pages.h"
 #include "engine/platform/window_runner.h"
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
 #include "scene/scenes.h"
 
 int main(int argc, char** argv) {
+    engine::RestartWithLargePages(argv);
     std::string error;
     const auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "bench/battle_field.h"
+#include "engine/platform/large_pages.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/font.h"
@@ -529,6 +530,7 @@ void PrintSummary() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::RestartWithLargePages(argv);  // as the game runs
     Register();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/battle_field.h"
+#include "engine/platform/large_pages.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -141,6 +142,7 @@ ViewTimes TimeView(engine::Window& window, engine::Renderer& renderer, int units
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::RestartWithLargePages(argv);  // as the game runs
     double units = 2000, seconds = 5;
     if (argc > 3 || (argc > 1 && !ReadCount(argv[1], units)) || (argc > 2 && !ReadCount(argv[2], seconds))) {
         std::fprintf(stderr, "usage: window_bench [UNITS] [SECONDS]\n");
