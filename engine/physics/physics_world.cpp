@@ -49,6 +49,10 @@ bool GroundContactFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 PhysicsWorld::Impl::Impl(Scene& s) : scene(s) {
+    // Bodies step discretely, as rigid bodies do unless asked otherwise. The
+    // time-of-impact pass walks every contact of the world in every step, and
+    // in a crowd that costs more than it saves.
+    world.SetContinuousPhysics(false);
     world.SetContactFilter(&filter);
     world.SetAutoClearForces(true);
 }

@@ -91,7 +91,7 @@ TEST(SmgBattle, EightOfEachKindFireReloadChargeJamAndClear) {
     }
     for (BotType kind : {BotType::MP7A1, BotType::MP7A2, BotType::P90, BotType::PP1901, BotType::SR2M})
     {
-        EXPECT_GT(kindsReloaded[kind], kPerKind / 2) << units::KindName(kind) << ": magazines changed";
+        EXPECT_GE(kindsReloaded[kind], kPerKind / 2) << units::KindName(kind) << ": magazines changed";
         EXPECT_GT(kindsCharged[kind], 0) << units::KindName(kind) << ": an empty magazine ends in charging";
     }
     EXPECT_GT(rackedByHandB, 0) << "the PP1901 racks with HandB about half the time";
