@@ -128,8 +128,8 @@ b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
 }  // namespace
 
 bool PhysicsWorld::Impl::Accepts(int slot, uint32_t layerMask) const {
-    const Collider* c = colliders[slot].collider;
-    return c && (Scene::LayerMask(c->Layer()) & layerMask) && c->Object().ActiveInHierarchy();
+    const GameObject* o = colliders[slot].object;
+    return o && (Scene::LayerMask(o->Layer()) & layerMask) && o->ActiveInHierarchy();
 }
 
 uint32_t PhysicsWorld::Impl::NextVisit() const {
@@ -142,8 +142,8 @@ uint32_t PhysicsWorld::Impl::NextVisit() const {
 }
 
 bool PhysicsWorld::Impl::Before(int a, int b) const {
-    const uint64_t oa = colliders[a].collider->Object().Order();
-    const uint64_t ob = colliders[b].collider->Object().Order();
+    const uint64_t oa = colliders[a].object->Order();
+    const uint64_t ob = colliders[b].object->Order();
     return oa != ob ? oa < ob : colliders[a].serial < colliders[b].serial;
 }
 
