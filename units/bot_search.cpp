@@ -21,7 +21,8 @@ constexpr float kTinyDistance = 0.00001f;
 constexpr float kSweepRadius = 3.0f;
 constexpr float kSpottedTime = 10.0f;
 constexpr float kBandWidth = 4.0f;
-constexpr size_t kAhead = 4;  // units whose reading the walk asks for ahead
+constexpr size_t kAhead = 4;      // units whose reading the walk asks for ahead
+constexpr size_t kMarksAhead = 2;  // and whose timers and body, once their record is near
 
 struct Candidate {
     BotBase* bot;
@@ -130,6 +131,7 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     std::optional<Candidate> chosen;
     for (size_t i = 0; i < banded.size(); ++i) {
         if (i + kAhead < banded.size()) UnitIndex::Prefetch(*banded[i + kAhead].entry);
+        if (i + kMarksAhead < banded.size()) UnitIndex::PrefetchMarksAndBody(*banded[i + kMarksAhead].entry);
         const Nearby& n = banded[i];
         if (chosen && n.rough - UnitIndex::kMoveSlack > chosen->distance && index.MarksFresh(*n.entry, marked))
             continue;
