@@ -15,8 +15,6 @@ void Erase(std::vector<LayerGrid::Entry>& entries, int slot) {
 
 }  // namespace
 
-const std::vector<LayerGrid::Entry> LayerGrid::kNoEntries;
-
 GridCells LayerGrid::CellsOf(const b2AABB& box) {
     GridCells out;
     const float lo[2] = {box.lowerBound.x / kCellSize, box.lowerBound.y / kCellSize};

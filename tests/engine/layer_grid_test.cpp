@@ -18,7 +18,8 @@ b2AABB Box(float x0, float z0, float x1, float z1) {
 
 std::vector<int> SlotsIn(const LayerGrid& grid, int x, int z) {
     std::vector<int> slots;
-    for (const LayerGrid::Entry& e : grid.Bucket(x, z)) slots.push_back(e.slot);
+    if (const std::vector<LayerGrid::Entry>* bucket = grid.FilledBucket(x, z))
+        for (const LayerGrid::Entry& e : *bucket) slots.push_back(e.slot);
     std::sort(slots.begin(), slots.end());
     return slots;
 }
