@@ -21,7 +21,8 @@ constexpr float kTinyDistance = 0.00001f;
 constexpr float kSweepRadius = 3.0f;
 constexpr float kSpottedTime = 10.0f;
 constexpr float kBandWidth = 4.0f;
-constexpr size_t kAhead = 4;  // units whose reading the walk asks for ahead
+constexpr size_t kAhead = 4;      // units whose reading the walk asks for ahead
+constexpr size_t kMarksAhead = 2;  // and whose timers and body, once their record is near
 
 struct Candidate {
     BotBase* bot;
@@ -43,16 +44,14 @@ bool Nearer(const Candidate& a, const Candidate& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
 }
 
-// Whether the searcher sees the candidate: no wall between them (unless
-// walls are ignored) and, for a gun, no other unit standing first in the
-// line of fire.
-bool IsVisible(engine::Scene& scene, const BotBase& self, const Candidate& c, bool ignoreWall,
-               engine::SphereCastFan& sweeps) {
+// Whether the searcher, standing at `own`, sees the candidate standing at
+// `to`: no wall between them (unless walls are ignored) and, for a gun, no
+// other unit standing first in the line of fire.
+bool IsVisible(engine::Scene& scene, const BotBase& self, const glm::vec3& own, const glm::vec3& to,
+               const Candidate& c, bool ignoreWall, engine::SphereCastFan& sweeps) {
     const DataSystem& data = *self.TheData;
     const engine::GameObject& candidate = c.bot->Object();
-    const glm::vec3 own = self.GetTransform().Position();
-    const glm::vec3 to = candidate.GetTransform().Position();
-    const float d = glm::distance(own, to);
+    const float d = c.distance;
     const glm::vec3 dir = d <= kTinyDistance ? glm::vec3(0.0f) : (to - own) / d;
     // Another unit standing in the line of fire hides the candidate from a
     // gun; in a crowd that rules out most, so it is asked before the walls.
@@ -130,12 +129,14 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     std::optional<Candidate> chosen;
     for (size_t i = 0; i < banded.size(); ++i) {
         if (i + kAhead < banded.size()) UnitIndex::Prefetch(*banded[i + kAhead].entry);
+        if (i + kMarksAhead < banded.size()) UnitIndex::PrefetchMarksAndBody(*banded[i + kMarksAhead].entry);
         const Nearby& n = banded[i];
         if (chosen && n.rough - UnitIndex::kMoveSlack > chosen->distance && index.MarksFresh(*n.entry, marked))
             continue;
         BotBase* bot = UnitIndex::Usable(*n.entry);
         if (!bot || bot == &self) continue;
-        const float d = glm::distance(own, bot->GetTransform().Position());
+        const glm::vec3 at = bot->GetTransform().Position();
+        const float d = glm::distance(own, at);
         if (d > TheRange) continue;
         const bool known = bot->Boolean[BotBool::FiredRecently] || bot->Boolean[BotBool::SpottedBy + faction];
         const Candidate c{bot, n.entry->body, d, n.entry->order, known};
@@ -143,7 +144,7 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
         const bool renews = MarkWouldChange(self, *bot);
         if (!renews) index.NoteFreshMarks(*n.entry, marked);
         if (chosen && !Nearer(c, *chosen) && !renews) continue;
-        if (!IsVisible(GetScene(), self, c, IgnoreWall, sweeps)) continue;
+        if (!IsVisible(GetScene(), self, own, at, c, IgnoreWall, sweeps)) continue;
         MarkSeen(self, *bot);
         index.NoteFreshMarks(*n.entry, marked);
         if (!chosen || Nearer(c, *chosen)) chosen = c;

@@ -44,7 +44,7 @@ void UnitIndex::Rebuild() {
     scene_.ForEachWithTag(kBotTag, [&](engine::GameObject& o) {
         if (BotBase* bot = o.GetComponent<BotBase>()) {
             const glm::vec3 p = o.GetTransform().Position();
-            placed_.push_back({{bot, bot->Token().get(), &o, o.GetComponent<engine::RigidBody>(), o.Order(), {p.x, p.z}},
+            placed_.push_back({{bot, &o, o.GetComponent<engine::RigidBody>(), o.Order(), {p.x, p.z}},
                                Index(bot->Faction)});
         }
     });
@@ -77,7 +77,7 @@ glm::ivec2 UnitIndex::CellOf(float x, float z) const {
 
 BotBase* UnitIndex::Usable(const Entry& e) {
     BotBase* b = e.bot;
-    if (!e.life->alive || b->Boolean[BotBool::IsDead]) return nullptr;
+    if (!b->IsAlive() || b->Boolean[BotBool::IsDead]) return nullptr;
     const engine::GameObject& o = *e.object;
     // Units that lost the tag since the reading (the dying) stay in the cells.
     if (!o.ActiveInHierarchy() || o.Tag() != kBotTag) return nullptr;

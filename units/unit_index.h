@@ -12,12 +12,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/game_object.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ref.h"
 #include "engine/scene_system.h"
 #include "units/bot_base.h"
 
 namespace engine {
-class RigidBody;
 class Scene;
 }
 
@@ -28,11 +28,9 @@ public:
     explicit UnitIndex(engine::Scene& scene) : scene_(scene) {}
 
     // Plain pointers: the index is read again whenever the scene frees objects.
-    // The unit's life token and object are kept beside it so that a walk can
-    // ask for them ahead.
+    // The unit's object is kept beside it so that a walk can ask for it ahead.
     struct Entry {
         BotBase* bot;
-        const engine::LifeToken* life;
         const engine::GameObject* object;
         const engine::RigidBody* body;  // the unit's body, for casts that aim at it; may be null
         uint64_t order;                 // the object's place in scene order
@@ -75,9 +73,17 @@ public:
     static BotBase* Usable(const Entry& e);
     // Asks for what Usable and a reading of the unit need, ahead of them.
     static void Prefetch(const Entry& e) {
-        __builtin_prefetch(e.life);
         e.object->PrefetchState();
         __builtin_prefetch(e.bot);
+    }
+    // Asks, once the unit's record has come near, for the sighting timers it
+    // points at and for the body a sight cast reads.
+    static void PrefetchMarksAndBody(const Entry& e) {
+        __builtin_prefetch(e.bot->Floats.data() + BotFloat::SpottedTimers);
+        if (e.body) {
+            __builtin_prefetch(e.body);
+            __builtin_prefetch(&e.body->proxy);
+        }
     }
 
     // Sighting marks as the search last saw them. Sighting timers count down

@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-const std::vector<LayerGrid::Entry> kNoEntries;
-
 void Erase(std::vector<LayerGrid::Entry>& entries, int slot) {
     const auto at = std::find_if(entries.begin(), entries.end(), [&](const LayerGrid::Entry& e) { return e.slot == slot; });
     if (at == entries.end()) return;
@@ -36,19 +34,24 @@ GridCells LayerGrid::CellsOf(const b2AABB& box) {
     return out;
 }
 
-const std::vector<LayerGrid::Entry>& LayerGrid::Bucket(int x, int z) const {
-    return buckets_.empty() ? kNoEntries : buckets_[BucketOf(x, z)];
-}
-
 template <class Fn>
 void LayerGrid::ForEachBucket(const GridCells& cells, Fn&& fn) {
     if (cells.wide) {
         fn(wide_);
         return;
     }
-    if (buckets_.empty()) buckets_.resize(size_t{1} << kBucketBits);
+    if (buckets_.empty()) {
+        buckets_.resize(size_t{1} << kBucketBits);
+        filled_.resize(buckets_.size() / 64);
+    }
     for (int z = cells.lo.y; z <= cells.hi.y; ++z)
-        for (int x = cells.lo.x; x <= cells.hi.x; ++x) fn(buckets_[BucketOf(x, z)]);
+        for (int x = cells.lo.x; x <= cells.hi.x; ++x) {
+            const size_t b = BucketOf(x, z);
+            fn(buckets_[b]);
+            // Every change to a bucket comes through here, so its bit follows it.
+            const uint64_t bit = uint64_t{1} << (b % 64);
+            filled_[b / 64] = buckets_[b].empty() ? filled_[b / 64] & ~bit : filled_[b / 64] | bit;
+        }
 }
 
 GridCells LayerGrid::Insert(int slot, const b2AABB& box) {

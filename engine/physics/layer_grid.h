@@ -38,8 +38,13 @@ public:
 
     // The cells of a box; one too big or not finite goes to the wide list.
     static GridCells CellsOf(const b2AABB& box);
-    // What lies in the cell's bucket (perhaps more).
-    const std::vector<Entry>& Bucket(int x, int z) const;
+    // What lies in the cell's bucket (perhaps more), or null when it is empty.
+    // That is told by a bit of its own, without a read of the bucket: a sweep
+    // across open ground meets mostly empty ones.
+    const std::vector<Entry>* FilledBucket(int x, int z) const {
+        const size_t b = BucketOf(x, z);
+        return filled_.empty() || !((filled_[b / 64] >> (b % 64)) & 1) ? nullptr : &buckets_[b];
+    }
     // The colliders filed outside the cells.
     const std::vector<Entry>& Wide() const { return wide_; }
     bool Empty() const { return count_ == 0; }
@@ -56,6 +61,7 @@ private:
     void ForEachBucket(const GridCells& cells, Fn&& fn);
 
     std::vector<std::vector<Entry>> buckets_;  // made at the first insert
+    std::vector<uint64_t> filled_;             // bit b: bucket b holds an entry
     std::vector<Entry> wide_;
     int count_ = 0;
 };

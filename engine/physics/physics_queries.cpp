@@ -128,8 +128,8 @@ b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
 }  // namespace
 
 bool PhysicsWorld::Impl::Accepts(int slot, uint32_t layerMask) const {
-    const Collider* c = colliders[slot].collider;
-    return c && (Scene::LayerMask(c->Layer()) & layerMask) && c->Object().ActiveInHierarchy();
+    const GameObject* o = colliders[slot].object;
+    return o && (Scene::LayerMask(o->Layer()) & layerMask) && o->ActiveInHierarchy();
 }
 
 uint32_t PhysicsWorld::Impl::NextVisit() const {
@@ -142,8 +142,8 @@ uint32_t PhysicsWorld::Impl::NextVisit() const {
 }
 
 bool PhysicsWorld::Impl::Before(int a, int b) const {
-    const uint64_t oa = colliders[a].collider->Object().Order();
-    const uint64_t ob = colliders[b].collider->Object().Order();
+    const uint64_t oa = colliders[a].object->Order();
+    const uint64_t ob = colliders[b].object->Order();
     return oa != ob ? oa < ob : colliders[a].serial < colliders[b].serial;
 }
 
@@ -240,6 +240,33 @@ bool Holds(const GridCells& cells, int x, int z) {
     return !cells.wide && x >= cells.lo.x && x <= cells.hi.x && z >= cells.lo.y && z <= cells.hi.y;
 }
 
+// Hands consider(slot, box) what the grid files in the cells near the path,
+// those of `walked` left out. The filled buckets are asked for all at once,
+// then their entries, before any is read: cell by cell, each read would wait
+// for the one before.
+template <class Consider>
+void GatherCells(const LayerGrid& grid, const PathNear& path, const GridCells& cells, const GridCells& walked,
+                 Consider& consider) {
+    std::array<const std::vector<LayerGrid::Entry>*, 16> filled;
+    int count = 0;
+    auto take = [&] {
+        for (int i = 0; i < count; ++i) __builtin_prefetch(filled[i]->data());
+        for (int i = 0; i < count; ++i)
+            for (const LayerGrid::Entry& e : *filled[i]) consider(e.slot, e.box);
+        count = 0;
+    };
+    for (int z = cells.lo.y; z <= cells.hi.y; ++z)
+        for (int x = cells.lo.x; x <= cells.hi.x; ++x) {
+            if (Holds(walked, x, z) || path.Misses(CellBox(x, z))) continue;
+            const std::vector<LayerGrid::Entry>* bucket = grid.FilledBucket(x, z);
+            if (!bucket) continue;
+            __builtin_prefetch(bucket);
+            filled[count++] = bucket;
+            if (count == static_cast<int>(filled.size())) take();
+        }
+    take();
+}
+
 // Hands consider(slot, box) the colliders on the mask's layers filed near the
 // box (and perhaps others), each with a box that holds it; `cells` are the
 // box's, and those of `walked`, which the walk has just looked at, are passed over.
@@ -253,11 +280,7 @@ void GatherNear(const PhysicsWorld::Impl& w, const PathNear& path, const b2AABB&
                 TreeGather<Consider> gather{&w.solidTrees[l], consider};
                 w.solidTrees[l].Query(&gather, box);
             } else {
-                for (int z = cells.lo.y; z <= cells.hi.y; ++z)
-                    for (int x = cells.lo.x; x <= cells.hi.x; ++x) {
-                        if (Holds(walked, x, z) || path.Misses(CellBox(x, z))) continue;
-                        for (const LayerGrid::Entry& e : grid.Bucket(x, z)) consider(e.slot, e.box);
-                    }
+                GatherCells(grid, path, cells, walked, consider);
             }
             for (const LayerGrid::Entry& e : grid.Wide()) consider(e.slot, e.box);
         }

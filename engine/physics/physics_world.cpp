@@ -160,6 +160,7 @@ void PhysicsWorld::Register(Collider& collider) {
     const int c = TakeSlot(w.colliders, w.freeColliders);
     ColliderSlot& slot = w.colliders[c];
     slot.collider = &collider;
+    slot.object = &collider.Object();
     slot.serial = w.nextSerial++;
     slot.pathStart = collider.GroundCenter();
     slot.pathMark = w.pathMarks;

@@ -40,6 +40,7 @@ struct ColliderKey {
 
 struct ColliderSlot {
     Collider* collider = nullptr;  // null while the slot is free
+    GameObject* object = nullptr;  // the collider's, kept here so that queries need not read the collider
     uint64_t serial = 0;
     int body = -1;
     b2Fixture* fixture = nullptr;

@@ -46,7 +46,7 @@ bool SphereCastFan::MeetsFirstOrNothing(const glm::vec3& direction, float maxDis
     const std::optional<SweepHit> first = sweep.First(world_, mask_);
     if (!first) return true;
     AddBlocker(sweep.from, first->slot);
-    return &world_.colliders[first->slot].collider->Object() == &target;
+    return world_.colliders[first->slot].object == &target;
 }
 
 const glm::vec2& SphereCastFan::SectorEdge(int edge) {
@@ -107,7 +107,7 @@ void SphereCastFan::AddBlocker(const glm::vec2& from, int slot) {
     const b2AABB& box = cs.fixture->GetAABB(0);
     const int index = blockerCount_++;
     Blocker& b = blockers_[index];
-    b = {slot, &cs.collider->Object(), box};
+    b = {slot, cs.object, box};
     if (const b2Shape* shape = cs.fixture->GetShape(); shape->GetType() == b2Shape::e_circle) {
         const auto& circle = static_cast<const b2CircleShape&>(*shape);
         b.circle = true;

@@ -259,6 +259,53 @@ TEST(PhysicsQueries, SphereCastFindsTheSameFirstHitAsEveryColliderSweptAlone) {
     EXPECT_GT(hits, 100);  // the crowd is dense enough to test the choice
 }
 
+// Wide spheres sweep a field of circles, so that a stretch of the path spans
+// many grid cells at once. The first hit is worked out from the geometry: the
+// centre meets circle (c, r) where it comes within radius + r of c. The cast
+// stops within a few mm of touching, which a grazing path turns into more
+// along its way, so where it stops is checked against the circle.
+TEST(PhysicsQueries, AWideSphereCastMeetsTheCircleItReachesFirst) {
+    World w;
+    Random rng(8);
+    struct Circle {
+        glm::vec2 at;
+        float radius;
+        GameObject* object;
+    };
+    std::vector<Circle> circles;
+    for (int i = 0; i < 90; ++i) {
+        const glm::vec2 at{rng.Range(-60.0f, 60.0f), rng.Range(-60.0f, 60.0f)};
+        const float radius = rng.Range(0.3f, 1.5f);
+        circles.push_back({at, radius, &w.Unit("unit " + std::to_string(i), at, false, radius)});
+    }
+    w.physics.SyncTransforms();
+    int hits = 0;
+    for (int cast = 0; cast < 200; ++cast) {
+        const glm::vec2 from{rng.Range(-50.0f, 50.0f), rng.Range(-50.0f, 50.0f)};
+        const float yaw = rng.Range(0.0f, 6.2831f);
+        const glm::vec2 dir{std::sin(yaw), std::cos(yaw)};
+        const float radius = rng.Range(6.0f, 14.0f), reach = 80.0f;
+        const Circle* expected = nullptr;
+        float nearest = reach;
+        for (const Circle& c : circles) {
+            const glm::vec2 to = c.at - from;
+            const float touch = radius + c.radius;
+            if (glm::dot(to, to) <= touch * touch) continue;  // a start overlap
+            const float along = glm::dot(to, dir), across = std::abs(to.x * dir.y - to.y * dir.x);
+            if (along <= 0.0f || across >= touch) continue;
+            const float at = along - std::sqrt(touch * touch - across * across);
+            if (at < nearest) nearest = at, expected = &c;
+        }
+        const auto first = w.physics.SphereCast({from.x, 0.0f, from.y}, radius, {dir.x, 0.0f, dir.y}, reach, w.botMask);
+        ASSERT_EQ(first ? first->object : nullptr, expected ? expected->object : nullptr) << "cast " << cast;
+        if (!first) continue;
+        ++hits;
+        const glm::vec2 stop = from + dir * first->distance;
+        EXPECT_NEAR(glm::distance(stop, expected->at), radius + expected->radius, 0.02f) << "cast " << cast;
+    }
+    EXPECT_GT(hits, 100);
+}
+
 TEST(PhysicsQueries, InactiveCollidersAreNotFoundUntilActiveAgain) {
     World w;
     GameObject& u = w.Unit("u", {0, 5});
