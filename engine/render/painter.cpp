@@ -47,8 +47,8 @@ inline CentreSpan CentresIn(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen) {
             glm::min(glm::floor(hi + kSlack - 0.5f), screen - 1.0f)};
 }
 
-// Whether one of the span's centres may lie inside the triangle.
-bool HoldsACentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, const CentreSpan& span) {
+// Whether one of the span's centres may lie inside the triangle, and where `ink` may colour it if given.
+bool HoldsACentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, const CentreSpan& span, const QuadInk* ink) {
     const float twiceArea = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     const glm::vec2 corners[3] = {a, b, c};
     glm::vec2 inward[3];  // of each edge, one pixel long, pointing into the triangle
@@ -63,21 +63,33 @@ bool HoldsACentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, const CentreSpan& span)
             const glm::vec2 centre(x + 0.5f, y + 0.5f);
             bool inside = true;
             for (int k = 0; k < 3 && inside; ++k) inside = glm::dot(inward[k], centre - corners[k]) >= -kSlack;
-            if (inside) return true;
+            if (inside && (!ink || ink->Colours(centre))) return true;
         }
     return false;
 }
 
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
 }  // namespace
+
+// The ink's box is wider than the texels with alpha by more than the rounding
+// of texture coordinates, so no slack is needed here.
+bool QuadInk::Colours(glm::vec2 point) const {
+    const float area = Cross(across, down);
+    if (std::abs(area) < kSlack) return true;  // too thin to tell
+    const glm::vec2 d = point - origin;
+    const glm::vec2 f(Cross(d, down) / area, Cross(across, d) / area);
+    return f.x >= inkMin.x && f.x <= inkMax.x && f.y >= inkMin.y && f.y <= inkMax.y;
+}
 
 bool CoversAPixelCentre(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen) {
     return CentresIn(lo, hi, screen).Count() > 0.0f;
 }
 
-bool TriangleMayCoverAPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 screen) {
+bool TriangleMayCoverAPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 screen, const QuadInk* ink) {
     const CentreSpan span = CentresIn(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), screen);
     const float count = span.Count();
-    return count > 0.0f && (count > kMostTested || HoldsACentre(a, b, c, span));
+    return count > 0.0f && (count > kMostTested || HoldsACentre(a, b, c, span, ink));
 }
 
 Submission SubmissionFor(SDL_Renderer* renderer) {
@@ -103,7 +115,7 @@ void Painter::Copy(const TextureRegion& region, const SDL_FRect& dst, const Colo
     }
     const glm::vec2 min(dst.x, dst.y), max(dst.x + dst.w, dst.y + dst.h);
     const glm::vec2 corners[4] = {min, {max.x, min.y}, {min.x, max.y}, max};
-    AddQuad(region.texture, region.opaque, corners, region.uvMin, region.uvMax, tint);
+    AddQuad(region.texture, region.opaque, corners, region.uvMin, region.uvMax, tint, region.inkMin, region.inkMax);
 }
 
 void Painter::CopyTurned(const TextureRegion& region, const SDL_FRect& dst, float angle, glm::vec2 pivot, bool flipX,
@@ -123,9 +135,13 @@ void Painter::CopyTurned(const TextureRegion& region, const SDL_FRect& dst, floa
     glm::vec2 corners[4];
     for (int k = 0; k < 4; ++k)
         corners[k] = about + glm::vec2(from[k].x * c - from[k].y * s, from[k].x * s + from[k].y * c);
-    glm::vec2 uvMin = region.uvMin, uvMax = region.uvMax;
-    if (flipX) std::swap(uvMin.x, uvMax.x);
-    AddQuad(region.texture, region.opaque, corners, uvMin, uvMax, tint);
+    glm::vec2 uvMin = region.uvMin, uvMax = region.uvMax, inkMin = region.inkMin, inkMax = region.inkMax;
+    if (flipX) {
+        std::swap(uvMin.x, uvMax.x);
+        inkMin.x = 1.0f - region.inkMax.x;
+        inkMax.x = 1.0f - region.inkMin.x;
+    }
+    AddQuad(region.texture, region.opaque, corners, uvMin, uvMax, tint, inkMin, inkMax);
 }
 
 void Painter::Fill(const SDL_FRect& dst, const Color& color) {
@@ -148,15 +164,17 @@ void Painter::SetClip(const SDL_Rect* clip) {
 }
 
 void Painter::AddQuad(SDL_Texture* texture, bool opaqueTexture, const glm::vec2 (&corners)[4], glm::vec2 uvMin,
-                      glm::vec2 uvMax, const Color& tint) {
+                      glm::vec2 uvMax, const Color& tint, glm::vec2 inkMin, glm::vec2 inkMax) {
+    if (inkMin.x >= inkMax.x || inkMin.y >= inkMax.y) return;  // no texel with alpha
     const Box box = BoxOf(corners);
     const float centres = CentresIn(box.lo, box.hi, screen_).Count();
     if (centres <= 0.0f) return;
     bool drawn[2] = {true, true};
     if (centres <= kMostTested) {
+        const QuadInk ink{corners[0], corners[1] - corners[0], corners[2] - corners[0], inkMin, inkMax};
         for (int t = 0; t < 2; ++t) {
             const int* i = &kQuadIndices[3 * t];
-            drawn[t] = TriangleMayCoverAPixelCentre(corners[i[0]], corners[i[1]], corners[i[2]], screen_);
+            drawn[t] = TriangleMayCoverAPixelCentre(corners[i[0]], corners[i[1]], corners[i[2]], screen_, &ink);
         }
         if (!drawn[0] && !drawn[1]) return;
     }

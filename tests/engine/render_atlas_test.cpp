@@ -272,3 +272,95 @@ TEST(Painter, BatchesLeaveOutTrianglesThatHoldNoPixelCentre) {
         EXPECT_EQ(TriangleMayCoverAPixelCentre(c.c, c.b, c.a, screen), c.covers) << c.what << ", the other way round";
     }
 }
+
+// Linear filtering reads a texel from points up to half a texel beyond it; the
+// box of a picture's pixels with alpha is kept widened by two texels on every
+// side (within the picture), in fractions of the picture.
+TEST(TextureAtlas, KeepsTheBoxOutsideWhichAPictureReadsOnlyFullyTransparentTexels) {
+    Screen screen(16);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    TextureAtlas atlas(screen.sdl);
+    struct Case {
+        const char* what;
+        glm::ivec2 from, to;  // the pixels with alpha, both corners included; none when `to` < `from`
+        uint32_t alpha;
+        glm::vec2 inkMin, inkMax;
+    };
+    const Case cases[] = {
+        {"a patch in the middle", {9, 4}, {10, 5}, 0xFF, {0.35f, 0.2f}, {0.65f, 0.8f}},
+        {"the faintest pixel in a corner", {0, 0}, {0, 0}, 0x01, {0.0f, 0.0f}, {0.15f, 0.3f}},
+        {"a patch at the far corner", {18, 8}, {19, 9}, 0x80, {0.8f, 0.6f}, {1.0f, 1.0f}},
+        {"every pixel", {0, 0}, {19, 9}, 0xFF, {0.0f, 0.0f}, {1.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        auto pixels = Pixels(20, 10, 0x405060);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool inked = x >= c.from.x && x <= c.to.x && y >= c.from.y && y <= c.to.y;
+                pixels[y * 20 + x] = (pixels[y * 20 + x] & 0x00FFFFFFu) | (inked ? c.alpha << 24 : 0u);
+            }
+        const auto r = Place(atlas, pixels, 20, 10);
+        ASSERT_TRUE(r) << c.what;
+        EXPECT_FLOAT_EQ(r->inkMin.x, c.inkMin.x) << c.what;
+        EXPECT_FLOAT_EQ(r->inkMin.y, c.inkMin.y) << c.what;
+        EXPECT_FLOAT_EQ(r->inkMax.x, c.inkMax.x) << c.what;
+        EXPECT_FLOAT_EQ(r->inkMax.y, c.inkMax.y) << c.what;
+    }
+    const auto clear = Place(atlas, std::vector<uint32_t>(200, 0x00FFFFFFu), 20, 10);
+    ASSERT_TRUE(clear);
+    EXPECT_TRUE(clear->inkMin.x >= clear->inkMax.x || clear->inkMin.y >= clear->inkMax.y)
+        << "no pixel with alpha: no box";
+}
+
+// A 3 x 3 pixel quad from (10, 20): its top-left triangle holds the centres
+// whose x + y comes to at most 33, the rest lie in the bottom-right one.
+TEST(Painter, BatchesLeaveOutTrianglesOverOnlyTheTransparentPartOfTheirPicture) {
+    const glm::vec2 screen{100, 50};
+    const glm::vec2 tl{10, 20}, tr{13, 20}, bl{10, 23}, br{13, 23};
+    struct Case {
+        const char* what;
+        glm::vec2 inkMin, inkMax;
+        bool topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"ink all over", {0.0f, 0.0f}, {1.0f, 1.0f}, true, true},
+        {"ink in the bottom-right corner only", {0.7f, 0.7f}, {1.0f, 1.0f}, false, true},
+        {"ink in the top-left corner only", {0.0f, 0.0f}, {0.3f, 0.3f}, true, false},
+        {"ink along the top row", {0.0f, 0.0f}, {1.0f, 0.3f}, true, true},
+        {"ink between the centres", {0.2f, 0.2f}, {0.3f, 1.0f}, false, false},
+    };
+    for (const Case& c : cases) {
+        const QuadInk ink{tl, tr - tl, bl - tl, c.inkMin, c.inkMax};
+        EXPECT_EQ(TriangleMayCoverAPixelCentre(tl, tr, bl, screen, &ink), c.topLeft) << c.what;
+        EXPECT_EQ(TriangleMayCoverAPixelCentre(bl, tr, br, screen, &ink), c.bottomRight) << c.what;
+    }
+    // Turned a quarter clockwise about its top-left corner, the quad's top
+    // edge runs down the screen and its left edge leftwards.
+    const QuadInk turned{{13, 20}, {0, 3}, {-3, 0}, {0.7f, 0.0f}, {1.0f, 0.3f}};
+    EXPECT_TRUE(turned.Colours({12.5f, 22.5f})) << "the end of its top row";
+    EXPECT_FALSE(turned.Colours({10.5f, 22.5f}));
+    EXPECT_FALSE(turned.Colours({12.5f, 20.5f}));
+}
+
+// A mirrored picture's ink is on the other side of its quad: the triangle
+// that shows it is drawn.
+TEST(Painter, AMirroredPictureKeepsTheTriangleOverItsInk) {
+    Screen screen(32);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    TextureAtlas atlas(screen.sdl);
+    // Ink on the picture's right, below the middle; mirrored into a 4 x 4
+    // pixel quad it lies over the centre (10.5, 22.5), in the top-left triangle.
+    std::vector<uint32_t> pixels(40 * 40, 0x000000FFu);
+    for (int y = 23; y <= 27; ++y)
+        for (int x = 33; x < 40; ++x) pixels[y * 40 + x] = 0xFF0000FFu;
+    const auto r = Place(atlas, pixels, 40, 40);
+    ASSERT_TRUE(r);
+    Painter painter(screen.sdl, Submission::Batches, &atlas);
+    SDL_SetRenderDrawColor(screen.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(screen.sdl);
+    painter.BeginFrame();
+    painter.CopyTurned(*r, {10, 20, 4, 4}, 0.0f, {2, 2}, true, Color(1.0f));
+    painter.Flush();
+    EXPECT_GT(screen.At(10, 22) & 0xFFu, 0x40u) << "red from the ink";
+    EXPECT_EQ(screen.At(13, 22), 0xFF000000u) << "the transparent side leaves the screen as it was";
+}
