@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/texture_cache.h"
@@ -92,6 +93,38 @@ bool TriangleMayCoverAPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::ve
     return count > 0.0f && (count > kMostTested || HoldsACentre(a, b, c, span, ink));
 }
 
+void CutAround(const ScreenBox& area, const std::vector<ScreenBox>& covers, std::vector<ScreenBox>& out) {
+    out.clear();
+    // Every edge within the area splits it, so each cell of the grid lies wholly inside a cover or outside all.
+    std::vector<float> xs{area.min.x, area.max.x}, ys{area.min.y, area.max.y};
+    for (const ScreenBox& c : covers) {
+        for (float x : {c.min.x, c.max.x})
+            if (x > area.min.x && x < area.max.x) xs.push_back(x);
+        for (float y : {c.min.y, c.max.y})
+            if (y > area.min.y && y < area.max.y) ys.push_back(y);
+    }
+    for (std::vector<float>* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    const auto covered = [&](glm::vec2 lo, glm::vec2 hi) {
+        return std::any_of(covers.begin(), covers.end(), [&](const ScreenBox& c) {
+            return c.min.x <= lo.x && c.min.y <= lo.y && c.max.x >= hi.x && c.max.y >= hi.y;
+        });
+    };
+    const size_t none = xs.size();
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+        size_t run = none;  // the first column of the row's open run of uncovered cells
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            const bool open = !covered({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]});
+            if (open && run == none) run = i;
+            if (run == none || (open && i + 2 < xs.size())) continue;
+            out.push_back({{xs[run], ys[j]}, {open ? xs[i + 1] : xs[i], ys[j + 1]}});
+            run = none;
+        }
+    }
+}
+
 Submission SubmissionFor(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0) return Submission::Copies;
@@ -153,9 +186,27 @@ void Painter::Fill(const SDL_FRect& dst, const Color& color) {
         SDL_RenderFillRectF(sdl_, &dst);
         return;
     }
-    const glm::vec2 min(dst.x, dst.y), max(dst.x + dst.w, dst.y + dst.h);
-    const glm::vec2 corners[4] = {min, {max.x, min.y}, {min.x, max.y}, max};
-    AddQuad(texture_, true, corners, *white, *white, color);
+    FillBox({{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}}, color);
+}
+
+void Painter::FillBox(const ScreenBox& box, const Color& color) {
+    const glm::vec2 white = *atlas_->WhiteOn(texture_);
+    const glm::vec2 corners[4] = {box.min, {box.max.x, box.min.y}, {box.min.x, box.max.y}, box.max};
+    AddQuad(texture_, true, corners, white, white, color);
+}
+
+// A flat colour comes out the same from any triangles over the same pixels,
+// and cut along the very edges the hiding fills are drawn with, the parts and
+// those fills together hold every pixel centre the whole did.
+void Painter::FillAround(const SDL_FRect& dst, const Color& color, const std::vector<SDL_FRect>& hiding) {
+    if (submission_ == Submission::Copies || hiding.empty() || !atlas_ || !atlas_->WhiteOn(texture_)) {
+        Fill(dst, color);
+        return;
+    }
+    covers_.clear();
+    for (const SDL_FRect& h : hiding) covers_.push_back({{h.x, h.y}, {h.x + h.w, h.y + h.h}});
+    CutAround({{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}}, covers_, parts_);
+    for (const ScreenBox& part : parts_) FillBox(part, color);
 }
 
 void Painter::SetClip(const SDL_Rect* clip) {

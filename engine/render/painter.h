@@ -48,6 +48,17 @@ struct QuadInk {
 bool TriangleMayCoverAPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 screen,
                                   const QuadInk* ink = nullptr);
 
+// A rectangle on the screen by its corners.
+struct ScreenBox {
+    glm::vec2 min, max;
+};
+
+// The parts of `area` outside every box of `covers`, cut along the covers'
+// edges in rows top to bottom. Their edges are the very numbers of the area's
+// and the covers' edges, so a pixel centre on an edge falls to the same side
+// as it does for the whole.
+void CutAround(const ScreenBox& area, const std::vector<ScreenBox>& covers, std::vector<ScreenBox>& out);
+
 class Painter {
 public:
     // `atlas` gives batched fills the white patch of its pages; it may be null.
@@ -62,6 +73,10 @@ public:
     void CopyTurned(const TextureRegion& region, const SDL_FRect& dst, float angle, glm::vec2 pivot, bool flipX,
                     const Color& tint);
     void Fill(const SDL_FRect& dst, const Color& color);
+    // The same, but batches leave out the parts that `hiding` covers: opaque
+    // fills drawn later, which hide whatever lies under them. Copies fill the
+    // whole, as SDL's software renderer rounds each fill to whole pixels.
+    void FillAround(const SDL_FRect& dst, const Color& color, const std::vector<SDL_FRect>& hiding);
     // Limits what follows to `clip`, or lifts the limit for nullptr.
     void SetClip(const SDL_Rect* clip);
     // Draws what is gathered; call before anything reads or presents the frame.
@@ -85,6 +100,9 @@ private:
     bool opaque_ = false;             // they all hide what lies under them: drawn unblended
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    void FillBox(const ScreenBox& box, const Color& color);
+
+    std::vector<ScreenBox> covers_, parts_;  // of a fill cut around what hides it
 };
 
 }  // namespace engine

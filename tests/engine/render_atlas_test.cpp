@@ -17,6 +17,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_atlas.h"
 #include "engine/scene.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_system.h"
 
 using namespace engine;
 
@@ -363,4 +368,134 @@ TEST(Painter, AMirroredPictureKeepsTheTriangleOverItsInk) {
     painter.Flush();
     EXPECT_GT(screen.At(10, 22) & 0xFFu, 0x40u) << "red from the ink";
     EXPECT_EQ(screen.At(13, 22), 0xFF000000u) << "the transparent side leaves the screen as it was";
+}
+
+TEST(Painter, CutsAFillAroundTheBoxesThatHideItAlongTheirVeryEdges) {
+    const ScreenBox area{{10.7f, 10.7f}, {312.0f, 472.0f}};
+    const ScreenBox button{{18.7f, 61.3f}, {158.7f, 101.3f}};
+    struct Case {
+        const char* what;
+        std::vector<ScreenBox> covers;
+        std::vector<ScreenBox> parts;
+    };
+    const Case cases[] = {
+        {"nothing hides it", {}, {area}},
+        {"a button inside",
+         {button},
+         {{{10.7f, 10.7f}, {312.0f, 61.3f}},
+          {{10.7f, 61.3f}, {18.7f, 101.3f}},
+          {{158.7f, 61.3f}, {312.0f, 101.3f}},
+          {{10.7f, 101.3f}, {312.0f, 472.0f}}}},
+        {"a box over its top-right corner and beyond",
+         {{{300.0f, 0.0f}, {400.0f, 20.0f}}},
+         {{{10.7f, 10.7f}, {300.0f, 20.0f}}, {{10.7f, 20.0f}, {312.0f, 472.0f}}}},
+        {"two boxes side by side in one row, touching",
+         {{{10.7f, 10.7f}, {100.0f, 50.0f}}, {{100.0f, 10.7f}, {200.0f, 50.0f}}},
+         {{{200.0f, 10.7f}, {312.0f, 50.0f}}, {{10.7f, 50.0f}, {312.0f, 472.0f}}}},
+        {"a box over all of it", {{{0.0f, 0.0f}, {400.0f, 500.0f}}}, {}},
+        {"a box beside it", {{{312.0f, 10.7f}, {400.0f, 500.0f}}}, {area}},
+    };
+    std::vector<ScreenBox> parts;
+    for (const Case& c : cases) {
+        CutAround(area, c.covers, parts);
+        ASSERT_EQ(parts.size(), c.parts.size()) << c.what;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            // Equal to the bit: the edges are the given numbers, not sums of widths.
+            EXPECT_EQ(parts[i].min, c.parts[i].min) << c.what << ", part " << i;
+            EXPECT_EQ(parts[i].max, c.parts[i].max) << c.what << ", part " << i;
+        }
+    }
+}
+
+// A see-through panel with opaque buttons over it at fractions of a pixel:
+// cut around the buttons, it gives the very pixels it gives whole.
+TEST(Painter, AFillCutAroundTheFillsThatHideItGivesThePixelsOfTheWholeFill) {
+    constexpr int kSize = 48;
+    Screen screen(kSize);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    TextureAtlas atlas(screen.sdl);
+    const auto dot = Pixels(1, 1, 0x336699);
+    const auto r = Place(atlas, dot, 1, 1);
+    ASSERT_TRUE(r);
+    const Color panel(0.1f, 0.2f, 0.15f, 0.82f), button(0.8f, 0.2f, 0.2f, 1.0f);
+    const SDL_FRect area{3.3f, 2.7f, 40.6f, 41.2f};
+    const std::vector<SDL_FRect> buttons{{6.5f, 5.25f, 14.4f, 9.5f}, {24.7f, 5.25f, 14.4f, 9.5f},
+                                         {6.5f, 20.6f, 32.6f, 7.3f}};
+    auto draw = [&](bool cut, bool drawButtons) {
+        SDL_SetRenderDrawColor(screen.sdl, 40, 120, 60, 255);
+        SDL_RenderClear(screen.sdl);
+        Painter painter(screen.sdl, Submission::Batches, &atlas);
+        painter.BeginFrame();
+        painter.Copy(*r, {0, 0, 1, 1}, Color(1.0f));  // the fills take the white patch of this page
+        if (cut) painter.FillAround(area, panel, buttons);
+        else painter.Fill(area, panel);
+        if (drawButtons)
+            for (const SDL_FRect& b : buttons) painter.Fill(b, button);
+        painter.Flush();
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) pixels.push_back(screen.At(x, y));
+        return pixels;
+    };
+    const auto whole = draw(false, true), cut = draw(true, true);
+    for (int i = 0; i < kSize * kSize; ++i)
+        ASSERT_EQ(cut[i], whole[i]) << "at " << i % kSize << ", " << i / kSize;
+    EXPECT_EQ(draw(true, false)[12 * kSize + 12], 0xFF3C7828u) << "under a button the panel is left out";
+}
+
+// Only flat fills of full alpha drawn later hide a see-through fill: the
+// interface painted with its panels cut around them gives the pixels of every
+// fill drawn whole, in order.
+TEST(Painter, TheInterfaceCutsItsSeeThroughFillsAroundTheOpaqueFillsDrawnAfterThem) {
+    constexpr int kSize = 48;
+    Screen screen(kSize);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    const auto font = FindCjkFont();
+    ASSERT_TRUE(font) << MissingFontMessage();
+    TextureAtlas atlas(screen.sdl);
+    TextureCache textures(screen.sdl, &atlas);
+    TextCache texts(screen.sdl, *font, &atlas);
+    const auto dot = Pixels(1, 1, 0x336699);
+    const auto r = Place(atlas, dot, 1, 1);
+    ASSERT_TRUE(r);
+    Scene scene;
+    std::vector<ui::LaidOutElement> layout;
+    auto fill = [&](ui::Rect at, Color color) {
+        GameObject& o = scene.CreateObject("fill");
+        o.AddComponent<ui::Image>().color = color;
+        layout.push_back({&o, at, 1.0f});
+    };
+    fill({{2.5f, 30.5f}, {20.5f, 40.5f}}, {0.9f, 0.9f, 0.1f, 1.0f});  // opaque, but drawn before the panel
+    fill({{1.3f, 2.7f}, {44.1f, 44.4f}}, {0.1f, 0.2f, 0.15f, 0.82f});  // the panel
+    fill({{6.5f, 5.25f}, {20.9f, 14.75f}}, {0.8f, 0.2f, 0.2f, 1.0f});  // a button
+    fill({{24.7f, 5.25f}, {39.1f, 14.75f}}, {0.2f, 0.2f, 0.8f, 0.5f}); // see-through over the panel
+    fill({{28.0f, 20.6f}, {47.6f, 27.9f}}, {0.3f, 0.7f, 0.3f, 1.0f});  // a button past the panel's edge
+    auto clear = [&] {
+        SDL_SetRenderDrawColor(screen.sdl, 40, 120, 60, 255);
+        SDL_RenderClear(screen.sdl);
+    };
+    auto read = [&] {
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) pixels.push_back(screen.At(x, y));
+        return pixels;
+    };
+    clear();
+    Painter whole(screen.sdl, Submission::Batches, &atlas);
+    whole.BeginFrame();
+    whole.Copy(*r, {0, 0, 1, 1}, Color(1.0f));  // the fills take the white patch of this page
+    for (const ui::LaidOutElement& e : layout)
+        whole.Fill({e.screen.min.x, e.screen.min.y, e.screen.Size().x, e.screen.Size().y},
+                   e.object->GetComponent<ui::Image>()->color);
+    whole.Flush();
+    const auto expected = read();
+    clear();
+    Painter cut(screen.sdl, Submission::Batches, &atlas);
+    cut.BeginFrame();
+    cut.Copy(*r, {0, 0, 1, 1}, Color(1.0f));
+    ui::PaintInterface(layout, cut, textures, texts);
+    cut.Flush();
+    const auto painted = read();
+    for (int i = 0; i < kSize * kSize; ++i)
+        ASSERT_EQ(painted[i], expected[i]) << "at " << i % kSize << ", " << i / kSize;
 }
