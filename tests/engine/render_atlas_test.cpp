@@ -46,6 +46,17 @@ struct Screen {
         SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_RGBA32, &p, 4);
         return p;
     }
+    // Every pixel, rows top first.
+    std::vector<uint32_t> All() const {
+        std::vector<uint32_t> pixels(static_cast<size_t>(surface->w) * surface->h);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), surface->w * 4);
+        return pixels;
+    }
+    // The field green the fill tests paint over.
+    void ClearToGreen() {
+        SDL_SetRenderDrawColor(sdl, 40, 120, 60, 255);
+        SDL_RenderClear(sdl);
+    }
 };
 
 // Pixels of one opaque colour each, rows top first; bytes r, g, b, a in memory.
@@ -422,8 +433,7 @@ TEST(Painter, AFillCutAroundTheFillsThatHideItGivesThePixelsOfTheWholeFill) {
     const std::vector<SDL_FRect> buttons{{6.5f, 5.25f, 14.4f, 9.5f}, {24.7f, 5.25f, 14.4f, 9.5f},
                                          {6.5f, 20.6f, 32.6f, 7.3f}};
     auto draw = [&](bool cut, bool drawButtons) {
-        SDL_SetRenderDrawColor(screen.sdl, 40, 120, 60, 255);
-        SDL_RenderClear(screen.sdl);
+        screen.ClearToGreen();
         Painter painter(screen.sdl, Submission::Batches, &atlas);
         painter.BeginFrame();
         painter.Copy(*r, {0, 0, 1, 1}, Color(1.0f));  // the fills take the white patch of this page
@@ -432,10 +442,7 @@ TEST(Painter, AFillCutAroundTheFillsThatHideItGivesThePixelsOfTheWholeFill) {
         if (drawButtons)
             for (const SDL_FRect& b : buttons) painter.Fill(b, button);
         painter.Flush();
-        std::vector<uint32_t> pixels;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) pixels.push_back(screen.At(x, y));
-        return pixels;
+        return screen.All();
     };
     const auto whole = draw(false, true), cut = draw(true, true);
     for (int i = 0; i < kSize * kSize; ++i)
@@ -470,17 +477,7 @@ TEST(Painter, TheInterfaceCutsItsSeeThroughFillsAroundTheOpaqueFillsDrawnAfterTh
     fill({{6.5f, 5.25f}, {20.9f, 14.75f}}, {0.8f, 0.2f, 0.2f, 1.0f});  // a button
     fill({{24.7f, 5.25f}, {39.1f, 14.75f}}, {0.2f, 0.2f, 0.8f, 0.5f}); // see-through over the panel
     fill({{28.0f, 20.6f}, {47.6f, 27.9f}}, {0.3f, 0.7f, 0.3f, 1.0f});  // a button past the panel's edge
-    auto clear = [&] {
-        SDL_SetRenderDrawColor(screen.sdl, 40, 120, 60, 255);
-        SDL_RenderClear(screen.sdl);
-    };
-    auto read = [&] {
-        std::vector<uint32_t> pixels;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) pixels.push_back(screen.At(x, y));
-        return pixels;
-    };
-    clear();
+    screen.ClearToGreen();
     Painter whole(screen.sdl, Submission::Batches, &atlas);
     whole.BeginFrame();
     whole.Copy(*r, {0, 0, 1, 1}, Color(1.0f));  // the fills take the white patch of this page
@@ -488,14 +485,14 @@ TEST(Painter, TheInterfaceCutsItsSeeThroughFillsAroundTheOpaqueFillsDrawnAfterTh
         whole.Fill({e.screen.min.x, e.screen.min.y, e.screen.Size().x, e.screen.Size().y},
                    e.object->GetComponent<ui::Image>()->color);
     whole.Flush();
-    const auto expected = read();
-    clear();
+    const auto expected = screen.All();
+    screen.ClearToGreen();
     Painter cut(screen.sdl, Submission::Batches, &atlas);
     cut.BeginFrame();
     cut.Copy(*r, {0, 0, 1, 1}, Color(1.0f));
     ui::PaintInterface(layout, cut, textures, texts);
     cut.Flush();
-    const auto painted = read();
+    const auto painted = screen.All();
     for (int i = 0; i < kSize * kSize; ++i)
         ASSERT_EQ(painted[i], expected[i]) << "at " << i % kSize << ", " << i / kSize;
 }
