@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/texture_cache.h"
@@ -47,8 +48,8 @@ inline CentreSpan CentresIn(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen) {
             glm::min(glm::floor(hi + kSlack - 0.5f), screen - 1.0f)};
 }
 
-// Whether one of the span's centres may lie inside the triangle.
-bool HoldsACentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, const CentreSpan& span) {
+// Whether one of the span's centres may lie inside the triangle, and where `ink` may colour it if given.
+bool HoldsACentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, const CentreSpan& span, const QuadInk* ink) {
     const float twiceArea = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     const glm::vec2 corners[3] = {a, b, c};
     glm::vec2 inward[3];  // of each edge, one pixel long, pointing into the triangle
@@ -63,21 +64,65 @@ bool HoldsACentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, const CentreSpan& span)
             const glm::vec2 centre(x + 0.5f, y + 0.5f);
             bool inside = true;
             for (int k = 0; k < 3 && inside; ++k) inside = glm::dot(inward[k], centre - corners[k]) >= -kSlack;
-            if (inside) return true;
+            if (inside && (!ink || ink->Colours(centre))) return true;
         }
     return false;
 }
 
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
 }  // namespace
+
+// The ink's box is wider than the texels with alpha by more than the rounding
+// of texture coordinates, so no slack is needed here.
+bool QuadInk::Colours(glm::vec2 point) const {
+    const float area = Cross(across, down);
+    if (std::abs(area) < kSlack) return true;  // too thin to tell
+    const glm::vec2 d = point - origin;
+    const glm::vec2 f(Cross(d, down) / area, Cross(across, d) / area);
+    return f.x >= inkMin.x && f.x <= inkMax.x && f.y >= inkMin.y && f.y <= inkMax.y;
+}
 
 bool CoversAPixelCentre(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen) {
     return CentresIn(lo, hi, screen).Count() > 0.0f;
 }
 
-bool TriangleMayCoverAPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 screen) {
+bool TriangleMayCoverAPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 screen, const QuadInk* ink) {
     const CentreSpan span = CentresIn(glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), screen);
     const float count = span.Count();
-    return count > 0.0f && (count > kMostTested || HoldsACentre(a, b, c, span));
+    return count > 0.0f && (count > kMostTested || HoldsACentre(a, b, c, span, ink));
+}
+
+void CutAround(const ScreenBox& area, const std::vector<ScreenBox>& covers, std::vector<ScreenBox>& out) {
+    out.clear();
+    // Every edge within the area splits it, so each cell of the grid lies wholly inside a cover or outside all.
+    std::vector<float> xs{area.min.x, area.max.x}, ys{area.min.y, area.max.y};
+    for (const ScreenBox& c : covers) {
+        for (float x : {c.min.x, c.max.x})
+            if (x > area.min.x && x < area.max.x) xs.push_back(x);
+        for (float y : {c.min.y, c.max.y})
+            if (y > area.min.y && y < area.max.y) ys.push_back(y);
+    }
+    for (std::vector<float>* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    const auto covered = [&](glm::vec2 lo, glm::vec2 hi) {
+        return std::any_of(covers.begin(), covers.end(), [&](const ScreenBox& c) {
+            return c.min.x <= lo.x && c.min.y <= lo.y && c.max.x >= hi.x && c.max.y >= hi.y;
+        });
+    };
+    const size_t none = xs.size();
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+        size_t run = none;  // the first column of the row's open run of uncovered cells
+        for (size_t i = 0; i + 1 < xs.size(); ++i) {
+            const bool open = !covered({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]});
+            if (open && run == none) run = i;
+            if (run == none || (open && i + 2 < xs.size())) continue;
+            out.push_back({{xs[run], ys[j]}, {open ? xs[i + 1] : xs[i], ys[j + 1]}});
+            run = none;
+        }
+    }
 }
 
 Submission SubmissionFor(SDL_Renderer* renderer) {
@@ -103,7 +148,7 @@ void Painter::Copy(const TextureRegion& region, const SDL_FRect& dst, const Colo
     }
     const glm::vec2 min(dst.x, dst.y), max(dst.x + dst.w, dst.y + dst.h);
     const glm::vec2 corners[4] = {min, {max.x, min.y}, {min.x, max.y}, max};
-    AddQuad(region.texture, region.opaque, corners, region.uvMin, region.uvMax, tint);
+    AddQuad(region.texture, region.opaque, corners, region.uvMin, region.uvMax, tint, region.inkMin, region.inkMax);
 }
 
 void Painter::CopyTurned(const TextureRegion& region, const SDL_FRect& dst, float angle, glm::vec2 pivot, bool flipX,
@@ -123,9 +168,13 @@ void Painter::CopyTurned(const TextureRegion& region, const SDL_FRect& dst, floa
     glm::vec2 corners[4];
     for (int k = 0; k < 4; ++k)
         corners[k] = about + glm::vec2(from[k].x * c - from[k].y * s, from[k].x * s + from[k].y * c);
-    glm::vec2 uvMin = region.uvMin, uvMax = region.uvMax;
-    if (flipX) std::swap(uvMin.x, uvMax.x);
-    AddQuad(region.texture, region.opaque, corners, uvMin, uvMax, tint);
+    glm::vec2 uvMin = region.uvMin, uvMax = region.uvMax, inkMin = region.inkMin, inkMax = region.inkMax;
+    if (flipX) {
+        std::swap(uvMin.x, uvMax.x);
+        inkMin.x = 1.0f - region.inkMax.x;
+        inkMax.x = 1.0f - region.inkMin.x;
+    }
+    AddQuad(region.texture, region.opaque, corners, uvMin, uvMax, tint, inkMin, inkMax);
 }
 
 void Painter::Fill(const SDL_FRect& dst, const Color& color) {
@@ -137,9 +186,27 @@ void Painter::Fill(const SDL_FRect& dst, const Color& color) {
         SDL_RenderFillRectF(sdl_, &dst);
         return;
     }
-    const glm::vec2 min(dst.x, dst.y), max(dst.x + dst.w, dst.y + dst.h);
-    const glm::vec2 corners[4] = {min, {max.x, min.y}, {min.x, max.y}, max};
-    AddQuad(texture_, true, corners, *white, *white, color);
+    FillBox({{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}}, color);
+}
+
+void Painter::FillBox(const ScreenBox& box, const Color& color) {
+    const glm::vec2 white = *atlas_->WhiteOn(texture_);
+    const glm::vec2 corners[4] = {box.min, {box.max.x, box.min.y}, {box.min.x, box.max.y}, box.max};
+    AddQuad(texture_, true, corners, white, white, color);
+}
+
+// A flat colour comes out the same from any triangles over the same pixels,
+// and cut along the very edges the hiding fills are drawn with, the parts and
+// those fills together hold every pixel centre the whole did.
+void Painter::FillAround(const SDL_FRect& dst, const Color& color, const std::vector<SDL_FRect>& hiding) {
+    if (submission_ == Submission::Copies || hiding.empty() || !atlas_ || !atlas_->WhiteOn(texture_)) {
+        Fill(dst, color);
+        return;
+    }
+    covers_.clear();
+    for (const SDL_FRect& h : hiding) covers_.push_back({{h.x, h.y}, {h.x + h.w, h.y + h.h}});
+    CutAround({{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}}, covers_, parts_);
+    for (const ScreenBox& part : parts_) FillBox(part, color);
 }
 
 void Painter::SetClip(const SDL_Rect* clip) {
@@ -148,15 +215,17 @@ void Painter::SetClip(const SDL_Rect* clip) {
 }
 
 void Painter::AddQuad(SDL_Texture* texture, bool opaqueTexture, const glm::vec2 (&corners)[4], glm::vec2 uvMin,
-                      glm::vec2 uvMax, const Color& tint) {
+                      glm::vec2 uvMax, const Color& tint, glm::vec2 inkMin, glm::vec2 inkMax) {
+    if (inkMin.x >= inkMax.x || inkMin.y >= inkMax.y) return;  // no texel with alpha
     const Box box = BoxOf(corners);
     const float centres = CentresIn(box.lo, box.hi, screen_).Count();
     if (centres <= 0.0f) return;
     bool drawn[2] = {true, true};
     if (centres <= kMostTested) {
+        const QuadInk ink{corners[0], corners[1] - corners[0], corners[2] - corners[0], inkMin, inkMax};
         for (int t = 0; t < 2; ++t) {
             const int* i = &kQuadIndices[3 * t];
-            drawn[t] = TriangleMayCoverAPixelCentre(corners[i[0]], corners[i[1]], corners[i[2]], screen_);
+            drawn[t] = TriangleMayCoverAPixelCentre(corners[i[0]], corners[i[1]], corners[i[2]], screen_, &ink);
         }
         if (!drawn[0] && !drawn[1]) return;
     }

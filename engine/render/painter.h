@@ -30,11 +30,34 @@ Submission SubmissionFor(SDL_Renderer* renderer);
 // its centre lies inside a triangle, so batches leave out quads whose box
 // holds none: pictures off the screen and the smallest of a zoomed-out view.
 bool CoversAPixelCentre(glm::vec2 lo, glm::vec2 hi, glm::vec2 screen);
-// Whether the triangle may hold the centre of a pixel of the screen; false
-// only when it certainly holds none, whatever way round its corners go. Of a
-// small picture turned, often one of its two triangles colours nothing and
-// the batches leave it out.
-bool TriangleMayCoverAPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 screen);
+// Where a screen point falls on a quad's picture, and whether the picture's
+// ink (TextureRegion::inkMin to inkMax, in fractions of the quad from its
+// top-left corner: mirrored for a mirrored quad) may colour it there.
+struct QuadInk {
+    glm::vec2 origin{0.0f};  // the quad's top-left corner on the screen
+    glm::vec2 across{1.0f, 0.0f}, down{0.0f, 1.0f};  // its top and left edges, from that corner
+    glm::vec2 inkMin{0.0f}, inkMax{1.0f};
+
+    bool Colours(glm::vec2 point) const;
+};
+
+// Whether the triangle may hold the centre of a pixel of the screen, and one
+// that `ink` may colour when it is given; false only when it certainly holds
+// none, whatever way round its corners go. Of a small picture, often one of
+// its two triangles colours nothing and the batches leave it out.
+bool TriangleMayCoverAPixelCentre(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 screen,
+                                  const QuadInk* ink = nullptr);
+
+// A rectangle on the screen by its corners.
+struct ScreenBox {
+    glm::vec2 min, max;
+};
+
+// The parts of `area` outside every box of `covers`, cut along the covers'
+// edges in rows top to bottom. Their edges are the very numbers of the area's
+// and the covers' edges, so a pixel centre on an edge falls to the same side
+// as it does for the whole.
+void CutAround(const ScreenBox& area, const std::vector<ScreenBox>& covers, std::vector<ScreenBox>& out);
 
 class Painter {
 public:
@@ -50,6 +73,10 @@ public:
     void CopyTurned(const TextureRegion& region, const SDL_FRect& dst, float angle, glm::vec2 pivot, bool flipX,
                     const Color& tint);
     void Fill(const SDL_FRect& dst, const Color& color);
+    // The same, but batches leave out the parts that `hiding` covers: opaque
+    // fills drawn later, which hide whatever lies under them. Copies fill the
+    // whole, as SDL's software renderer rounds each fill to whole pixels.
+    void FillAround(const SDL_FRect& dst, const Color& color, const std::vector<SDL_FRect>& hiding);
     // Limits what follows to `clip`, or lifts the limit for nullptr.
     void SetClip(const SDL_Rect* clip);
     // Draws what is gathered; call before anything reads or presents the frame.
@@ -57,8 +84,12 @@ public:
 
 private:
     // Adds corners top-left, top-right, bottom-left, bottom-right, and their texture points.
+    // With blending, a texel of no alpha leaves the screen as it is: so a
+    // triangle over only such texels of its picture (outside `inkMin` to
+    // `inkMax`, as QuadInk takes them) is left out too.
     void AddQuad(SDL_Texture* texture, bool opaqueTexture, const glm::vec2 (&corners)[4], glm::vec2 uvMin,
-                 glm::vec2 uvMax, const Color& tint);
+                 glm::vec2 uvMax, const Color& tint, glm::vec2 inkMin = glm::vec2(0.0f),
+                 glm::vec2 inkMax = glm::vec2(1.0f));
 
     SDL_Renderer* sdl_;
     Submission submission_;
@@ -69,6 +100,9 @@ private:
     bool opaque_ = false;             // they all hide what lies under them: drawn unblended
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    void FillBox(const ScreenBox& box, const Color& color);
+
+    std::vector<ScreenBox> covers_, parts_;  // of a fill cut around what hides it
 };
 
 }  // namespace engine

@@ -27,6 +27,28 @@ bool Opaque(const uint8_t* rgba, int width, int height, int pitch) {
     return true;
 }
 
+// The box of the pixels with any alpha, widened by two pixels on every side:
+// linear filtering reads a pixel from points up to half a pixel beyond it,
+// and the rest is room for the rounding of texture coordinates. Empty when no
+// pixel has alpha.
+struct InkBox {
+    glm::vec2 min, max;
+};
+
+InkBox InkOf(const uint8_t* rgba, int width, int height, int pitch) {
+    glm::ivec2 lo(width, height), hi(-1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (rgba[static_cast<size_t>(y) * pitch + x * 4 + 3] != 0) {
+                lo = glm::min(lo, glm::ivec2(x, y));
+                hi = glm::max(hi, glm::ivec2(x, y));
+            }
+    if (hi.x < 0) return {glm::vec2(0.0f), glm::vec2(0.0f)};
+    const glm::vec2 size(width, height);
+    return {glm::vec2(glm::max(lo - 2, glm::ivec2(0))) / size,
+            glm::vec2(glm::min(hi + 3, glm::ivec2(width, height))) / size};
+}
+
 }  // namespace
 
 TextureAtlas::TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer), pageSize_(PageSizeFor(renderer)) {}
@@ -55,9 +77,13 @@ std::optional<TextureRegion> TextureAtlas::Place(const uint8_t* rgba, int width,
     }
     Upload(page->texture, *at, rgba, width, height, pitch);
     const glm::vec2 size(static_cast<float>(pageSize_));
-    return TextureRegion{page->texture, glm::vec2(*at + kBorder) / size,
+    const InkBox ink = InkOf(rgba, width, height, pitch);
+    return TextureRegion{page->texture,
+                         glm::vec2(*at + kBorder) / size,
                          glm::vec2(*at + kBorder + glm::ivec2(width, height)) / size,
-                         Opaque(rgba, width, height, pitch)};
+                         Opaque(rgba, width, height, pitch),
+                         ink.min,
+                         ink.max};
 }
 
 // Rows fill left to right; a picture that does not fit the open row starts a new one below it.

@@ -27,6 +27,11 @@ struct TextureRegion {
     glm::vec2 uvMin{0.0f};
     glm::vec2 uvMax{1.0f};
     bool opaque = false;  // every pixel has full alpha
+    // The part of the picture, in fractions of it from its top-left corner,
+    // outside which filtering reads only fully transparent pixels: drawn with
+    // blending, the rest of a quad leaves the screen as it is.
+    glm::vec2 inkMin{0.0f};
+    glm::vec2 inkMax{1.0f};
 };
 
 // How a page samples its pictures when they are drawn at another size.

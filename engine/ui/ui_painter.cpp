@@ -15,12 +15,37 @@ namespace {
 
 SDL_FRect ToSdl(const Rect& r) { return {r.min.x, r.min.y, r.max.x - r.min.x, r.max.y - r.min.y}; }
 
-void PaintImage(const Image& image, const Rect& screen, Painter& painter, TextureCache& textures) {
+// A flat colour of full alpha: it hides whatever was drawn under it.
+const Image* OpaqueFill(const LaidOutElement& e) {
+    const Image* image = e.object->GetComponent<Image>();
+    return image && !image->sprite && ColorBytes(image->color).a == 255 ? image : nullptr;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The opaque fills drawn after element `i` over it: a see-through panel need
+// not colour the pixels its buttons hide.
+void FillsHiding(const std::vector<LaidOutElement>& layout, size_t i, std::vector<SDL_FRect>& out) {
+    out.clear();
+    for (size_t k = i + 1; k < layout.size(); ++k)
+        if (OpaqueFill(layout[k]) && Overlap(layout[i].screen, layout[k].screen))
+            out.push_back(ToSdl(layout[k].screen));
+}
+
+void PaintImage(const std::vector<LaidOutElement>& layout, size_t i, const Image& image, Painter& painter,
+                TextureCache& textures, std::vector<SDL_FRect>& hiding) {
     if (image.color.a <= 0.0f) return;
-    const SDL_FRect dst = ToSdl(screen);
+    const SDL_FRect dst = ToSdl(layout[i].screen);
     const TextureRegion* t = image.sprite ? textures.Get(image.sprite) : nullptr;
-    if (t) painter.Copy(*t, dst, image.color);
-    else painter.Fill(dst, image.color);
+    if (t) {
+        painter.Copy(*t, dst, image.color);
+        return;
+    }
+    if (ColorBytes(image.color).a < 255) FillsHiding(layout, i, hiding);
+    else hiding.clear();
+    painter.FillAround(dst, image.color, hiding);
 }
 
 // Column 0..2 and row 0..2 of a nine-way alignment, top row first.
@@ -62,8 +87,11 @@ void PlaceInterfaceTextures(const std::vector<LaidOutElement>& layout, TextureCa
 
 void PaintInterface(const std::vector<LaidOutElement>& layout, Painter& painter, TextureCache& textures,
                     TextCache& texts) {
-    for (const LaidOutElement& e : layout) {
-        if (const Image* image = e.object->GetComponent<Image>()) PaintImage(*image, e.screen, painter, textures);
+    thread_local std::vector<SDL_FRect> hiding;  // kept from frame to frame, so painting allocates nothing
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const LaidOutElement& e = layout[i];
+        if (const Image* image = e.object->GetComponent<Image>())
+            PaintImage(layout, i, *image, painter, textures, hiding);
         if (const Text* text = e.object->GetComponent<Text>()) PaintText(*text, e, painter, texts);
     }
 }

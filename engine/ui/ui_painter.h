@@ -1,6 +1,7 @@
 #pragma once
 // Draws the shown interface elements in layout order: each element's image
-// (sprite or flat colour), then its text.
+// (sprite or flat colour), then its text. A see-through flat colour leaves
+// out, where the painter can, what opaque flat colours drawn after it hide.
 #include <vector>
 
 namespace engine {

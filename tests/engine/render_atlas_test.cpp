@@ -17,6 +17,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_atlas.h"
 #include "engine/scene.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/texture_cache.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_painter.h"
+#include "engine/ui/ui_system.h"
 
 using namespace engine;
 
@@ -40,6 +45,17 @@ struct Screen {
         const SDL_Rect r{x, y, 1, 1};
         SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_RGBA32, &p, 4);
         return p;
+    }
+    // Every pixel, rows top first.
+    std::vector<uint32_t> All() const {
+        std::vector<uint32_t> pixels(static_cast<size_t>(surface->w) * surface->h);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), surface->w * 4);
+        return pixels;
+    }
+    // The field green the fill tests paint over.
+    void ClearToGreen() {
+        SDL_SetRenderDrawColor(sdl, 40, 120, 60, 255);
+        SDL_RenderClear(sdl);
     }
 };
 
@@ -271,4 +287,212 @@ TEST(Painter, BatchesLeaveOutTrianglesThatHoldNoPixelCentre) {
         EXPECT_EQ(TriangleMayCoverAPixelCentre(c.a, c.b, c.c, screen), c.covers) << c.what;
         EXPECT_EQ(TriangleMayCoverAPixelCentre(c.c, c.b, c.a, screen), c.covers) << c.what << ", the other way round";
     }
+}
+
+// Linear filtering reads a texel from points up to half a texel beyond it; the
+// box of a picture's pixels with alpha is kept widened by two texels on every
+// side (within the picture), in fractions of the picture.
+TEST(TextureAtlas, KeepsTheBoxOutsideWhichAPictureReadsOnlyFullyTransparentTexels) {
+    Screen screen(16);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    TextureAtlas atlas(screen.sdl);
+    struct Case {
+        const char* what;
+        glm::ivec2 from, to;  // the pixels with alpha, both corners included; none when `to` < `from`
+        uint32_t alpha;
+        glm::vec2 inkMin, inkMax;
+    };
+    const Case cases[] = {
+        {"a patch in the middle", {9, 4}, {10, 5}, 0xFF, {0.35f, 0.2f}, {0.65f, 0.8f}},
+        {"the faintest pixel in a corner", {0, 0}, {0, 0}, 0x01, {0.0f, 0.0f}, {0.15f, 0.3f}},
+        {"a patch at the far corner", {18, 8}, {19, 9}, 0x80, {0.8f, 0.6f}, {1.0f, 1.0f}},
+        {"every pixel", {0, 0}, {19, 9}, 0xFF, {0.0f, 0.0f}, {1.0f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        auto pixels = Pixels(20, 10, 0x405060);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const bool inked = x >= c.from.x && x <= c.to.x && y >= c.from.y && y <= c.to.y;
+                pixels[y * 20 + x] = (pixels[y * 20 + x] & 0x00FFFFFFu) | (inked ? c.alpha << 24 : 0u);
+            }
+        const auto r = Place(atlas, pixels, 20, 10);
+        ASSERT_TRUE(r) << c.what;
+        EXPECT_FLOAT_EQ(r->inkMin.x, c.inkMin.x) << c.what;
+        EXPECT_FLOAT_EQ(r->inkMin.y, c.inkMin.y) << c.what;
+        EXPECT_FLOAT_EQ(r->inkMax.x, c.inkMax.x) << c.what;
+        EXPECT_FLOAT_EQ(r->inkMax.y, c.inkMax.y) << c.what;
+    }
+    const auto clear = Place(atlas, std::vector<uint32_t>(200, 0x00FFFFFFu), 20, 10);
+    ASSERT_TRUE(clear);
+    EXPECT_TRUE(clear->inkMin.x >= clear->inkMax.x || clear->inkMin.y >= clear->inkMax.y)
+        << "no pixel with alpha: no box";
+}
+
+// A 3 x 3 pixel quad from (10, 20): its top-left triangle holds the centres
+// whose x + y comes to at most 33, the rest lie in the bottom-right one.
+TEST(Painter, BatchesLeaveOutTrianglesOverOnlyTheTransparentPartOfTheirPicture) {
+    const glm::vec2 screen{100, 50};
+    const glm::vec2 tl{10, 20}, tr{13, 20}, bl{10, 23}, br{13, 23};
+    struct Case {
+        const char* what;
+        glm::vec2 inkMin, inkMax;
+        bool topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"ink all over", {0.0f, 0.0f}, {1.0f, 1.0f}, true, true},
+        {"ink in the bottom-right corner only", {0.7f, 0.7f}, {1.0f, 1.0f}, false, true},
+        {"ink in the top-left corner only", {0.0f, 0.0f}, {0.3f, 0.3f}, true, false},
+        {"ink along the top row", {0.0f, 0.0f}, {1.0f, 0.3f}, true, true},
+        {"ink between the centres", {0.2f, 0.2f}, {0.3f, 1.0f}, false, false},
+    };
+    for (const Case& c : cases) {
+        const QuadInk ink{tl, tr - tl, bl - tl, c.inkMin, c.inkMax};
+        EXPECT_EQ(TriangleMayCoverAPixelCentre(tl, tr, bl, screen, &ink), c.topLeft) << c.what;
+        EXPECT_EQ(TriangleMayCoverAPixelCentre(bl, tr, br, screen, &ink), c.bottomRight) << c.what;
+    }
+    // Turned a quarter clockwise about its top-left corner, the quad's top
+    // edge runs down the screen and its left edge leftwards.
+    const QuadInk turned{{13, 20}, {0, 3}, {-3, 0}, {0.7f, 0.0f}, {1.0f, 0.3f}};
+    EXPECT_TRUE(turned.Colours({12.5f, 22.5f})) << "the end of its top row";
+    EXPECT_FALSE(turned.Colours({10.5f, 22.5f}));
+    EXPECT_FALSE(turned.Colours({12.5f, 20.5f}));
+}
+
+// A mirrored picture's ink is on the other side of its quad: the triangle
+// that shows it is drawn.
+TEST(Painter, AMirroredPictureKeepsTheTriangleOverItsInk) {
+    Screen screen(32);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    TextureAtlas atlas(screen.sdl);
+    // Ink on the picture's right, below the middle; mirrored into a 4 x 4
+    // pixel quad it lies over the centre (10.5, 22.5), in the top-left triangle.
+    std::vector<uint32_t> pixels(40 * 40, 0x000000FFu);
+    for (int y = 23; y <= 27; ++y)
+        for (int x = 33; x < 40; ++x) pixels[y * 40 + x] = 0xFF0000FFu;
+    const auto r = Place(atlas, pixels, 40, 40);
+    ASSERT_TRUE(r);
+    Painter painter(screen.sdl, Submission::Batches, &atlas);
+    SDL_SetRenderDrawColor(screen.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(screen.sdl);
+    painter.BeginFrame();
+    painter.CopyTurned(*r, {10, 20, 4, 4}, 0.0f, {2, 2}, true, Color(1.0f));
+    painter.Flush();
+    EXPECT_GT(screen.At(10, 22) & 0xFFu, 0x40u) << "red from the ink";
+    EXPECT_EQ(screen.At(13, 22), 0xFF000000u) << "the transparent side leaves the screen as it was";
+}
+
+TEST(Painter, CutsAFillAroundTheBoxesThatHideItAlongTheirVeryEdges) {
+    const ScreenBox area{{10.7f, 10.7f}, {312.0f, 472.0f}};
+    const ScreenBox button{{18.7f, 61.3f}, {158.7f, 101.3f}};
+    struct Case {
+        const char* what;
+        std::vector<ScreenBox> covers;
+        std::vector<ScreenBox> parts;
+    };
+    const Case cases[] = {
+        {"nothing hides it", {}, {area}},
+        {"a button inside",
+         {button},
+         {{{10.7f, 10.7f}, {312.0f, 61.3f}},
+          {{10.7f, 61.3f}, {18.7f, 101.3f}},
+          {{158.7f, 61.3f}, {312.0f, 101.3f}},
+          {{10.7f, 101.3f}, {312.0f, 472.0f}}}},
+        {"a box over its top-right corner and beyond",
+         {{{300.0f, 0.0f}, {400.0f, 20.0f}}},
+         {{{10.7f, 10.7f}, {300.0f, 20.0f}}, {{10.7f, 20.0f}, {312.0f, 472.0f}}}},
+        {"two boxes side by side in one row, touching",
+         {{{10.7f, 10.7f}, {100.0f, 50.0f}}, {{100.0f, 10.7f}, {200.0f, 50.0f}}},
+         {{{200.0f, 10.7f}, {312.0f, 50.0f}}, {{10.7f, 50.0f}, {312.0f, 472.0f}}}},
+        {"a box over all of it", {{{0.0f, 0.0f}, {400.0f, 500.0f}}}, {}},
+        {"a box beside it", {{{312.0f, 10.7f}, {400.0f, 500.0f}}}, {area}},
+    };
+    std::vector<ScreenBox> parts;
+    for (const Case& c : cases) {
+        CutAround(area, c.covers, parts);
+        ASSERT_EQ(parts.size(), c.parts.size()) << c.what;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            // Equal to the bit: the edges are the given numbers, not sums of widths.
+            EXPECT_EQ(parts[i].min, c.parts[i].min) << c.what << ", part " << i;
+            EXPECT_EQ(parts[i].max, c.parts[i].max) << c.what << ", part " << i;
+        }
+    }
+}
+
+// A see-through panel with opaque buttons over it at fractions of a pixel:
+// cut around the buttons, it gives the very pixels it gives whole.
+TEST(Painter, AFillCutAroundTheFillsThatHideItGivesThePixelsOfTheWholeFill) {
+    constexpr int kSize = 48;
+    Screen screen(kSize);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    TextureAtlas atlas(screen.sdl);
+    const auto dot = Pixels(1, 1, 0x336699);
+    const auto r = Place(atlas, dot, 1, 1);
+    ASSERT_TRUE(r);
+    const Color panel(0.1f, 0.2f, 0.15f, 0.82f), button(0.8f, 0.2f, 0.2f, 1.0f);
+    const SDL_FRect area{3.3f, 2.7f, 40.6f, 41.2f};
+    const std::vector<SDL_FRect> buttons{{6.5f, 5.25f, 14.4f, 9.5f}, {24.7f, 5.25f, 14.4f, 9.5f},
+                                         {6.5f, 20.6f, 32.6f, 7.3f}};
+    auto draw = [&](bool cut, bool drawButtons) {
+        screen.ClearToGreen();
+        Painter painter(screen.sdl, Submission::Batches, &atlas);
+        painter.BeginFrame();
+        painter.Copy(*r, {0, 0, 1, 1}, Color(1.0f));  // the fills take the white patch of this page
+        if (cut) painter.FillAround(area, panel, buttons);
+        else painter.Fill(area, panel);
+        if (drawButtons)
+            for (const SDL_FRect& b : buttons) painter.Fill(b, button);
+        painter.Flush();
+        return screen.All();
+    };
+    const auto whole = draw(false, true), cut = draw(true, true);
+    for (int i = 0; i < kSize * kSize; ++i)
+        ASSERT_EQ(cut[i], whole[i]) << "at " << i % kSize << ", " << i / kSize;
+    EXPECT_EQ(draw(true, false)[12 * kSize + 12], 0xFF3C7828u) << "under a button the panel is left out";
+}
+
+// Only flat fills of full alpha drawn later hide a see-through fill: the
+// interface painted with its panels cut around them gives the pixels of every
+// fill drawn whole, in order.
+TEST(Painter, TheInterfaceCutsItsSeeThroughFillsAroundTheOpaqueFillsDrawnAfterThem) {
+    constexpr int kSize = 48;
+    Screen screen(kSize);
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    const auto font = FindCjkFont();
+    ASSERT_TRUE(font) << MissingFontMessage();
+    TextureAtlas atlas(screen.sdl);
+    TextureCache textures(screen.sdl, &atlas);
+    TextCache texts(screen.sdl, *font, &atlas);
+    const auto dot = Pixels(1, 1, 0x336699);
+    const auto r = Place(atlas, dot, 1, 1);
+    ASSERT_TRUE(r);
+    Scene scene;
+    std::vector<ui::LaidOutElement> layout;
+    auto fill = [&](ui::Rect at, Color color) {
+        GameObject& o = scene.CreateObject("fill");
+        o.AddComponent<ui::Image>().color = color;
+        layout.push_back({&o, at, 1.0f});
+    };
+    fill({{2.5f, 30.5f}, {20.5f, 40.5f}}, {0.9f, 0.9f, 0.1f, 1.0f});  // opaque, but drawn before the panel
+    fill({{1.3f, 2.7f}, {44.1f, 44.4f}}, {0.1f, 0.2f, 0.15f, 0.82f});  // the panel
+    fill({{6.5f, 5.25f}, {20.9f, 14.75f}}, {0.8f, 0.2f, 0.2f, 1.0f});  // a button
+    fill({{24.7f, 5.25f}, {39.1f, 14.75f}}, {0.2f, 0.2f, 0.8f, 0.5f}); // see-through over the panel
+    fill({{28.0f, 20.6f}, {47.6f, 27.9f}}, {0.3f, 0.7f, 0.3f, 1.0f});  // a button past the panel's edge
+    screen.ClearToGreen();
+    Painter whole(screen.sdl, Submission::Batches, &atlas);
+    whole.BeginFrame();
+    whole.Copy(*r, {0, 0, 1, 1}, Color(1.0f));  // the fills take the white patch of this page
+    for (const ui::LaidOutElement& e : layout)
+        whole.Fill({e.screen.min.x, e.screen.min.y, e.screen.Size().x, e.screen.Size().y},
+                   e.object->GetComponent<ui::Image>()->color);
+    whole.Flush();
+    const auto expected = screen.All();
+    screen.ClearToGreen();
+    Painter cut(screen.sdl, Submission::Batches, &atlas);
+    cut.BeginFrame();
+    cut.Copy(*r, {0, 0, 1, 1}, Color(1.0f));
+    ui::PaintInterface(layout, cut, textures, texts);
+    cut.Flush();
+    const auto painted = screen.All();
+    for (int i = 0; i < kSize * kSize; ++i)
+        ASSERT_EQ(painted[i], expected[i]) << "at " << i % kSize << ", " << i / kSize;
 }
