@@ -24,13 +24,12 @@ public:
         for (const engine::Ref<engine::GameObject>& voice : it->second)
             if (engine::GameObject* o = voice.get()) fn(*o);
     }
-    size_t Entries() const { return entries_; }
 
 private:
     void DropEnded();
 
-    // By the speaker's creation order, which no later object shares, as a
-    // freed speaker's address may be.
+    // By the speaker's creation order, which no other object of the scene
+    // shares; a freed speaker's address may come back for a new object.
     std::unordered_map<uint64_t, std::vector<engine::Ref<engine::GameObject>>> bySpeaker_;
     size_t entries_ = 0;
     size_t dropAt_ = kLeastDropAt;
