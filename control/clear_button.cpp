@@ -1,9 +1,11 @@
 #include "control/clear_button.h"
 
 #include <array>
+#include <vector>
 
 #include "control/ui_audio_play.h"
 #include "engine/game_object.h"
+#include "engine/prefetch.h"
 #include "engine/scene.h"
 #include "units/bot_base.h"
 
@@ -12,29 +14,38 @@ namespace {
 
 constexpr size_t kAhead = 4;  // units asked for ahead of their removal
 
+// Plain pointers, not Refs: a destroyed object's memory lasts until the end of
+// the frame, so its alive flag can be read, and no life token of thousands of
+// objects need be reached (twice, to take and to drop the Ref).
+std::vector<engine::GameObject*> AllWithTag(const engine::Scene& scene, const char* tag) {
+    std::vector<engine::GameObject*> out;
+    scene.ForEachWithTag(tag, [&](engine::GameObject& o) { out.push_back(&o); });
+    return out;
+}
+
 }  // namespace
 
 void ClearButton::ClearAll() {
     engine::Scene& scene = GetScene();
     PlaySure(scene);
     // Everything is collected before the first removal.
-    const auto bots = scene.FindAllWithTag("Bot");
-    const std::array leftovers = {scene.FindAllWithTag("Bot Death"), scene.FindAllWithTag("Blood"),
-                                  scene.FindAllWithTag("Bullet"), scene.FindAllWithTag("Shell")};
+    const auto bots = AllWithTag(scene, "Bot");
+    const std::array leftovers = {AllWithTag(scene, "Bot Death"), AllWithTag(scene, "Blood"),
+                                  AllWithTag(scene, "Bullet"), AllWithTag(scene, "Shell")};
     for (size_t i = 0; i < bots.size(); ++i) {
         // The units lie all over the heap: ask for the next ones ahead.
-        if (i + kAhead < bots.size()) bots[i + kAhead].PrefetchTarget();
-        const auto& o = bots[i];
-        if (!o) continue;
+        if (i + kAhead < bots.size()) engine::PrefetchLines(bots[i + kAhead], 1);
+        engine::GameObject* o = bots[i];
+        if (!o->IsAlive()) continue;
         units::BotBase* bot = o->GetComponent<units::BotBase>();
         if (!bot || bot->Boolean[units::BotBool::IsDead])
-            scene.Destroy(o.get());
+            scene.Destroy(o);
         else
             bot->ForceRemove();
     }
     for (const auto& group : leftovers)
-        for (const auto& o : group)
-            if (o) scene.Destroy(o.get());
+        for (engine::GameObject* o : group)
+            if (o->IsAlive()) scene.Destroy(o);
 }
 
 }  // namespace control

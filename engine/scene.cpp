@@ -186,6 +186,12 @@ uint64_t Scene::TagGains(std::string_view tag) const {
     return it == tags_.end() ? 0 : it->second.gains;
 }
 
+const uint64_t& Scene::TagGainsCounter(std::string_view tag) {
+    auto it = tags_.find(tag);
+    if (it == tags_.end()) it = tags_.emplace(std::string(tag), Tagged{}).first;
+    return it->second.gains;  // map nodes stay where they are, and no entry is ever erased
+}
+
 // ---------------------------------------------------------------- look-ups
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {

@@ -95,6 +95,9 @@ public:
     // Counts the times an object gained `tag` (made with it or retagged to it),
     // so a cache of the tagged objects knows when to look again.
     uint64_t TagGains(std::string_view tag) const;
+    // Where that count is kept, for the scene's whole life (scene changes
+    // included): a cache that asks every frame reads it without hashing the tag.
+    const uint64_t& TagGainsCounter(std::string_view tag);
     // Counts the frees of destroyed objects' memory, so that a cache holding
     // plain pointers knows when they may have gone stale.
     uint64_t FreePasses() const { return freePasses_; }

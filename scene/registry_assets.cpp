@@ -57,9 +57,12 @@ const engine::Color kShieldNumber{1.0f, 0.85f, 0.2f, 1.0f};
 const engine::Color kNumberShadow{0.0f, 0.0f, 0.0f, 0.85f};
 constexpr float kNumberHeight = 0.6f;
 
-void AddPicture(GameObject& o, const std::string& sprite, int order) {
+// Found once, when the recipe is made: effects are placed by the thousand.
+engine::SpriteRef SlotSprite(int slot) { return assets::FindSprite(assets::GameObjectSpriteSlots()[slot]); }
+
+void AddPicture(GameObject& o, const engine::SpriteRef& sprite, int order) {
     auto& r = o.AddComponent<engine::SpriteRenderer>();
-    r.sprite = assets::FindSprite(sprite);
+    r.sprite = sprite;
     r.sortingOrder = order;
 }
 
@@ -68,16 +71,16 @@ void AddLifetime(GameObject& o, float seconds) { o.AddComponent<units::AutoRemov
 using Recipe = std::function<void(GameObject&)>;
 
 Recipe Picture(int slot, int order, float seconds) {
-    return [slot, order, seconds](GameObject& o) {
-        AddPicture(o, assets::GameObjectSpriteSlots()[slot], order);
+    return [sprite = SlotSprite(slot), order, seconds](GameObject& o) {
+        AddPicture(o, sprite, order);
         if (seconds > 0.0f) AddLifetime(o, seconds);
     };
 }
 
 Recipe Decal(int slot, const char* tag, bool blood) {
-    return [slot, tag, blood](GameObject& o) {
+    return [sprite = SlotSprite(slot), tag, blood](GameObject& o) {
         o.SetTag(tag);
-        AddPicture(o, assets::GameObjectSpriteSlots()[slot], kDecalOrder + (blood ? 0 : 1));
+        AddPicture(o, sprite, kDecalOrder + (blood ? 0 : 1));
         if (blood) o.AddComponent<units::Blood>();
         else o.AddComponent<units::Shell>();
     };
@@ -95,27 +98,27 @@ Recipe Number(engine::Color colour) {
 }
 
 Recipe Muzzle(int slot) {
-    return [slot](GameObject& o) {
-        AddPicture(o, assets::GameObjectSpriteSlots()[slot], kParticleOrder);
+    return [sprite = SlotSprite(slot)](GameObject& o) {
+        AddPicture(o, sprite, kParticleOrder);
         o.AddComponent<units::FollowObject>();
         AddLifetime(o, kMuzzleSeconds);
     };
 }
 
 // A projectile turns only in yaw: its picture lies flat on a child.
-void AddProjectileBody(GameObject& o, int slot, float radius) {
+void AddProjectileBody(GameObject& o, const engine::SpriteRef& sprite, float radius) {
     o.SetTag(units::kBulletTag);
     auto& trigger = o.AddComponent<engine::SphereCollider>();
     trigger.isTrigger = true;
     trigger.radius = radius;
     GameObject& picture = o.AddChild("Picture");
     picture.GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    AddPicture(picture, assets::GameObjectSpriteSlots()[slot], kProjectileOrder);
+    AddPicture(picture, sprite, kProjectileOrder);
 }
 
 Recipe BulletBody(int slot) {
-    return [slot](GameObject& o) {
-        AddProjectileBody(o, slot, kBulletRadius);
+    return [sprite = SlotSprite(slot)](GameObject& o) {
+        AddProjectileBody(o, sprite, kBulletRadius);
         auto& bullet = o.AddComponent<units::Bullet>();
         bullet.Floats.assign(units::kBulletBlockFloats, 0.0f);
         bullet.Ints.assign(units::kBulletBlockInts, 0);
@@ -123,8 +126,8 @@ Recipe BulletBody(int slot) {
 }
 
 Recipe GrenadeBody(int slot) {
-    return [slot](GameObject& o) {
-        AddProjectileBody(o, slot, kGrenadeRadius);
+    return [sprite = SlotSprite(slot)](GameObject& o) {
+        AddProjectileBody(o, sprite, kGrenadeRadius);
         auto& grenade = o.AddComponent<units::Grenade>();
         grenade.Floats.assign(units::GrenadeFloat::Count, 0.0f);
         grenade.Ints.assign(units::GrenadeInt::Count, 0);
@@ -132,9 +135,9 @@ Recipe GrenadeBody(int slot) {
 }
 
 Recipe LockMarker(int slot) {
-    return [slot](GameObject& o) {
+    return [sprite = SlotSprite(slot)](GameObject& o) {
         o.SetTag(units::kLockIconTag);
-        AddPicture(o, assets::GameObjectSpriteSlots()[slot], kLockOrder);
+        AddPicture(o, sprite, kLockOrder);
         o.AddComponent<units::LockIcon>();
     };
 }

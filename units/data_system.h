@@ -17,6 +17,7 @@
 #include "units/bot_base.h"
 #include "units/data_slots.h"
 #include "units/sound_tables.h"
+#include "units/speaker_voices.h"
 
 namespace engine {
 class GameObject;
@@ -208,6 +209,8 @@ private:
     void SpawnFollowing(int slot, const glm::vec3& at, const glm::quat& rotation, engine::GameObject* target);
     engine::Sequence CasingDrop(glm::vec3 ThePosition, int slot, float waitMin, float waitMax,
                                 void (DataSystem::*landing)(const glm::vec3&));
+
+    SpeakerVoices speakerVoices_;  // every voice PlayVoice started, by speaker
 };
 
 }  // namespace units

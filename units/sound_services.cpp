@@ -91,12 +91,17 @@ void DataSystem::GunFireAudioControl(const char* TagName, int FireType, float Co
     });
 }
 
+// The speaker's own voices, from the index, in the order they began: the same
+// ones, in the same order, as a walk over every sound of the tag would pick.
 void DataSystem::BotAudioControl(const char* TagName, const engine::GameObject* TheBotTarget) {
     if (!TheBotTarget) return;
-    DestroyTaggedWhere(GetScene(), TagName, [&](const engine::GameObject& sound) {
+    std::vector<engine::GameObject*> picked;
+    speakerVoices_.ForEachLive(*TheBotTarget, [&](engine::GameObject& sound) {
+        if (!sound.ActiveInHierarchy() || sound.Tag() != TagName) return;
         const BotAudio* voice = sound.GetComponent<BotAudio>();
-        return voice && voice->TheMainObject.Is(TheBotTarget);
+        if (voice && voice->TheMainObject.Is(TheBotTarget)) picked.push_back(&sound);
     });
+    for (engine::GameObject* sound : picked) GetScene().Destroy(sound);
 }
 
 }  // namespace units

@@ -14,6 +14,8 @@ constexpr std::string_view kBotTag = "Bot";
 
 }  // namespace
 
+UnitIndex::UnitIndex(engine::Scene& scene) : scene_(scene), botGains_(scene.TagGainsCounter(kBotTag)) {}
+
 UnitIndex& UnitIndex::Of(engine::Scene& scene) {
     if (UnitIndex* index = scene.GetSystem<UnitIndex>()) return *index;
     return scene.AddSystem<UnitIndex>(scene);
@@ -28,7 +30,7 @@ void UnitIndex::OnSceneCleared() {
 
 void UnitIndex::Refresh() {
     const uint64_t frame = scene_.FrameCount();
-    const uint64_t gains = scene_.TagGains(kBotTag);
+    const uint64_t gains = botGains_;
     const uint64_t frees = scene_.FreePasses();
     if (frame == frame_ && gains == tagGains_ && frees == freePasses_) return;
     frame_ = frame;

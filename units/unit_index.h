@@ -25,7 +25,7 @@ namespace units {
 
 class UnitIndex : public engine::SceneSystem {
 public:
-    explicit UnitIndex(engine::Scene& scene) : scene_(scene) {}
+    explicit UnitIndex(engine::Scene& scene);
 
     // Plain pointers: the index is read again whenever the scene frees objects.
     // The unit's object is kept beside it so that a walk can ask for it ahead.
@@ -122,6 +122,7 @@ private:
     glm::ivec2 CellOf(float x, float z) const;
 
     engine::Scene& scene_;
+    const uint64_t& botGains_;  // the scene's count of "Bot" gains, read every search
     uint64_t frame_ = UINT64_MAX;
     uint64_t tagGains_ = UINT64_MAX;
     uint64_t freePasses_ = UINT64_MAX;

@@ -12,6 +12,7 @@ BotAudio& DataSystem::PlayVoice(VoiceSound voice, const glm::vec3& at, engine::G
     engine::GameObject& copy = PlaceSound(TheBotAudioObjects[PickSlot(Rng(), row.run)], at);
     BotAudio& speech = *copy.GetComponent<BotAudio>();
     speech.TheMainObject = TheSender;
+    if (TheSender) speakerVoices_.Add(*TheSender, copy);
     return speech;
 }
 

@@ -3,6 +3,8 @@
 // time: each member keeps its own index. Drawing sorts what it needs anyway.
 #include <vector>
 
+#include "engine/prefetch.h"
+
 namespace engine {
 
 template <class T>
@@ -20,10 +22,14 @@ public:
         items_[i]->registryIndex = i;
         items_.pop_back();
         item.registryIndex = -1;
+        // Removals come in runs (a whole unit, a clear-all), each moving the
+        // member then last, made long ago and cold: ask for one a few ahead.
+        if (items_.size() > kAhead) PrefetchLines(&items_[items_.size() - 1 - kAhead]->registryIndex, 1);
     }
     const std::vector<T*>& Items() const { return items_; }
 
 private:
+    static constexpr size_t kAhead = 4;
     std::vector<T*> items_;
 };
 

@@ -404,6 +404,29 @@ TEST(Scene, ADelayedDestroyAskedByADestroyHookWaitsForTheNextFrame) {
     EXPECT_FALSE(rb);
 }
 
+// A cache keeps the counter from before the first unit to after a scene change.
+TEST(Scene, ATagsGainCounterAskedBeforeAnyObjectHadItFollowsEveryGain) {
+    Scene scene;
+    const uint64_t& gains = scene.TagGainsCounter("Bot");
+    EXPECT_EQ(gains, 0u);
+    EXPECT_EQ(scene.FindWithTag("Bot"), nullptr);  // asking made no object appear
+    GameObject& a = scene.CreateObject("a");
+    a.SetTag("Bot");
+    scene.CreateObject("b").SetTag("Bot");
+    a.SetTag("Other");
+    a.SetTag("Bot");
+    EXPECT_EQ(gains, 3u);
+    scene.SetSceneLoader([](Scene& s, std::string_view) {
+        s.CreateObject("c").SetTag("Bot");
+        return true;
+    });
+    scene.LoadScene("next");
+    scene.Step(0.02f);
+    EXPECT_EQ(gains, 4u);
+    EXPECT_EQ(gains, scene.TagGains("Bot"));
+    EXPECT_EQ(&scene.TagGainsCounter("Bot"), &gains);
+}
+
 TEST(Scene, TagListsKeepSceneOrderThroughManyLossesAndGains) {
     Scene scene;
     std::vector<GameObject*> objects;

@@ -159,6 +159,39 @@ TEST(Voices, FollowTheSpeakerAndCutOnlyTheSpeakersOwnCopies) {
     EXPECT_TRUE(otherCall);  // chatter cuts only "Zombie Idle Audio" copies
 }
 
+// The cut finds a speaker's copies however many voices of others began and
+// ended since, and leaves its untagged ones and every other speaker's.
+TEST(Voices, ADeathCutsTheSpeakersEarlierTaggedCopiesAfterManyOtherVoicesEnded) {
+    EffectsWorld world;
+    engine::GameObject& a = world.scene.CreateObject("speaker A");
+    engine::GameObject& b = world.scene.CreateObject("speaker B");
+    world.data->PlayGURActiveAudio({0, 0, 0}, &a);
+    world.data->PlayGURChatterAudio({0, 0, 0}, &a);  // chatter carries "GUR Active Audio" too
+    world.data->PlayGURDamageAudio({0, 0, 0}, &a);   // pain carries no tag
+    const engine::Ref<engine::GameObject> call = world.Named("GURActiveAudio")[0];
+    const engine::Ref<engine::GameObject> chatter = world.Named("GURChatterAudio")[0];
+    const engine::Ref<engine::GameObject> pain = world.Named("GURDamageAudio")[0];
+
+    // A thousand short-lived speakers, each with a call that ends before the next begins.
+    for (int i = 0; i < 1000; ++i) {
+        engine::GameObject& other = world.scene.CreateObject("speaker");
+        world.data->PlayGURActiveAudio({0, 0, 0}, &other);
+        world.scene.Destroy(world.Named("GURActiveAudio").back());
+        world.scene.Destroy(&other);
+        if (i % 100 == 0) world.Frames(1);  // frees the ended ones: addresses come back
+    }
+    world.data->PlayGURActiveAudio({0, 0, 0}, &b);
+    const engine::Ref<engine::GameObject> otherCall = world.Named("GURActiveAudio").back();
+    ASSERT_TRUE(call && chatter && pain && otherCall);
+
+    world.data->PlayGURDeathAudio({0, 0, 0}, &a);
+    EXPECT_FALSE(call);
+    EXPECT_FALSE(chatter);
+    EXPECT_TRUE(pain);
+    EXPECT_TRUE(otherCall);
+    EXPECT_EQ(world.Count("GURDeathAudio"), 1u);
+}
+
 TEST(SoundServices, FixedRecordingsAndUnlistedStepsPlaceWhatTheTableSays) {
     struct Case {
         const char* name;
