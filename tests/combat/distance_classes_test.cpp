@@ -183,7 +183,9 @@ TEST(DistanceClasses, EveryKindFiresUpToItsAttackRangeAndNoFarther) {
             const bool fired = s.shooter.Ints[BotInt::RoundsLoaded] != 2;
             const std::string what = fmt::format("{} at {}", units::KindName(r.kind), at);
             EXPECT_EQ(fired, at <= r.range) << what;
-            if (!fired) EXPECT_FLOAT_EQ(s.shooter.Floats[BotFloat::ThinkDelay], r.missDelay) << what;
+            if (!fired) {
+                EXPECT_FLOAT_EQ(s.shooter.Floats[BotFloat::ThinkDelay], r.missDelay) << what;
+            }
         }
     }
 }
