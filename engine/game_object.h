@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/prefetch.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
 
@@ -78,10 +79,7 @@ public:
     // Asks for the switches, tag and pose of an object that a walk will read a
     // few entries on, so that they are near when it gets there.
     [[gnu::always_inline]] void PrefetchState() const {
-        const char* from = reinterpret_cast<const char*>(&parent_);
-        const char* last = reinterpret_cast<const char*>(&transform_ + 1) - 1;
-        for (const char* at = from; at < last; at += 64) __builtin_prefetch(at);
-        __builtin_prefetch(last);
+        PrefetchSpan(&parent_, reinterpret_cast<const char*>(&transform_ + 1) - 1);
     }
     // Whether a live component of this object receives trigger contacts.
     bool HandlesContacts() const { return contactHandlers_ > 0; }

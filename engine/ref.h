@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "engine/prefetch.h"
+
 namespace engine {
 
 struct LifeToken {
@@ -58,9 +60,7 @@ public:
     // one gone, since a prefetch never faults.
     [[gnu::always_inline]] void Prefetch() const {
         __builtin_prefetch(token_.get());
-        const auto at = reinterpret_cast<uintptr_t>(ptr_);
-        for (uintptr_t line = at; line < at + sizeof(T); line += 64) __builtin_prefetch(reinterpret_cast<void*>(line));
-        __builtin_prefetch(reinterpret_cast<void*>(at + sizeof(T) - 1));
+        if (ptr_) engine::Prefetch(ptr_);
     }
 
     // Identity of what was referenced, alive or not.
