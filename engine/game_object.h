@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/prefetch.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
 
@@ -79,7 +78,10 @@ public:
     // Asks for the switches, tag and pose of an object that a walk will read a
     // few entries on, so that they are near when it gets there.
     [[gnu::always_inline]] void PrefetchState() const {
-        PrefetchSpan(&parent_, reinterpret_cast<const char*>(&transform_ + 1) - 1);
+        const char* from = reinterpret_cast<const char*>(&parent_);
+        const char* last = reinterpret_cast<const char*>(&transform_ + 1) - 1;
+        for (const char* at = from; at < last; at += 64) __builtin_prefetch(at);
+        __builtin_prefetch(last);
     }
     // Whether a live component of this object receives trigger contacts.
     bool HandlesContacts() const { return contactHandlers_ > 0; }

@@ -12,19 +12,12 @@ namespace engine {
     for (int i = 0; i < lines; ++i) __builtin_prefetch(static_cast<const char*>(p) + 64 * i);
 }
 
-// Every cache line from `first` to `last`, the lines of both bytes included.
-[[gnu::always_inline]] inline void PrefetchSpan(const void* first, const void* last) {
-    const char* from = static_cast<const char*>(first);
-    const size_t span = static_cast<size_t>(static_cast<const char*>(last) - from);
-    for (size_t at = 0; at < span; at += 64) __builtin_prefetch(from + at);
-    __builtin_prefetch(last);
-}
-
 // Every cache line of `*p`, its last byte included when it straddles one more.
 template <class T>
 [[gnu::always_inline]] inline void Prefetch(const T* p) {
     const char* bytes = reinterpret_cast<const char*>(p);
-    PrefetchSpan(bytes, bytes + sizeof(T) - 1);
+    for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + sizeof(T) - 1);
 }
 
 }  // namespace engine

@@ -6,8 +6,6 @@
 #include <memory>
 #include <type_traits>
 
-#include "engine/prefetch.h"
-
 namespace engine {
 
 struct LifeToken {
@@ -60,7 +58,9 @@ public:
     // one gone, since a prefetch never faults.
     [[gnu::always_inline]] void Prefetch() const {
         __builtin_prefetch(token_.get());
-        if (ptr_) engine::Prefetch(ptr_);
+        const auto at = reinterpret_cast<uintptr_t>(ptr_);
+        for (uintptr_t line = at; line < at + sizeof(T); line += 64) __builtin_prefetch(reinterpret_cast<void*>(line));
+        __builtin_prefetch(reinterpret_cast<void*>(at + sizeof(T) - 1));
     }
 
     // Identity of what was referenced, alive or not.
