@@ -374,3 +374,11 @@ void PhysicsWorld::Dump(nlohmann::json& out) const {
 }
 
 }  // namespace engine
+
+// Box2D times each phase of every step, and of every island in it, for a
+// profile this world never reads; in a crowd those clock reads come to about
+// 2 % of the frame. A program's own definitions take the place of a shared
+// library's, so these stand in for the library's timer.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
