@@ -3,12 +3,12 @@
 // the battle as it was:
 //   battle_dump UNITS SECONDS SEED OUT.json [contact|meeting]
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "bench/battle_field.h"
 #include "engine/dump.h"
+#include "engine/whole_file.h"
 
 int main(int argc, char** argv) {
     const std::string layout = argc == 6 ? argv[5] : "";
@@ -36,12 +36,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     field->Seconds(seconds);
-    std::ofstream out(argv[4]);
-    if (!out) {
-        std::fprintf(stderr, "battle_dump: cannot write %s\n", argv[4]);
+    const std::string failed = engine::WriteWholeFile(argv[4], engine::DumpScene(field->scene).dump(1) + '\n');
+    if (!failed.empty()) {
+        std::fprintf(stderr, "battle_dump: cannot write %s: %s\n", argv[4], failed.c_str());
         return 1;
     }
-    out << engine::DumpScene(field->scene).dump(1) << '\n';
     std::printf("%d units placed, %d alive after %.1f s\n", units, field->Alive(), seconds);
-    return out ? 0 : 1;
+    return 0;
 }
