@@ -6,6 +6,7 @@
 // objects; units that lose it are skipped until then. Between two readings
 // units may be pushed a little (hits), which the search radius allows for.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -62,12 +63,19 @@ public:
         const glm::vec2 c(centre.x, centre.z);
         const glm::ivec2 lo = CellOf(centre.x - reach, centre.z - reach);
         const glm::ivec2 hi = CellOf(centre.x + reach, centre.z + reach);
+        // The cells' corners hold many entries out of reach, which their
+        // squared distance tells surely, without a root.
+        const float surelyOut = reach * reach * 1.0001f;
         Cells& cells = cells_[Index(faction)];
         for (int z = lo.y; z <= hi.y; ++z) {
             const size_t row = static_cast<size_t>(z) * columns_;
             Entry* const last = cells.entries.data() + cells.starts[row + hi.x + 1];
-            for (Entry* e = cells.entries.data() + cells.starts[row + lo.x]; e != last; ++e)
-                if (const float d = glm::distance(e->at, c); !(d > reach)) fn(*e, d);
+            for (Entry* e = cells.entries.data() + cells.starts[row + lo.x]; e != last; ++e) {
+                const glm::vec2 v = c - e->at;
+                const float squared = glm::dot(v, v);
+                if (squared > surelyOut) continue;
+                if (const float d = std::sqrt(squared); !(d > reach)) fn(*e, d);
+            }
         }
     }
 
