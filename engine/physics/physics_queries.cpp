@@ -228,21 +228,28 @@ struct TreeGather {
     Consider& consider;
 };
 
-// Narrows the run [lo, hi] to the x for which k * x + b may lie within
-// [below, above], keeping a little more for rounding.
-void NarrowRun(float k, float b, float below, float above, int& lo, int& hi) {
-    constexpr float kRounding = 0.05f;
-    below -= kRounding;
-    above += kRounding;
-    if (k == 0.0f) {
-        if (!(b >= below && b <= above)) hi = lo - 1;
-        return;
+// A measure that rises by `step` a cell along a row of cells, and the band
+// of it that a cell near the path may take, widened by `rounding`.
+struct RowBand {
+    RowBand(float step, float below, float above, float rounding)
+        : step(step), inverse(step != 0.0f ? 1.0f / step : 0.0f), below(below - rounding), above(above + rounding) {}
+
+    // Narrows the run [lo, hi] to the x for which step * x + at may lie within the band.
+    void Narrow(float at, int& lo, int& hi) const {
+        if (step == 0.0f) {
+            if (!(at >= below && at <= above)) hi = lo - 1;
+            return;
+        }
+        float first = (below - at) * inverse, last = (above - at) * inverse;
+        if (step < 0.0f) std::swap(first, last);
+        if (first > static_cast<float>(lo))
+            lo = first > static_cast<float>(hi) ? hi + 1 : static_cast<int>(std::floor(first));
+        if (last < static_cast<float>(hi))
+            hi = last < static_cast<float>(lo) ? lo - 1 : static_cast<int>(std::ceil(last));
     }
-    float first = (below - b) / k, last = (above - b) / k;
-    if (k < 0.0f) std::swap(first, last);
-    if (first > static_cast<float>(lo)) lo = first > static_cast<float>(hi) ? hi + 1 : static_cast<int>(std::floor(first));
-    if (last < static_cast<float>(hi)) hi = last < static_cast<float>(lo) ? lo - 1 : static_cast<int>(std::ceil(last));
-}
+
+    float step, inverse, below, above;
+};
 
 // Hands consider(slot, box) what the grid files in the cells near the path,
 // those of `walked` left out. Each row's cells near the path form one run,
@@ -275,14 +282,18 @@ void GatherCells(const LayerGrid& grid, const PathNear& path, const GridCells& c
     const float reach = path.reach + kBoundSlack;
     const float across = reach + half * (std::abs(path.normal.x) + std::abs(path.normal.y));
     const float ahead = reach + half * (std::abs(path.dir.x) + std::abs(path.dir.y));
+    // Far from the origin the measures below round by more than near it.
+    const float rounding = 0.05f + 1e-6f * (std::abs(path.from.x) + std::abs(path.from.y) + path.length + size);
+    const RowBand sideways(path.normal.x * size, -across, across, rounding);
+    const RowBand onwards(path.dir.x * size, -ahead, path.length + ahead, rounding);
     const float dx = half - path.from.x;
     for (int z = cells.lo.y; z <= cells.hi.y; ++z) {
         // Along a row, where the cell centres lie across and along the path
         // rises linearly with x.
         const float dz = static_cast<float>(z) * size + half - path.from.y;
         int lo = cells.lo.x, hi = cells.hi.x;
-        NarrowRun(path.normal.x * size, path.normal.x * dx + path.normal.y * dz, -across, across, lo, hi);
-        NarrowRun(path.dir.x * size, path.dir.x * dx + path.dir.y * dz, -ahead, path.length + ahead, lo, hi);
+        sideways.Narrow(path.normal.x * dx + path.normal.y * dz, lo, hi);
+        onwards.Narrow(path.dir.x * dx + path.dir.y * dz, lo, hi);
         if (walked.wide || z < walked.lo.y || z > walked.hi.y) {
             gather(z, lo, hi);
             continue;
