@@ -1,6 +1,7 @@
 #include "units/bot_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,7 +22,8 @@ constexpr float kTinyDistance = 0.00001f;
 constexpr float kSweepRadius = 3.0f;
 constexpr float kSpottedTime = 10.0f;
 constexpr float kBandWidth = 4.0f;
-constexpr size_t kAhead = 4;      // units whose reading the walk asks for ahead
+constexpr size_t kEntryAhead = 8;  // units whose index entry the walk asks for ahead
+constexpr size_t kAhead = 4;       // and whose reading, once the entry is near
 constexpr size_t kMarksAhead = 2;  // and whose timers and body, once their record is near
 
 struct Candidate {
@@ -128,6 +130,7 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
         engine::Physics(GetScene()).SphereCastsFrom(own, kSweepRadius, data.TheLayers[DataLayer::UnitLayerMask]);
     std::optional<Candidate> chosen;
     for (size_t i = 0; i < banded.size(); ++i) {
+        if (i + kEntryAhead < banded.size()) __builtin_prefetch(banded[i + kEntryAhead].entry);
         if (i + kAhead < banded.size()) UnitIndex::Prefetch(*banded[i + kAhead].entry);
         if (i + kMarksAhead < banded.size()) UnitIndex::PrefetchMarksAndBody(*banded[i + kMarksAhead].entry);
         const Nearby& n = banded[i];
@@ -141,7 +144,7 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
         const bool known = bot->Boolean[BotBool::FiredRecently] || bot->Boolean[BotBool::SpottedBy + faction];
         const Candidate c{bot, n.entry->body, d, n.entry->order, known};
         candidates.push_back(c);
-        const bool renews = MarkWouldChange(self, *bot);
+        const bool renews = MarkWouldChange(marked, *bot);
         if (!renews) index.NoteFreshMarks(*n.entry, marked);
         if (chosen && !Nearer(c, *chosen) && !renews) continue;
         if (!IsVisible(GetScene(), self, own, at, c, IgnoreWall, sweeps)) continue;
@@ -183,13 +186,13 @@ uint8_t BotSearch::MarkedFactions(const BotBase& self) {
     return bits;
 }
 
-bool BotSearch::MarkWouldChange(const BotBase& self, const BotBase& seen) const {
-    bool change = false;
-    ForEachMarkedFaction(self, [&](BotFaction f) {
-        change = change || !seen.Boolean[BotBool::SpottedBy + Index(f)] ||
-                 seen.Floats[BotFloat::SpottedTimers + Index(f)] != kSpottedTime;
-    });
-    return change;
+bool BotSearch::MarkWouldChange(uint8_t marked, const BotBase& seen) {
+    for (unsigned left = marked; left; left &= left - 1) {
+        const int f = std::countr_zero(left);
+        if (!seen.Boolean[BotBool::SpottedBy + f] || seen.Floats[BotFloat::SpottedTimers + f] != kSpottedTime)
+            return true;
+    }
+    return false;
 }
 
 void BotSearch::EnterFight(engine::GameObject* TheNewTarget) {

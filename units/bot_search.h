@@ -28,9 +28,10 @@ public:
 
 private:
     void MarkSeen(const BotBase& self, BotBase& seen) const;
-    bool MarkWouldChange(const BotBase& self, const BotBase& seen) const;
     // The factions, one bit each, whose sighting marks a sighting by `self` sets.
     static uint8_t MarkedFactions(const BotBase& self);
+    // Whether a sighting that sets the marks of `marked` would change any of `seen`'s.
+    static bool MarkWouldChange(uint8_t marked, const BotBase& seen);
 };
 
 }  // namespace units

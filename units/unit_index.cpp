@@ -22,9 +22,11 @@ UnitIndex& UnitIndex::Of(engine::Scene& scene) {
 }
 
 void UnitIndex::OnSceneCleared() {
-    for (auto& cells : cells_) cells.clear();
     columns_ = rows_ = 1;
-    for (auto& cells : cells_) cells.resize(1);
+    for (Cells& cells : cells_) {
+        cells.entries.clear();
+        cells.starts.assign(2, 0);
+    }
     frame_ = tagGains_ = freePasses_ = UINT64_MAX;
 }
 
@@ -47,7 +49,7 @@ void UnitIndex::Rebuild() {
         if (BotBase* bot = o.GetComponent<BotBase>()) {
             const glm::vec3 p = o.GetTransform().Position();
             placed_.push_back({{bot, &o, o.GetComponent<engine::RigidBody>(), o.Order(), {p.x, p.z}},
-                               Index(bot->Faction)});
+                               Index(bot->Faction), 0});
         }
     });
     glm::vec2 lo(0.0f), hi(0.0f);
@@ -59,13 +61,21 @@ void UnitIndex::Rebuild() {
     origin_ = lo;
     columns_ = static_cast<int>((hi.x - lo.x) / kCellSize) + 1;
     rows_ = static_cast<int>((hi.y - lo.y) / kCellSize) + 1;
-    for (auto& cells : cells_) {
-        cells.resize(static_cast<size_t>(columns_) * rows_);
-        for (auto& cell : cells) cell.clear();
+    // A counting sort by cell, which keeps the scene's order within each.
+    for (Cells& cells : cells_) cells.starts.assign(static_cast<size_t>(columns_) * rows_ + 1, 0);
+    for (Placed& u : placed_) {
+        const glm::ivec2 c = CellOf(u.entry.at.x, u.entry.at.y);
+        u.cell = static_cast<uint32_t>(c.y * columns_ + c.x);
+        ++cells_[u.faction].starts[u.cell + 1];
+    }
+    for (Cells& cells : cells_) {
+        for (size_t c = 1; c < cells.starts.size(); ++c) cells.starts[c] += cells.starts[c - 1];
+        cells.entries.resize(cells.starts.back());
+        cells.next.assign(cells.starts.begin(), cells.starts.end() - 1);
     }
     for (const Placed& u : placed_) {
-        const glm::ivec2 c = CellOf(u.entry.at.x, u.entry.at.y);
-        cells_[u.faction][c.y * columns_ + c.x].push_back(u.entry);
+        Cells& cells = cells_[u.faction];
+        cells.entries[cells.next[u.cell]++] = u.entry;
     }
 }
 

@@ -6,6 +6,7 @@
 // objects; units that lose it are skipped until then. Between two readings
 // units may be pushed a little (hits), which the search radius allows for.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -62,11 +63,20 @@ public:
         const glm::vec2 c(centre.x, centre.z);
         const glm::ivec2 lo = CellOf(centre.x - reach, centre.z - reach);
         const glm::ivec2 hi = CellOf(centre.x + reach, centre.z + reach);
-        std::vector<std::vector<Entry>>& cells = cells_[Index(faction)];
-        for (int z = lo.y; z <= hi.y; ++z)
-            for (int x = lo.x; x <= hi.x; ++x)
-                for (Entry& e : cells[z * columns_ + x])
-                    if (const float d = glm::distance(e.at, c); !(d > reach)) fn(e, d);
+        // The cells' corners hold many entries out of reach, which their
+        // squared distance tells surely, without a root.
+        const float surelyOut = reach * reach * 1.0001f;
+        Cells& cells = cells_[Index(faction)];
+        for (int z = lo.y; z <= hi.y; ++z) {
+            const size_t row = static_cast<size_t>(z) * columns_;
+            Entry* const last = cells.entries.data() + cells.starts[row + hi.x + 1];
+            for (Entry* e = cells.entries.data() + cells.starts[row + lo.x]; e != last; ++e) {
+                const glm::vec2 v = c - e->at;
+                const float squared = glm::dot(v, v);
+                if (squared > surelyOut) continue;
+                if (const float d = std::sqrt(squared); !(d > reach)) fn(*e, d);
+            }
+        }
     }
 
     // The live unit of an entry, or null for one dead, gone, inactive or untagged.
@@ -115,6 +125,15 @@ private:
     struct Placed {
         Entry entry;
         int faction;
+        uint32_t cell;
+    };
+    // One faction's entries by cell, the cells row by row and each in the
+    // order the scene lists its units: the cells of a row that a search
+    // reads lie in one run.
+    struct Cells {
+        std::vector<Entry> entries;
+        std::vector<uint32_t> starts{0, 0};  // cell c holds entries [starts[c], starts[c + 1])
+        std::vector<uint32_t> next;          // while filing: where each cell's next entry goes
     };
 
     void Refresh();
@@ -130,7 +149,7 @@ private:
     std::vector<Placed> placed_;  // kept for its capacity
     glm::vec2 origin_{0.0f};
     int columns_ = 1, rows_ = 1;
-    std::array<std::vector<std::vector<Entry>>, kFactions> cells_;
+    std::array<Cells, kFactions> cells_;
 };
 
 }  // namespace units

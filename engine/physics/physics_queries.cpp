@@ -228,20 +228,32 @@ struct TreeGather {
     Consider& consider;
 };
 
-b2AABB CellBox(int x, int z) {
-    const float c = LayerGrid::kCellSize;
-    b2AABB box;
-    box.lowerBound = b2Vec2(x * c, z * c);
-    box.upperBound = b2Vec2((x + 1) * c, (z + 1) * c);
-    return box;
-}
+// A measure that rises by `step` a cell along a row of cells, and the band
+// of it that a cell near the path may take, widened by `rounding`.
+struct RowBand {
+    RowBand(float step, float below, float above, float rounding)
+        : step(step), inverse(step != 0.0f ? 1.0f / step : 0.0f), below(below - rounding), above(above + rounding) {}
 
-bool Holds(const GridCells& cells, int x, int z) {
-    return !cells.wide && x >= cells.lo.x && x <= cells.hi.x && z >= cells.lo.y && z <= cells.hi.y;
-}
+    // Narrows the run [lo, hi] to the x for which step * x + at may lie within the band.
+    void Narrow(float at, int& lo, int& hi) const {
+        if (step == 0.0f) {
+            if (!(at >= below && at <= above)) hi = lo - 1;
+            return;
+        }
+        float first = (below - at) * inverse, last = (above - at) * inverse;
+        if (step < 0.0f) std::swap(first, last);
+        if (first > static_cast<float>(lo))
+            lo = first > static_cast<float>(hi) ? hi + 1 : static_cast<int>(std::floor(first));
+        if (last < static_cast<float>(hi))
+            hi = last < static_cast<float>(lo) ? lo - 1 : static_cast<int>(std::ceil(last));
+    }
+
+    float step, inverse, below, above;
+};
 
 // Hands consider(slot, box) what the grid files in the cells near the path,
-// those of `walked` left out. The filled buckets are asked for all at once,
+// those of `walked` left out. Each row's cells near the path form one run,
+// worked out once for the row. The filled buckets are asked for all at once,
 // then their entries, before any is read: cell by cell, each read would wait
 // for the one before.
 template <class Consider>
@@ -255,15 +267,40 @@ void GatherCells(const LayerGrid& grid, const PathNear& path, const GridCells& c
             for (const LayerGrid::Entry& e : *filled[i]) consider(e.slot, e.box);
         count = 0;
     };
-    for (int z = cells.lo.y; z <= cells.hi.y; ++z)
-        for (int x = cells.lo.x; x <= cells.hi.x; ++x) {
-            if (Holds(walked, x, z) || path.Misses(CellBox(x, z))) continue;
+    auto gather = [&](int z, int lo, int hi) {
+        for (int x = lo; x <= hi; ++x) {
             const std::vector<LayerGrid::Entry>* bucket = grid.FilledBucket(x, z);
             if (!bucket) continue;
             __builtin_prefetch(bucket);
             filled[count++] = bucket;
             if (count == static_cast<int>(filled.size())) take();
         }
+    };
+    // A cell lies off the path as PathNear::Misses tells for its box: its
+    // centre too far across the path or beyond either end.
+    constexpr float size = LayerGrid::kCellSize, half = size / 2.0f;
+    const float reach = path.reach + kBoundSlack;
+    const float across = reach + half * (std::abs(path.normal.x) + std::abs(path.normal.y));
+    const float ahead = reach + half * (std::abs(path.dir.x) + std::abs(path.dir.y));
+    // Far from the origin the measures below round by more than near it.
+    const float rounding = 0.05f + 1e-6f * (std::abs(path.from.x) + std::abs(path.from.y) + path.length + size);
+    const RowBand sideways(path.normal.x * size, -across, across, rounding);
+    const RowBand onwards(path.dir.x * size, -ahead, path.length + ahead, rounding);
+    const float dx = half - path.from.x;
+    for (int z = cells.lo.y; z <= cells.hi.y; ++z) {
+        // Along a row, where the cell centres lie across and along the path
+        // rises linearly with x.
+        const float dz = static_cast<float>(z) * size + half - path.from.y;
+        int lo = cells.lo.x, hi = cells.hi.x;
+        sideways.Narrow(path.normal.x * dx + path.normal.y * dz, lo, hi);
+        onwards.Narrow(path.dir.x * dx + path.dir.y * dz, lo, hi);
+        if (walked.wide || z < walked.lo.y || z > walked.hi.y) {
+            gather(z, lo, hi);
+            continue;
+        }
+        gather(z, lo, std::min(hi, walked.lo.x - 1));
+        gather(z, std::max(lo, walked.hi.x + 1), hi);
+    }
     take();
 }
 

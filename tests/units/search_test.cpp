@@ -8,6 +8,7 @@
 #include "units/bot_search.h"
 #include "units/bot_slots.h"
 #include "units/data_slots.h"
+#include "units/unit_index.h"
 
 using namespace unit_tests;
 using namespace units;
@@ -229,6 +230,21 @@ TEST(Search, UnitsPushedAfterTheIndexWasReadAreFoundWhereTheyStandNow) {
     engine::Physics(w.scene).SyncTransforms();
     SearchWorld::Search(gur, 50.0f);
     EXPECT_EQ(SearchWorld::Target(gur), &comer.Object());
+}
+
+TEST(Search, AUnitPushedTheWholeSlackIntoRangeSinceTheIndexWasReadIsFound) {
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    const float edge = 50.0f + UnitIndex::kMoveSlack - 0.01f;
+    BotBase& pushed = w.Solid(BotFaction::APR, BotType::MELEE, {edge, 0, 0});
+    w.Frames(1);
+    SearchWorld::Search(gur, 50.0f);
+    EXPECT_EQ(SearchWorld::Target(gur), nullptr);
+
+    pushed.GetTransform().SetPosition({edge - UnitIndex::kMoveSlack, 0, 0});
+    engine::Physics(w.scene).SyncTransforms();
+    SearchWorld::Search(gur, 50.0f);
+    EXPECT_EQ(SearchWorld::Target(gur), &pushed.Object());
 }
 
 TEST(Search, FarUnitsSeenEarlierHaveTheirMarksRenewedOnceTimersHaveRun) {
