@@ -3,6 +3,11 @@
 #include "engine/scene.h"
 
 namespace engine {
+namespace {
+// Most objects get a few components and children, a unit's root eight and
+// seven: room for four at the first saves the regrowths through one and two.
+constexpr size_t kFirstRoom = 4;
+}  // namespace
 
 GameObject::GameObject(Scene* scene, std::string name, uint64_t order)
     : transform_(this), scene_(scene), order_(order), name_(std::move(name)) {}
@@ -48,12 +53,17 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     const glm::quat rot = transform_.Rotation();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) parent_->AddToChildren(this);
     transform_.MarkChanged();
     if (keepWorldPosition) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);
     }
+}
+
+void GameObject::AddToChildren(GameObject* child) {
+    if (children_.empty()) children_.reserve(kFirstRoom);
+    children_.push_back(child);
 }
 
 GameObject& GameObject::AddChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
@@ -68,6 +78,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, Overrides overrides) {
     if (overrides.contacts) ++contactHandlers_;
     ForgetFound();
     Component& ref = *c;
+    if (components_.empty()) components_.reserve(kFirstRoom);
     components_.push_back(std::move(c));
     scene_->OnComponentAttached(ref);
 }

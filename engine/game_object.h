@@ -107,6 +107,7 @@ private:
         bool frame, fixed, contacts, prefetch;
     };
     void Attach(std::unique_ptr<Component> c, Overrides overrides);
+    void AddToChildren(GameObject* child);
 
     // What the per-frame passes over thousands of objects read (the switches
     // up the parent line, the tag, the pose) lies together, in the first

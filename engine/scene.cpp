@@ -38,7 +38,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     ++liveObjects_;
     if (parent) {
         o.parent_ = parent;
-        parent->children_.push_back(&o);
+        parent->AddToChildren(&o);
     }
     return o;
 }

@@ -1,5 +1,8 @@
 #include "scene/unit_templates.h"
 
+#include <array>
+#include <iterator>
+
 #include "combat/bot_fight.h"
 #include "combat/timed_steps.h"
 #include "engine/game_object.h"
@@ -51,14 +54,30 @@ void FillRecord(BotBase& bot, const RosterEntry& entry) {
     bot.Boolean[units::BotBool::FireAtWill] = units::IsGunKind(entry.type);
 }
 
-void AddPictures(engine::GameObject& root, BotBase& bot, const RosterEntry& entry, const UnitTemplateParts& parts) {
-    for (const PartLayout& p : kParts) {
+// What the units of one kind show alike, worked out once when the kind's
+// template is made rather than again for every unit of a wave.
+struct KindLook {
+    std::array<engine::SpriteRef, std::size(kParts)> pictures;
+    glm::quat lying;  // the flat pictures' rotation
+};
+
+KindLook LookOf(const RosterEntry& entry, const UnitTemplateParts& parts) {
+    KindLook look;
+    for (size_t i = 0; i < std::size(kParts); ++i)
+        if (parts.picture) look.pictures[i] = parts.picture(entry, kParts[i].part);
+    look.lying = engine::EulerToQuat({90, 0, 0});
+    return look;
+}
+
+void AddPictures(engine::GameObject& root, BotBase& bot, const RosterEntry& entry, const KindLook& look) {
+    for (size_t i = 0; i < std::size(kParts); ++i) {
+        const PartLayout& p = kParts[i];
         engine::GameObject& child = root.AddChild(p.name);
         child.GetTransform().SetLocalPosition(p.localPosition);
-        child.GetTransform().SetLocalEulerAngles({90, 0, 0});
+        child.GetTransform().SetLocalRotation(look.lying);
         auto& renderer = child.AddComponent<engine::SpriteRenderer>();
         renderer.sortingOrder = p.sortingOrder;
-        if (parts.picture) renderer.sprite = parts.picture(entry, p.part);
+        renderer.sprite = look.pictures[i];
         // A gun kind's hands start at the size its poses give them, not huge until the first pose.
         const bool hand = p.part == UnitPart::HandA || p.part == UnitPart::HandB;
         if (hand && units::IsGunKind(entry.type)) child.GetTransform().SetLocalScale(glm::vec3(combat::kHandShown));
@@ -66,7 +85,8 @@ void AddPictures(engine::GameObject& root, BotBase& bot, const RosterEntry& entr
     }
 }
 
-void BuildUnit(engine::GameObject& root, const RosterEntry& entry, const UnitTemplateParts& parts) {
+void BuildUnit(engine::GameObject& root, const RosterEntry& entry, const UnitTemplateParts& parts,
+               const KindLook& look) {
     engine::Scene& scene = root.GetScene();
     root.SetTag(kBotTag);
     root.SetLayer(scene.LayerByName(kBotLayer));
@@ -86,14 +106,16 @@ void BuildUnit(engine::GameObject& root, const RosterEntry& entry, const UnitTem
     fight.TheFirearms = parts.firearms;
     root.AddComponent<units::BotSearch>().TheBotCore = &bot;
     root.AddComponent<units::BotPatrol>().TheBotCore = &bot;
-    AddPictures(root, bot, entry, parts);
+    AddPictures(root, bot, entry, look);
 }
 
 }  // namespace
 
 engine::TemplateRef MakeUnitTemplate(const RosterEntry& entry, const UnitTemplateParts& parts) {
-    return engine::MakeTemplate(entry.buttonName,
-                                [entry, parts](engine::GameObject& root) { BuildUnit(root, entry, parts); });
+    const KindLook look = LookOf(entry, parts);
+    return engine::MakeTemplate(entry.buttonName, [entry, parts, look](engine::GameObject& root) {
+        BuildUnit(root, entry, parts, look);
+    });
 }
 
 UnitTemplates MakeUnitTemplates(const UnitTemplateParts& parts) {

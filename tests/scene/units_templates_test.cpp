@@ -1,10 +1,13 @@
 // The unit roster and templates, and the start-up check that names every gap.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <set>
 
 #include "combat/bot_fight.h"
 #include "engine/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
 #include "scene/unit_world.h"
 #include "units/bot_base.h"
@@ -67,6 +70,39 @@ TEST(UnitTemplates, EveryTemplateIsACompleteUnitOfItsButton) {
     EXPECT_EQ(scene.LayerName(unit.Layer()), "Bot");
     EXPECT_NE(scene.LayerName(unit.FindChild("BotBody")->Layer()), "Bot");
     EXPECT_EQ(templates.waveSlots[27], templates.buttons[27]);
+}
+
+TEST(UnitTemplates, EveryPartShowsThePictureGivenForItsPartAndKind) {
+    // A picture of its own for every kind and part, so that one on the wrong
+    // part or of the wrong kind shows.
+    std::map<std::pair<BotType, UnitPart>, engine::SpriteRef> given;
+    UnitTemplateParts parts;
+    parts.picture = [&given](const RosterEntry& e, UnitPart part) {
+        engine::SpriteRef& sprite = given[{e.type, part}];
+        if (!sprite) sprite = std::make_shared<const engine::Sprite>();
+        return sprite;
+    };
+    const RosterEntry kinds[] = {{"GUR Melee", BotFaction::GUR, BotType::MELEE},
+                                 {"APR M4", BotFaction::APR, BotType::M4}};
+    const std::pair<int, UnitPart> shown[] = {
+        {units::BotObject::BodySprite, UnitPart::Body},  {units::BotObject::ExtraPart, UnitPart::Extra},
+        {units::BotObject::WeaponSprite, UnitPart::Weapon}, {units::BotObject::KnifeSprite, UnitPart::Knife},
+        {units::BotObject::HandA, UnitPart::HandA},      {units::BotObject::HandB, UnitPart::HandB},
+    };
+    engine::Scene scene;
+    CreateBattleServices(scene, RegistryData{});
+    for (const RosterEntry& kind : kinds) {
+        const engine::TemplateRef unitTemplate = MakeUnitTemplate(kind, parts);
+        for (int copy = 0; copy < 2; ++copy) {  // every unit of a kind, not only its first
+            engine::GameObject& unit = scene.Instantiate(*unitTemplate, glm::vec3(2.0f * copy, 0.0f, 0.0f));
+            const units::BotBase& bot = *unit.GetComponent<units::BotBase>();
+            for (const auto& [slot, part] : shown) {
+                const auto* renderer = bot.Objects[slot]->GetComponent<engine::SpriteRenderer>();
+                ASSERT_NE(renderer, nullptr) << kind.buttonName << " slot " << slot;
+                EXPECT_EQ(renderer->sprite, given.at({kind.type, part})) << kind.buttonName << " slot " << slot;
+            }
+        }
+    }
 }
 
 TEST(SceneCheck, NamesEveryGapOfTheTablesAndTemplates) {
