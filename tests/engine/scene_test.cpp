@@ -283,6 +283,17 @@ struct FreeProbe : Component {
     }
 };
 
+// `count` objects named "0", "1", ... in scene order, each logging its freeing to `log`.
+std::vector<GameObject*> MakeFreeProbes(Scene& scene, int count, std::vector<std::string>& log) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < count; ++i) {
+        GameObject& o = scene.CreateObject(std::to_string(i));
+        o.AddComponent<FreeProbe>().log = &log;
+        objects.push_back(&o);
+    }
+    return objects;
+}
+
 std::vector<std::string> LiveNames(const Scene& scene) {
     std::vector<std::string> names;
     scene.ForEachObject([&](GameObject& o) { names.push_back(o.Name()); });
@@ -300,12 +311,7 @@ TEST(Scene, ManyDestroyedAtOnceAreAllFreedWithinAFewFramesInSceneOrder) {
         Scene scene;
         scene.SetSceneLoader([](Scene&, std::string_view) { return true; });
         constexpr int kCount = 5000;
-        std::vector<GameObject*> objects;
-        for (int i = 0; i < kCount; ++i) {
-            GameObject& o = scene.CreateObject(std::to_string(i));
-            o.AddComponent<FreeProbe>().log = &freed;
-            objects.push_back(&o);
-        }
+        const std::vector<GameObject*> objects = MakeFreeProbes(scene, kCount, freed);
         scene.Step(0.02f);
         for (GameObject* o : objects) scene.Destroy(o);
         EXPECT_EQ(scene.ObjectCount(), 0u);
@@ -346,12 +352,7 @@ TEST(Scene, ObjectsDestroyedInAnyOrderAreFreedInSceneOrder) {
         ASSERT_EQ(destroyOrder.size(), static_cast<size_t>(kCount)) << what;
         std::vector<std::string> freed;
         Scene scene;
-        std::vector<GameObject*> objects;
-        for (int i = 0; i < kCount; ++i) {
-            GameObject& o = scene.CreateObject(std::to_string(i));
-            o.AddComponent<FreeProbe>().log = &freed;
-            objects.push_back(&o);
-        }
+        const std::vector<GameObject*> objects = MakeFreeProbes(scene, kCount, freed);
         scene.Step(0.02f);
         for (int i : destroyOrder) scene.Destroy(objects[i]);
         for (int f = 0; f < 3; ++f) scene.Step(0.02f);
