@@ -33,8 +33,12 @@ void ClearButton::ClearAll() {
     const std::array leftovers = {AllWithTag(scene, "Bot Death"), AllWithTag(scene, "Blood"),
                                   AllWithTag(scene, "Bullet"), AllWithTag(scene, "Shell")};
     for (size_t i = 0; i < bots.size(); ++i) {
-        // The units lie all over the heap: ask for the next ones ahead.
-        if (i + kAhead < bots.size()) engine::PrefetchLines(bots[i + kAhead], 1);
+        // The units and their parts lie all over the heap: ask for the units
+        // ahead, and once one is near, for its list of parts, then its parts.
+        if (i + 3 * kAhead < bots.size()) engine::Prefetch(bots[i + 3 * kAhead]);
+        if (i + 2 * kAhead < bots.size()) engine::PrefetchLines(bots[i + 2 * kAhead]->Components().data(), 1);
+        if (i + kAhead < bots.size())
+            for (const auto& part : bots[i + kAhead]->Components()) engine::PrefetchLines(part.get(), 2);
         engine::GameObject* o = bots[i];
         if (!o->IsAlive()) continue;
         units::BotBase* bot = o->GetComponent<units::BotBase>();

@@ -17,6 +17,7 @@ constexpr size_t kSweepShare = 8;    // a free pass sweeps a list it takes more 
 // more per object, so the thousands a clear-all leaves are spread over the
 // frames after it instead of stalling one.
 constexpr size_t kFreesPerFrame = 1024;
+constexpr size_t kMergeFrom = 64;  // shorter lists of the dead are sorted outright
 
 }  // namespace
 
@@ -507,13 +508,43 @@ void Scene::DropSteppers(std::vector<Component*>& list, const std::vector<Compon
     if (dropped) std::erase(list, nullptr);
 }
 
+void Scene::SortByOrder(std::vector<DeadObject>& list) {
+    // Trees die root first and their parts were mostly made after their root,
+    // so the list is a few ascending runs (a clear-all's 17,000 objects make
+    // some 150): merging them pairwise takes a few passes, not a full sort.
+    const auto earlier = [](const DeadObject& a, const DeadObject& b) { return a.order < b.order; };
+    if (list.size() < kMergeFrom) {
+        std::sort(list.begin(), list.end(), earlier);
+        return;
+    }
+    std::vector<size_t> bounds{0};  // where each run begins, then the end
+    for (size_t i = 1; i < list.size(); ++i)
+        if (earlier(list[i], list[i - 1])) bounds.push_back(i);
+    bounds.push_back(list.size());
+    if (bounds.size() == 2) return;
+    std::vector<DeadObject> merged(list.size());
+    std::vector<size_t> mergedBounds;
+    while (bounds.size() > 2) {
+        mergedBounds.assign(1, 0);
+        const DeadObject* in = list.data();
+        for (size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            const size_t begin = bounds[r], mid = bounds[r + 1];
+            const size_t end = r + 2 < bounds.size() ? bounds[r + 2] : mid;  // a last run alone is copied
+            std::merge(in + begin, in + mid, in + mid, in + end, merged.data() + begin, earlier);
+            mergedBounds.push_back(end);
+        }
+        list.swap(merged);
+        bounds.swap(mergedBounds);
+    }
+}
+
 void Scene::TakeObjects(std::vector<DeadObject>& gone) {
     if (gone.empty()) return;
     // Taken in scene order to be freed; both lists are in creation order once
     // `gone` is sorted. When many go, one walk over the scene's list takes them
     // by address, reading no object; otherwise the list is searched for each.
     // Objects a destructor destroys wait for the next pass either way.
-    std::sort(gone.begin(), gone.end(), [](const DeadObject& a, const DeadObject& b) { return a.order < b.order; });
+    SortByOrder(gone);
     if (gone.size() * kSweepShare > objects_.size()) {
         size_t next = 0;
         for (size_t i = 0; i < objects_.size() && next < gone.size(); ++i)

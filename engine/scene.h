@@ -212,6 +212,7 @@ private:
     void RunDelayedDestroys();
     void FreeDestroyed();
     static void DropSteppers(std::vector<Component*>& list, const std::vector<Component*>& gone);
+    static void SortByOrder(std::vector<DeadObject>& list);
     void TakeObjects(std::vector<DeadObject>& gone);
     bool FreeSomeUnfreed();  // whether it freed any
     void ApplyPendingLoad();

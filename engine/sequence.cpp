@@ -1,6 +1,7 @@
 #include "engine/sequence.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/prefetch.h"
 #include "engine/step_profile.h"
@@ -100,16 +101,66 @@ void SequenceRunner::ResumeDue() {
     }
 }
 
+size_t SequenceRunner::EndedSlot(const LifeToken* owner) const {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(owner) * 0x9E3779B97F4A7C15ull) >> 32) &
+           (endedSlots_.size() - 1);
+}
+
+void SequenceRunner::FileEnded() {
+    size_t slots = 16;
+    while (slots < 2 * ended_.size()) slots *= 2;
+    endedSlots_.assign(slots, nullptr);
+    endedNull_ = false;
+    for (const LifeToken* owner : ended_) {
+        if (!owner) {
+            endedNull_ = true;
+            continue;
+        }
+        size_t at = EndedSlot(owner);
+        while (endedSlots_[at] && endedSlots_[at] != owner) at = (at + 1) & (slots - 1);
+        endedSlots_[at] = owner;
+    }
+}
+
+bool SequenceRunner::Ended(const LifeToken* owner) const {
+    if (!owner) return endedNull_;
+    const size_t mask = endedSlots_.size() - 1;
+    for (size_t at = EndedSlot(owner); endedSlots_[at]; at = (at + 1) & mask)
+        if (endedSlots_[at] == owner) return true;
+    return false;
+}
+
 void SequenceRunner::Collect() {
     // A sequence is cancelled only by its owner's end or a stop-all, and each
     // of those named its owner here.
     if (!finished_ && ended_.empty()) return;
-    std::sort(ended_.begin(), ended_.end());
-    std::erase_if(running_, [&](const Running& r) {
-        const bool over = r.done || (std::binary_search(ended_.begin(), ended_.end(), r.owner) && r.Cancelled());
-        if (over) r.handle.destroy();
-        return over;
-    });
+    FileEnded();
+    // Which may be over is known from the ended owners alone. The owners and
+    // frames of those lie all over the heap (a clear-all ends thousands), so
+    // the pass that reads and frees them asks for them ahead.
+    mayBeOver_.clear();
+    for (size_t i = 0; i < running_.size(); ++i) {
+        const Running& r = running_[i];
+        if (r.done || Ended(r.owner)) mayBeOver_.push_back(i);
+    }
+    bool freed = false;
+    for (size_t k = 0; k < mayBeOver_.size(); ++k) {
+        if (k + 2 * kAhead < mayBeOver_.size()) {
+            const LifeToken* owner = running_[mayBeOver_[k + 2 * kAhead]].owner;
+            __builtin_prefetch(owner);
+            __builtin_prefetch(reinterpret_cast<const char*>(owner) - sizeof(void*));  // its count, made with it
+        }
+        if (k + kAhead < mayBeOver_.size()) {
+            // The frame's first lines, and the allocator's word before them.
+            PrefetchLines(static_cast<const char*>(running_[mayBeOver_[k + kAhead]].handle.address()) - sizeof(void*), 2);
+        }
+        Running& r = running_[mayBeOver_[k]];
+        if (!r.done && !r.Cancelled()) continue;
+        r.handle.destroy();
+        r.handle = nullptr;
+        freed = true;
+    }
+    if (freed) std::erase_if(running_, [](const Running& r) { return !r.handle; });
     ended_.clear();
     finished_ = false;
 }

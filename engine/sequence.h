@@ -131,11 +131,19 @@ private:
         bool Cancelled() const { return !owner || !owner->alive || owner->sequenceStops != stopsAtStart; }
     };
     void NoteSuspended(Running& r);
+    // The owners named in `ended_`, filed by address for Collect to look up: a
+    // clear-all names thousands, each looked up for every running sequence.
+    void FileEnded();
+    bool Ended(const LifeToken* owner) const;
+    size_t EndedSlot(const LifeToken* owner) const;
 
     std::vector<Running> running_;
     // What Collect looks for: owners destroyed or stopped since it last ran,
     // and whether a sequence finished; it need not read every owner.
     std::vector<const LifeToken*> ended_;
+    std::vector<const LifeToken*> endedSlots_;  // open addressing, at least half empty
+    bool endedNull_ = false;                     // a sequence started without an owner ended
+    std::vector<size_t> mayBeOver_;  // Collect's scratch: sequences done or of an owner named there
     bool finished_ = false;
     StepProfile* profile_ = nullptr;
     double now_ = 0.0;

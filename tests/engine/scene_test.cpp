@@ -283,6 +283,17 @@ struct FreeProbe : Component {
     }
 };
 
+// `count` objects named "0", "1", ... in scene order, each logging its freeing to `log`.
+std::vector<GameObject*> MakeFreeProbes(Scene& scene, int count, std::vector<std::string>& log) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < count; ++i) {
+        GameObject& o = scene.CreateObject(std::to_string(i));
+        o.AddComponent<FreeProbe>().log = &log;
+        objects.push_back(&o);
+    }
+    return objects;
+}
+
 std::vector<std::string> LiveNames(const Scene& scene) {
     std::vector<std::string> names;
     scene.ForEachObject([&](GameObject& o) { names.push_back(o.Name()); });
@@ -300,12 +311,7 @@ TEST(Scene, ManyDestroyedAtOnceAreAllFreedWithinAFewFramesInSceneOrder) {
         Scene scene;
         scene.SetSceneLoader([](Scene&, std::string_view) { return true; });
         constexpr int kCount = 5000;
-        std::vector<GameObject*> objects;
-        for (int i = 0; i < kCount; ++i) {
-            GameObject& o = scene.CreateObject(std::to_string(i));
-            o.AddComponent<FreeProbe>().log = &freed;
-            objects.push_back(&o);
-        }
+        const std::vector<GameObject*> objects = MakeFreeProbes(scene, kCount, freed);
         scene.Step(0.02f);
         for (GameObject* o : objects) scene.Destroy(o);
         EXPECT_EQ(scene.ObjectCount(), 0u);
@@ -317,6 +323,41 @@ TEST(Scene, ManyDestroyedAtOnceAreAllFreedWithinAFewFramesInSceneOrder) {
         }
         ASSERT_EQ(freed.size(), static_cast<size_t>(kCount)) << change;
         for (int i = 0; i < kCount; ++i) ASSERT_EQ(freed[i], std::to_string(i));
+    }
+}
+
+// However the destroys interleave scene order (runs of any length and number,
+// odd or even, or none at all), what they leave is freed in scene order.
+TEST(Scene, ObjectsDestroyedInAnyOrderAreFreedInSceneOrder) {
+    constexpr int kCount = 600;
+    std::vector<int> backwardsRuns, interleaved, shuffled;
+    // Seven ascending runs destroyed last made first, one of them a single object.
+    int end = kCount;
+    for (int from : {590, 400, 399, 250, 100, 30, 0}) {
+        for (int i = from; i < end; ++i) backwardsRuns.push_back(i);
+        end = from;
+    }
+    for (int i = 1; i < kCount; i += 2) interleaved.push_back(i);  // two runs: odd, then even
+    for (int i = 0; i < kCount; i += 2) interleaved.push_back(i);
+    for (int i = 0; i < kCount; ++i) shuffled.push_back((i * 7919) % kCount);  // 7919 shares no factor with 600: a permutation
+    std::vector<int> ascending(kCount);
+    for (int i = 0; i < kCount; ++i) ascending[i] = i;
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"in scene order", ascending},
+        {"seven runs backwards", backwardsRuns},
+        {"two interleaved runs", interleaved},
+        {"a run per few objects", shuffled},
+    };
+    for (const auto& [what, destroyOrder] : cases) {
+        ASSERT_EQ(destroyOrder.size(), static_cast<size_t>(kCount)) << what;
+        std::vector<std::string> freed;
+        Scene scene;
+        const std::vector<GameObject*> objects = MakeFreeProbes(scene, kCount, freed);
+        scene.Step(0.02f);
+        for (int i : destroyOrder) scene.Destroy(objects[i]);
+        for (int f = 0; f < 3; ++f) scene.Step(0.02f);
+        ASSERT_EQ(freed.size(), static_cast<size_t>(kCount)) << what;
+        for (int i = 0; i < kCount; ++i) ASSERT_EQ(freed[i], std::to_string(i)) << what;
     }
 }
 

@@ -106,6 +106,39 @@ TEST(Sequence, UnitDestroyingItselfInsideItsOwnSequence) {
     EXPECT_EQ(scene.Sequences().Count(), 0u);
 }
 
+// Thousands of owners ending in one frame (a clear-all) end exactly their own
+// sequences: every other owner's run on, however many share the frame.
+TEST(Sequence, ManyOwnersEndingAtOnceEndTheirSequencesAndNoOthers) {
+    Scene scene;
+    constexpr int kOwners = 3000;
+    std::vector<Runner*> runners;
+    for (int i = 0; i < kOwners; ++i) {
+        Runner& r = scene.CreateObject("r").AddComponent<Runner>();
+        r.frozen = true;  // held at its condition until released
+        r.StartSequence(r.Steps(0.01f));
+        r.StartSequence(r.Steps(0.01f));
+        runners.push_back(&r);
+    }
+    for (int i = 0; i < 3; ++i) scene.Step(kDt);
+    ASSERT_EQ(scene.Sequences().Count(), 2u * kOwners);
+    size_t kept = 0;
+    for (int i = 0; i < kOwners; ++i) {
+        if (i % 3 == 0) {
+            scene.Destroy(runners[i]);
+        } else if (i % 3 == 1) {
+            runners[i]->StopAllSequences();
+        } else {
+            runners[i]->frozen = false;
+            kept += 2;
+        }
+    }
+    scene.Step(kDt);
+    EXPECT_EQ(scene.Sequences().Count(), kept);
+    for (int f = 0; f < 10; ++f) scene.Step(kDt);
+    for (int i = 2; i < kOwners; i += 3) ASSERT_EQ(runners[i]->marks.size(), 8u) << "owner " << i;
+    EXPECT_EQ(scene.Sequences().Count(), 0u);
+}
+
 // Stopping all of a component's sequences, from inside one of them, ends every
 // one it runs then; one started afterwards runs, and other owners are untouched.
 TEST(Sequence, StopAllEndsTheOwnersRunningSequencesOnly) {
