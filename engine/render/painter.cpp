@@ -177,20 +177,22 @@ void Painter::CopyTurned(const TextureRegion& region, const SDL_FRect& dst, floa
     AddQuad(region.texture, region.opaque, corners, uvMin, uvMax, tint, inkMin, inkMax);
 }
 
+std::optional<glm::vec2> Painter::BatchedWhite() const {
+    return submission_ == Submission::Batches && atlas_ ? atlas_->WhiteOn(texture_) : std::nullopt;
+}
+
 void Painter::Fill(const SDL_FRect& dst, const Color& color) {
-    const std::optional<glm::vec2> white =
-        submission_ == Submission::Batches && atlas_ ? atlas_->WhiteOn(texture_) : std::nullopt;
+    const std::optional<glm::vec2> white = BatchedWhite();
     if (!white) {
         Flush();
         SetDrawColor(sdl_, color);
         SDL_RenderFillRectF(sdl_, &dst);
         return;
     }
-    FillBox({{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}}, color);
+    FillBox({{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}}, *white, color);
 }
 
-void Painter::FillBox(const ScreenBox& box, const Color& color) {
-    const glm::vec2 white = *atlas_->WhiteOn(texture_);
+void Painter::FillBox(const ScreenBox& box, glm::vec2 white, const Color& color) {
     const glm::vec2 corners[4] = {box.min, {box.max.x, box.min.y}, {box.min.x, box.max.y}, box.max};
     AddQuad(texture_, true, corners, white, white, color);
 }
@@ -199,14 +201,15 @@ void Painter::FillBox(const ScreenBox& box, const Color& color) {
 // and cut along the very edges the hiding fills are drawn with, the parts and
 // those fills together hold every pixel centre the whole did.
 void Painter::FillAround(const SDL_FRect& dst, const Color& color, const std::vector<SDL_FRect>& hiding) {
-    if (submission_ == Submission::Copies || hiding.empty() || !atlas_ || !atlas_->WhiteOn(texture_)) {
+    const std::optional<glm::vec2> white = BatchedWhite();
+    if (!white || hiding.empty()) {
         Fill(dst, color);
         return;
     }
     covers_.clear();
     for (const SDL_FRect& h : hiding) covers_.push_back({{h.x, h.y}, {h.x + h.w, h.y + h.h}});
     CutAround({{dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}}, covers_, parts_);
-    for (const ScreenBox& part : parts_) FillBox(part, color);
+    for (const ScreenBox& part : parts_) FillBox(part, *white, color);
 }
 
 void Painter::SetClip(const SDL_Rect* clip) {

@@ -10,6 +10,7 @@
 //            (opaque quads join blended lists), or at Flush: a graphics
 //            device pays for every draw and texture change, not for the
 //            triangles.
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -100,7 +101,9 @@ private:
     bool opaque_ = false;             // they all hide what lies under them: drawn unblended
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    void FillBox(const ScreenBox& box, const Color& color);
+    // The atlas's white point of the current texture, when fills go into the batches.
+    std::optional<glm::vec2> BatchedWhite() const;
+    void FillBox(const ScreenBox& box, glm::vec2 white, const Color& color);
 
     std::vector<ScreenBox> covers_, parts_;  // of a fill cut around what hides it
 };
