@@ -133,16 +133,15 @@ bool SequenceRunner::Ended(const LifeToken* owner) const {
 void SequenceRunner::Collect() {
     // A sequence is cancelled only by its owner's end or a stop-all, and each
     // of those named its owner here.
-    const bool anyEnded = !ended_.empty();
-    if (!finished_ && !anyEnded) return;
-    if (anyEnded) FileEnded();  // a frame where sequences only finished looks up no owner
+    if (!finished_ && ended_.empty()) return;
+    FileEnded();
     // Which may be over is known from the ended owners alone. The owners and
     // frames of those lie all over the heap (a clear-all ends thousands), so
     // the pass that reads and frees them asks for them ahead.
     mayBeOver_.clear();
     for (size_t i = 0; i < running_.size(); ++i) {
         const Running& r = running_[i];
-        if (r.done || (anyEnded && Ended(r.owner))) mayBeOver_.push_back(i);
+        if (r.done || Ended(r.owner)) mayBeOver_.push_back(i);
     }
     bool freed = false;
     for (size_t k = 0; k < mayBeOver_.size(); ++k) {
