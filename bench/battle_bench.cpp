@@ -356,7 +356,9 @@ struct SpikeBattle {
 };
 
 // The measured taps and frames of the spikes, apart for an instruction
-// counter as the timed frames are (valgrind --toggle-collect=*Spike*).
+// counter as the timed frames are (valgrind --toggle-collect='*SpikeFrame*'
+// --toggle-collect='*SpikeTap*'; a plain *Spike* also takes in the battle's
+// set-up wherever SpikeBattle's constructor is not inlined).
 [[gnu::noinline]] double SpikeFrame(SpikeBattle& battle) { return battle.TimedStep(); }
 [[gnu::noinline]] void SpikeTap(SpikeBattle& battle, const char* button) { battle.hand.Click(button); }
 
