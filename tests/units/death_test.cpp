@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include <fmt/core.h>
 
 #include "combat/bot_fight.h"
 #include "engine/render/sprite_renderer.h"
+#include "effects_fixture.h"
 #include "unit_test_world.h"
 #include "units/bot_body.h"
 #include "units/bot_patrol.h"
@@ -125,6 +127,26 @@ TEST(Death, CorpsesStaySixtyToSixtyFourSecondsMostOftenSixty) {
     EXPECT_EQ(lifetimes.size(), 5u);
 }
 
+TEST(Death, CorpsesLieFlatAtRandomWholeDegreeHeadings) {
+    UnitTestWorld world(9);
+    std::vector<BotBase*> bots;
+    for (int i = 0; i < 60; ++i) bots.push_back(&world.Spawn(BotFaction::APR, BotType::MELEE, {i * 3.0f, 0, 0}));
+    world.Frames(1);
+    std::set<int> headings;
+    for (BotBase* bot : bots) {
+        engine::GameObject& body = Body(*bot);
+        bot->Damage(10000, BotFaction::GUR);
+        const glm::vec3 euler = body.GetTransform().EulerAngles();
+        EXPECT_NEAR(euler.x, 90.0f, 1e-3);
+        const float heading = euler.y < -0.5f ? euler.y + 360.0f : euler.y;
+        EXPECT_NEAR(heading, std::round(heading), 1e-2);
+        EXPECT_GE(std::lround(heading), 0);
+        EXPECT_LT(std::lround(heading), 360);
+        headings.insert(static_cast<int>(std::lround(heading)));
+    }
+    EXPECT_GT(headings.size(), 30u);  // 60 draws of 360 headings rarely meet
+}
+
 TEST(Death, ABoomerExplodesAndVanishesWithoutACorpse) {
     for (BotType boomer : {BotType::ZOMBIEBOOMER, BotType::ZOMBIEBOOMERSHIELD, BotType::ZOMBIEBOOMERCOFFIN}) {
         SCOPED_TRACE(KindName(boomer));
@@ -141,7 +163,7 @@ TEST(Death, ABoomerExplodesAndVanishesWithoutACorpse) {
 }
 
 TEST(Removal, ForceRemoveCountsNoDeathAndActsOnce) {
-    UnitTestWorld world;
+    EffectsWorld world;
     BotBase& bot = world.Spawn(BotFaction::APR, BotType::SVD);
     world.Frames(1);
     engine::Ref<engine::GameObject> unit = &bot.Object();
@@ -152,16 +174,24 @@ TEST(Removal, ForceRemoveCountsNoDeathAndActsOnce) {
     bot.ForceExplosion();
     EXPECT_EQ(world.Int(DataInt::AliveCount + 1), 0);
     for (int slot = DataInt::DeathCount; slot < DataInt::KillMatrix + 16; ++slot) EXPECT_EQ(world.Int(slot), 0);
+    // One death report and one death voice, and no blood.
+    EXPECT_EQ(world.Count(EffectName(DataGameObject::DeathReportTemplate)), 1u);
+    EXPECT_EQ(world.Count("APRDeathAudio"), 1u);
+    EXPECT_TRUE(world.scene.FindAllWithTag("Blood").empty());
     world.Frames(1);
 }
 
 TEST(Removal, DeletingABoomerCountsAZombieKilledByZombies) {
-    UnitTestWorld world;
+    EffectsWorld world;
     BotBase& bot = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIEBOOMERCOFFIN);
     world.Frames(1);
     engine::Ref<engine::GameObject> unit = &bot.Object();
     bot.ForceExplosion();
     EXPECT_FALSE(unit);
+    // The deletion's own large blood and death report, then the explosion's blood; no death voice.
+    EXPECT_EQ(world.scene.FindAllWithTag("Blood").size(), 2u);
+    EXPECT_EQ(world.Count(EffectName(DataGameObject::DeathReportTemplate)), 1u);
+    EXPECT_EQ(world.Count("ZombieDeathAudio"), 0u);
     EXPECT_EQ(world.Int(DataInt::AliveCount + 3), 0);
     EXPECT_EQ(world.Int(DataInt::DeathCount + 3), 1);
     EXPECT_EQ(world.Int(23), 1);
