@@ -171,6 +171,7 @@ TEST(PatrolWalk, HeldUnitsRetryLater) {
     } cases[] = {
         {"free", {}, true},
         {"patrol not allowed", {-BotBool::PatrolAllowed}, false},
+        {"frozen", {BotBool::UnitFrozen}, false},
         {"force moving", {BotBool::ForceMoving}, false},
         {"held fire order", {BotBool::ForceAttackOrder}, false},
         {"reloading, not selected", {BotBool::WeaponBusy}, true},
@@ -194,6 +195,23 @@ TEST(PatrolWalk, HeldUnitsRetryLater) {
             EXPECT_LE(next, 9.0f) << c.what;
         }
     }
+}
+
+TEST(PatrolWalk, AUnitThatMayNotPatrolLooksAgainSixToNineSecondsLater) {
+    PatrolWorld w;
+    BotBase& b = w.Free(BotFaction::GUR, BotType::MELEE, {0.0f, 0.0f, 0.0f});
+    b.Boolean[BotBool::PatrolAllowed] = false;
+    float shortest = 100.0f, longest = 0.0f;
+    for (int retry = 0; retry < 60; ++retry) {
+        ASSERT_EQ(w.Leg(b), 0);
+        const float next = b.Floats[BotFloat::PatrolTimer] + kFrame;  // counted down once already
+        EXPECT_GE(next, 6.0f - 1e-4f);
+        EXPECT_LE(next, 9.0f + 1e-4f);
+        shortest = std::min(shortest, next);
+        longest = std::max(longest, next);
+    }
+    EXPECT_LT(shortest, 6.3f);
+    EXPECT_GT(longest, 8.7f);
 }
 
 TEST(PatrolWalk, UnitWithATargetDoesNotPatrol) {
