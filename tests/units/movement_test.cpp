@@ -173,7 +173,7 @@ TEST(RangeMove, ChasesFarOrHiddenTargetsUnlessBusyAndRunsWithTheKnife) {
     const Case cases[] = {
         {80, false, false, false, "chase"},  {5, true, false, false, "chase"},
         {5, true, true, false, "sidestep"},  {80, false, true, false, "sidestep"},
-        {30, false, false, true, "knife"},
+        {30, false, false, true, "knife"},   {5, false, false, true, "knife"},  // the knife comes before fleeing
     };
     for (const Case& c : cases) {
         MoveWorld w;
@@ -201,6 +201,11 @@ TEST(RangeMove, ChasesFarOrHiddenTargetsUnlessBusyAndRunsWithTheKnife) {
 }
 
 TEST(ForceMove, APausedUnitOnlyStoresTheOrder) {
+    const auto answers = [](engine::Scene& scene) {
+        int n = 0;
+        scene.ForEachObject([&](engine::GameObject& o) { n += o.Name().rfind("GURActiveAudio", 0) == 0; });
+        return n;
+    };
     for (bool frozen : {false, true}) {
         MoveWorld w;
         BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
@@ -211,6 +216,7 @@ TEST(ForceMove, APausedUnitOnlyStoresTheOrder) {
         EXPECT_EQ(b.ForcePosition[BotPoint::ForceMovePoint], glm::vec3(10, 0, 5));
         EXPECT_EQ(b.Floats[BotFloat::RepathTimer], 0.2f);
         EXPECT_EQ(MoveWorld::Mover(b).destinations, frozen ? 0 : 1);
+        EXPECT_EQ(answers(w.scene), frozen ? 0 : 1);  // the move order's answer
     }
 }
 
