@@ -137,7 +137,7 @@ TEST(ShieldBreaks, EachShieldAndCoffinKindBecomesItsBareKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(KindName(c.from));
-        UnitTestWorld world;
+        EffectsWorld world;
         BotBase& bot = world.Spawn(c.from == BotType::SHIELD ? BotFaction::GUR : BotFaction::ZOMBIE, c.from);
         world.Frames(1);
         const float speed = bot.Floats[BotFloat::MoveSpeed];
@@ -167,5 +167,8 @@ TEST(ShieldBreaks, EachShieldAndCoffinKindBecomesItsBareKind) {
         EXPECT_EQ(mover.pathResets, c.pathReset ? 1 : 0);
         EXPECT_EQ(world.Int(DataInt::DamageDealt), shield + 4);  // whole arguments, GUR
         EXPECT_FALSE(bot.Boolean[BotBool::IsDead]);
+        // Shield hits are silent; the break cries out and sounds.
+        EXPECT_EQ(world.Count(c.from == BotType::SHIELD ? "GURDamageAudio" : "ZombieDamageAudio"), 1u);
+        EXPECT_EQ(world.Count("ShieldBrokenAudio"), 1u);
     }
 }
