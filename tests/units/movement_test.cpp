@@ -254,6 +254,19 @@ TEST(LineTests, WallsAndUnitsOnTheLineOfFire) {
     EXPECT_TRUE(gur.CheckIsBeBlockedWall());
 }
 
+TEST(LineTests, AnObjectOnTheUnitLayerWithoutARecordBlocks) {
+    MoveWorld w;
+    BotBase& shooter = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& target = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    engine::GameObject& post = w.scene.CreateObject("post");
+    post.SetLayer(w.scene.LayerByName("Bot"));
+    post.GetTransform().SetPosition({15, 0, 0});
+    post.AddComponent<engine::SphereCollider>().radius = 1.0f;
+    w.Frames(1);
+    MoveWorld::Engage(shooter, target);
+    EXPECT_TRUE(shooter.CheckIsBeBlockedBot());
+}
+
 // A zombie on either end of the line never blocks: not even another zombie in
 // front of a zombie, though units of one faction block each other otherwise.
 TEST(LineTests, AZombieShooterIsNeverBlockedByTheUnitInFront) {
