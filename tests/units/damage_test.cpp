@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "effects_fixture.h"
+#include "engine/render/sprite_renderer.h"
 #include "unit_test_world.h"
 #include "units/data_slots.h"
 
@@ -92,6 +93,8 @@ TEST(Damage, BloodReportsAndPainVoiceOfEachKindOfHit) {
                                                    : G::ShieldDamageReportTemplate;
         EXPECT_EQ(world.scene.FindAllWithTag("Blood").size(), c.bloods);
         EXPECT_EQ(world.Count(EffectName(report)), c.reports);
+        for (engine::GameObject* shown : world.Named(EffectName(report)))
+            EXPECT_EQ(shown->GetComponent<engine::TextLabel>()->text, std::to_string(c.damage));  // the whole hit
         EXPECT_EQ(world.Count(EffectName(G::DeathReportTemplate)), c.deathReports);
         EXPECT_EQ(world.Count("GURDamageAudio"), c.painVoices);
         EXPECT_EQ(world.Count("GURDeathAudio"), c.deathVoices);
