@@ -145,6 +145,20 @@ TEST(RangeMove, LaunchersAndBattleAndSniperRiflesFleeFromTwentyTheOtherGunsFromN
     }
 }
 
+// With no direction to flee along, the flee point is where the unit stands.
+TEST(RangeMove, ATargetOnTheUnitsOwnSpotLeavesItWhereItStands) {
+    MoveWorld w;
+    BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {3, 0, -2});
+    BotBase& t = w.Solid(BotFaction::APR, BotType::AKM, {3, 0, -2});
+    w.Frames(1);
+    MoveWorld::Engage(b, t);
+    b.FightMove();
+    const MoverLog& m = MoveWorld::Mover(b);
+    ASSERT_EQ(m.destinations, 1);
+    EXPECT_EQ(m.destination, b.GetTransform().Position());
+    EXPECT_EQ(m.speed, b.Floats[BotFloat::MoveSpeed]);
+}
+
 TEST(RangeMove, SidestepDrawsAllFourOffsetsInOrder) {
     MoveWorld w;
     BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
