@@ -70,6 +70,22 @@ TEST(PatrolWalk, DefaultLegStaysWithinTheRadiusAtASlowPace) {
     EXPECT_GT(fastest, 2.7f);
 }
 
+// The same seed gives the same leg: the x offset, then the z offset, then the pace.
+TEST(PatrolWalk, ALegDrawsItsXOffsetThenItsZOffsetThenItsPace) {
+    PatrolWorld w;
+    BotBase& b = w.Free(BotFaction::GUR, BotType::MELEE, {5.0f, 0.0f, -4.0f});
+    w.scene.Rng().Seed(41);
+    b.GetComponent<BotPatrol>()->CreateRandomMove(BotFaction::GUR);
+    engine::Random r(41);
+    const float dx = r.Range(-10.0f, 10.0f);
+    const float dz = r.Range(-10.0f, 10.0f);
+    const float pace = r.Range(1.0f, 3.0f);
+    const MoverLog& m = UnitTestWorld::Mover(b);
+    EXPECT_FLOAT_EQ(m.destination.x, 5.0f + dx);
+    EXPECT_FLOAT_EQ(m.destination.z, -4.0f + dz);
+    EXPECT_FLOAT_EQ(m.speed, pace);
+}
+
 TEST(PatrolWalk, FirstLegComesWhenTheCreationTimerRunsOut) {
     PatrolWorld w;
     BotBase& b = w.Spawn(BotFaction::PSA, BotType::MK18, {0.0f, 0.0f, 0.0f});
