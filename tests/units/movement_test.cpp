@@ -230,6 +230,7 @@ TEST(ForceMove, APausedUnitOnlyStoresTheOrder) {
         EXPECT_EQ(b.ForcePosition[BotPoint::ForceMovePoint], glm::vec3(10, 0, 5));
         EXPECT_EQ(b.Floats[BotFloat::RepathTimer], 0.2f);
         EXPECT_EQ(MoveWorld::Mover(b).destinations, frozen ? 0 : 1);
+        EXPECT_EQ(MoveWorld::Mover(b).speed, frozen ? 0.0f : b.Floats[BotFloat::MoveSpeed]);
         EXPECT_EQ(answers(w.scene), frozen ? 0 : 1);  // the move order's answer
     }
 }
