@@ -96,6 +96,23 @@ TEST(Death, LeavesAFlatTintedCorpseAndRemovesEverythingElse) {
     EXPECT_TRUE(world.scene.FindAllWithTag("Bot").empty());
 }
 
+TEST(Death, TheCorpseTimeFollowsTheRegistry) {
+    UnitTestWorld world(5);
+    world.data->TheInts[DataInt::CorpseLifetime] = 5;
+    std::vector<engine::Ref<engine::GameObject>> corpses;
+    std::vector<BotBase*> bots;
+    for (int i = 0; i < 20; ++i) bots.push_back(&world.Spawn(BotFaction::PSA, BotType::MELEE, {i * 3.0f, 0, 0}));
+    world.Frames(1);
+    for (BotBase* bot : bots) {
+        corpses.emplace_back(&bot->Object());
+        bot->Damage(10000, BotFaction::APR);
+    }
+    world.Seconds(4.9f);
+    for (const auto& c : corpses) EXPECT_TRUE(c);
+    world.Seconds(4.2f);  // 5 plus at most 4
+    for (const auto& c : corpses) EXPECT_FALSE(c);
+}
+
 // The record lives on until the frame ends: a further hit in that frame
 // counts and bleeds as any hit, but the unit dies only once.
 TEST(Death, AHitOnAUnitAlreadyDeadCountsNoSecondDeath) {
