@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include "effects_fixture.h"
+#include "engine/render/sprite_renderer.h"
 #include "unit_test_world.h"
 #include "units/data_slots.h"
 
@@ -60,6 +62,45 @@ TEST(Damage, EachPoolLosesTheWholeHitNotBelowZeroAndTheSourceCountsItAll) {
     }
 }
 
+// What each hit leaves on the map and says: health hits bleed (a large blood
+// from 50 up, and one more when the hit kills) and hurt unless they kill;
+// armour hits hurt; shield hits do neither.
+TEST(Damage, BloodReportsAndPainVoiceOfEachKindOfHit) {
+    struct Case {
+        const char* what;
+        Pool pool;
+        int health, damage;
+        size_t bloods, reports, deathReports, painVoices, deathVoices;
+    };
+    const Case cases[] = {
+        {"health 49", Pool::Health, 1000, 49, 1, 1, 0, 1, 0},
+        {"health 50", Pool::Health, 1000, 50, 2, 1, 0, 1, 0},
+        {"killing 49", Pool::Health, 10, 49, 2, 1, 1, 0, 1},
+        {"killing 50", Pool::Health, 10, 50, 3, 1, 1, 0, 1},
+        {"armour 80", Pool::Armor, 10, 80, 0, 1, 0, 1, 0},
+        {"shield 30", Pool::Shield, 10, 30, 0, 1, 0, 0, 0},
+    };
+    namespace G = DataGameObject;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EffectsWorld world;
+        BotBase& bot = world.Spawn(BotFaction::GUR, BotType::SHIELD);
+        world.Frames(1);
+        bot.Ints[BotInt::Health] = c.health;
+        Hit(bot, c.pool, c.damage, BotFaction::ZOMBIE);
+        const int report = c.pool == Pool::Health  ? G::DamageReportTemplate
+                           : c.pool == Pool::Armor ? G::ArmorDamageReportTemplate
+                                                   : G::ShieldDamageReportTemplate;
+        EXPECT_EQ(world.scene.FindAllWithTag("Blood").size(), c.bloods);
+        EXPECT_EQ(world.Count(EffectName(report)), c.reports);
+        for (engine::GameObject* shown : world.Named(EffectName(report)))
+            EXPECT_EQ(shown->GetComponent<engine::TextLabel>()->text, std::to_string(c.damage));  // the whole hit
+        EXPECT_EQ(world.Count(EffectName(G::DeathReportTemplate)), c.deathReports);
+        EXPECT_EQ(world.Count("GURDamageAudio"), c.painVoices);
+        EXPECT_EQ(world.Count("GURDeathAudio"), c.deathVoices);
+    }
+}
+
 TEST(Damage, NudgesReachTheEdgesOfTheirRanges) {
     UnitTestWorld world(3);
     BotBase& bot = world.Spawn(BotFaction::APR, BotType::AKM);
@@ -99,7 +140,7 @@ TEST(ShieldBreaks, EachShieldAndCoffinKindBecomesItsBareKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(KindName(c.from));
-        UnitTestWorld world;
+        EffectsWorld world;
         BotBase& bot = world.Spawn(c.from == BotType::SHIELD ? BotFaction::GUR : BotFaction::ZOMBIE, c.from);
         world.Frames(1);
         const float speed = bot.Floats[BotFloat::MoveSpeed];
@@ -129,5 +170,8 @@ TEST(ShieldBreaks, EachShieldAndCoffinKindBecomesItsBareKind) {
         EXPECT_EQ(mover.pathResets, c.pathReset ? 1 : 0);
         EXPECT_EQ(world.Int(DataInt::DamageDealt), shield + 4);  // whole arguments, GUR
         EXPECT_FALSE(bot.Boolean[BotBool::IsDead]);
+        // Shield hits are silent; the break cries out and sounds.
+        EXPECT_EQ(world.Count(c.from == BotType::SHIELD ? "GURDamageAudio" : "ZombieDamageAudio"), 1u);
+        EXPECT_EQ(world.Count("ShieldBrokenAudio"), 1u);
     }
 }

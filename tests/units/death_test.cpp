@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include <fmt/core.h>
 
 #include "combat/bot_fight.h"
 #include "engine/render/sprite_renderer.h"
+#include "effects_fixture.h"
 #include "unit_test_world.h"
 #include "units/bot_body.h"
 #include "units/bot_patrol.h"
@@ -94,6 +96,42 @@ TEST(Death, LeavesAFlatTintedCorpseAndRemovesEverythingElse) {
     EXPECT_TRUE(world.scene.FindAllWithTag("Bot").empty());
 }
 
+TEST(Death, TheCorpseTimeFollowsTheRegistry) {
+    UnitTestWorld world(5);
+    world.data->TheInts[DataInt::CorpseLifetime] = 5;
+    std::vector<engine::Ref<engine::GameObject>> corpses;
+    std::vector<BotBase*> bots;
+    for (int i = 0; i < 20; ++i) bots.push_back(&world.Spawn(BotFaction::PSA, BotType::MELEE, {i * 3.0f, 0, 0}));
+    world.Frames(1);
+    for (BotBase* bot : bots) {
+        corpses.emplace_back(&bot->Object());
+        bot->Damage(10000, BotFaction::APR);
+    }
+    world.Seconds(4.9f);
+    for (const auto& c : corpses) EXPECT_TRUE(c);
+    world.Seconds(4.2f);  // 5 plus at most 4
+    for (const auto& c : corpses) EXPECT_FALSE(c);
+}
+
+// The record lives on until the frame ends: a further hit in that frame
+// counts and bleeds as any hit, but the unit dies only once.
+TEST(Death, AHitOnAUnitAlreadyDeadCountsNoSecondDeath) {
+    EffectsWorld world;
+    BotBase& bot = world.Spawn(BotFaction::GUR, BotType::MELEE);
+    world.Spawn(BotFaction::GUR, BotType::MELEE, {50, 0, 0});
+    world.Frames(1);
+    bot.Damage(10000, BotFaction::APR);
+    bot.Damage(70, BotFaction::PSA);
+    EXPECT_EQ(world.Int(DataInt::AliveCount + 0), 1);
+    EXPECT_EQ(world.Int(DataInt::DeathCount + 0), 1);
+    EXPECT_EQ(world.Int(DataInt::KillMatrix + 1), 1);
+    EXPECT_EQ(world.Int(DataInt::KillMatrix + 2), 0);
+    EXPECT_EQ(world.Int(DataInt::DamageDealt + 2), 70);
+    EXPECT_EQ(world.Count(EffectName(DataGameObject::DeathReportTemplate)), 1u);
+    EXPECT_EQ(world.Count("GURDeathAudio"), 1u);
+    world.Frames(1);
+}
+
 TEST(Death, CorpsesStaySixtyToSixtyFourSecondsMostOftenSixty) {
     UnitTestWorld world(5);
     std::vector<BotBase*> bots;
@@ -125,6 +163,33 @@ TEST(Death, CorpsesStaySixtyToSixtyFourSecondsMostOftenSixty) {
     EXPECT_EQ(lifetimes.size(), 5u);
 }
 
+TEST(Death, CorpsesAreNudgedAndLieFlatAtRandomWholeDegreeHeadings) {
+    UnitTestWorld world(9);
+    std::vector<BotBase*> bots;
+    for (int i = 0; i < 60; ++i) bots.push_back(&world.Spawn(BotFaction::APR, BotType::MELEE, {i * 3.0f, 0, 0}));
+    world.Frames(1);
+    std::set<int> headings;
+    float farthest = 0.0f;  // the hit's nudge reaches 0.5, the corpse's a further 1
+    for (BotBase* bot : bots) {
+        engine::GameObject& body = Body(*bot);
+        const glm::vec3 before = bot->GetTransform().Position();
+        bot->Damage(10000, BotFaction::GUR);
+        const glm::vec3 moved = bot->Object().GetTransform().Position() - before;
+        EXPECT_LE(std::abs(moved.x), 1.5f);
+        EXPECT_LE(std::abs(moved.z), 1.5f);
+        farthest = std::max({farthest, std::abs(moved.x), std::abs(moved.z)});
+        const glm::vec3 euler = body.GetTransform().EulerAngles();
+        EXPECT_NEAR(euler.x, 90.0f, 1e-3);
+        const float heading = euler.y < -0.5f ? euler.y + 360.0f : euler.y;
+        EXPECT_NEAR(heading, std::round(heading), 1e-2);
+        EXPECT_GE(std::lround(heading), 0);
+        EXPECT_LT(std::lround(heading), 360);
+        headings.insert(static_cast<int>(std::lround(heading)));
+    }
+    EXPECT_GT(headings.size(), 30u);  // 60 draws of 360 headings rarely meet
+    EXPECT_GT(farthest, 1.0f);
+}
+
 TEST(Death, ABoomerExplodesAndVanishesWithoutACorpse) {
     for (BotType boomer : {BotType::ZOMBIEBOOMER, BotType::ZOMBIEBOOMERSHIELD, BotType::ZOMBIEBOOMERCOFFIN}) {
         SCOPED_TRACE(KindName(boomer));
@@ -140,8 +205,51 @@ TEST(Death, ABoomerExplodesAndVanishesWithoutACorpse) {
     }
 }
 
+// The boomer's blast uses the registry's radii (4, 10, 14) and rolls, spares
+// no faction, and counts its damage for ZOMBIE whoever killed the boomer.
+TEST(Death, ABoomersBlastHitsEveryFactionByRing) {
+    struct Victim {
+        BotFaction faction;
+        BotType type;
+        glm::vec3 at;
+        glm::vec3 wallAt;  // y 1: no wall
+        int least, most;
+    };
+    const Victim victims[] = {
+        {BotFaction::GUR, BotType::M4, {3, 0, 0}, {1.5f, 0, 0}, 1000, 1100},  // inner ring: walls do not shield
+        {BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 7}, {0, 1, 0}, 500, 600},
+        {BotFaction::APR, BotType::AKM, {-12, 0, 0}, {0, 1, 0}, 50, 60},
+        {BotFaction::PSA, BotType::MK16, {0, 0, -12}, {0, 0, -6}, 0, 0},  // outer ring behind a wall
+        {BotFaction::GUR, BotType::M4, {11, 0, 11}, {0, 1, 0}, 0, 0},     // beyond 14
+    };
+    EffectsWorld world;
+    BotBase& boomer = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIEBOOMER, {0, 0, 0});
+    std::vector<BotBase*> hit;
+    for (const Victim& v : victims) {
+        hit.push_back(&world.Spawn(v.faction, v.type, v.at));
+        if (v.wallAt.y == 0.0f) world.Wall(v.wallAt, v.wallAt.x != 0.0f ? glm::vec2(0.2f, 4) : glm::vec2(4, 0.2f));
+    }
+    world.Frames(1);
+    for (BotBase* bot : hit) {
+        bot->Ints[BotInt::Health] = 10000;
+        bot->Ints[BotInt::Armor] = 0;
+        bot->Ints[BotInt::ShieldToughness] = 0;
+    }
+    boomer.Damage(10000, BotFaction::PSA);
+    int dealt = 0;
+    for (size_t i = 0; i < hit.size(); ++i) {
+        SCOPED_TRACE(fmt::format("victim {}", i));
+        const int taken = 10000 - hit[i]->Ints[BotInt::Health];
+        EXPECT_GE(taken, victims[i].least);
+        EXPECT_LE(taken, victims[i].most);
+        dealt += taken;
+    }
+    EXPECT_EQ(world.Int(DataInt::DamageDealt + Index(BotFaction::ZOMBIE)), dealt);
+    EXPECT_EQ(world.Int(DataInt::DamageDealt + Index(BotFaction::PSA)), 10000);
+}
+
 TEST(Removal, ForceRemoveCountsNoDeathAndActsOnce) {
-    UnitTestWorld world;
+    EffectsWorld world;
     BotBase& bot = world.Spawn(BotFaction::APR, BotType::SVD);
     world.Frames(1);
     engine::Ref<engine::GameObject> unit = &bot.Object();
@@ -152,16 +260,24 @@ TEST(Removal, ForceRemoveCountsNoDeathAndActsOnce) {
     bot.ForceExplosion();
     EXPECT_EQ(world.Int(DataInt::AliveCount + 1), 0);
     for (int slot = DataInt::DeathCount; slot < DataInt::KillMatrix + 16; ++slot) EXPECT_EQ(world.Int(slot), 0);
+    // One death report and one death voice, and no blood.
+    EXPECT_EQ(world.Count(EffectName(DataGameObject::DeathReportTemplate)), 1u);
+    EXPECT_EQ(world.Count("APRDeathAudio"), 1u);
+    EXPECT_TRUE(world.scene.FindAllWithTag("Blood").empty());
     world.Frames(1);
 }
 
 TEST(Removal, DeletingABoomerCountsAZombieKilledByZombies) {
-    UnitTestWorld world;
+    EffectsWorld world;
     BotBase& bot = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIEBOOMERCOFFIN);
     world.Frames(1);
     engine::Ref<engine::GameObject> unit = &bot.Object();
     bot.ForceExplosion();
     EXPECT_FALSE(unit);
+    // The deletion's own large blood and death report, then the explosion's blood; no death voice.
+    EXPECT_EQ(world.scene.FindAllWithTag("Blood").size(), 2u);
+    EXPECT_EQ(world.Count(EffectName(DataGameObject::DeathReportTemplate)), 1u);
+    EXPECT_EQ(world.Count("ZombieDeathAudio"), 0u);
     EXPECT_EQ(world.Int(DataInt::AliveCount + 3), 0);
     EXPECT_EQ(world.Int(DataInt::DeathCount + 3), 1);
     EXPECT_EQ(world.Int(23), 1);

@@ -2,9 +2,14 @@
 // force moves, and the wall and friendly-unit line tests.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <fmt/core.h>
+
 #include "engine/physics/collider.h"
 #include "unit_test_world.h"
 #include "units/bot_slots.h"
+#include "units/kind_groups.h"
 
 using namespace unit_tests;
 using namespace units;
@@ -33,10 +38,14 @@ TEST(FightMove, ClosingMovesAimAtTheTargetWithTheirScatterAndSpeed) {
     const Case cases[] = {
         {BotType::MELEE, 6.0f, 4.0f, true},      {BotType::MELEE, 5.0f, 0.5f, true},
         {BotType::SHIELD, 30.0f, 0.5f, true},    {BotType::ZOMBIECOFFIN, 30.0f, 0.5f, true},
+        {BotType::ZOMBIESHIELD, 30.0f, 0.5f, true}, {BotType::ZOMBIEBOOMERSHIELD, 30.0f, 0.5f, true},
+        {BotType::ZOMBIEBOOMERCOFFIN, 30.0f, 0.5f, true},
         {BotType::ZOMBIENORMAL, 30.0f, 5.0f, true}, {BotType::ZOMBIEBOOMER, 30.0f, 5.0f, true},
         {BotType::ZOMBIESPEEDINESS, 30.0f, 1.0f, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", KindName(c.kind), c.distance));
+        float widest = 0.0f;  // the scatter must reach out to its bound, not stop short of it
         for (uint64_t seed = 1; seed <= 20; ++seed) {
             MoveWorld w;
             w.scene.Rng().Seed(seed);
@@ -54,7 +63,9 @@ TEST(FightMove, ClosingMovesAimAtTheTargetWithTheirScatterAndSpeed) {
             EXPECT_LE(std::abs(m.destination.z), c.scatter + 1e-4f);
             EXPECT_EQ(m.destination.y, 0.0f);
             EXPECT_EQ(m.speed, b.Floats[BotFloat::MoveSpeed]);
+            widest = std::max({widest, std::abs(m.destination.x - c.distance), std::abs(m.destination.z)});
         }
+        EXPECT_GT(widest, 0.75f * c.scatter);
     }
 }
 
@@ -104,6 +115,50 @@ TEST(RangeMove, FleesWithinTheEscapeDistanceAndSidestepsJustBeyond) {
     }
 }
 
+// Between 9 and 20 from a target in the open, only the launchers and the
+// battle and sniper rifles back away; every other gun kind holds and sidesteps.
+TEST(RangeMove, LaunchersAndBattleAndSniperRiflesFleeFromTwentyTheOtherGunsFromNine) {
+    const std::set<BotType> fleeFromTwenty = {
+        BotType::GL40, BotType::GL40PSA, BotType::MK17, BotType::M14,    BotType::MK14, BotType::M17,
+        BotType::M24,  BotType::M24PSA,  BotType::SV98, BotType::SVD,    BotType::VSS,
+    };
+    for (int k = 0; k < BotBase::kTypeCount; ++k) {
+        const auto kind = static_cast<BotType>(k);
+        if (IsGunless(kind)) continue;
+        SCOPED_TRACE(KindName(kind));
+        MoveWorld w;
+        BotBase& b = w.Solid(BotFaction::GUR, kind, {0, 0, 0});
+        BotBase& t = w.Solid(BotFaction::APR, BotType::AKM, {15, 0, 0});
+        w.Frames(1);
+        MoveWorld::Engage(b, t);
+        b.Floats[BotFloat::EngageDistance] = 60.0f;
+        b.FightMove();
+        const MoverLog& m = MoveWorld::Mover(b);
+        ASSERT_EQ(m.destinations, 1);
+        if (fleeFromTwenty.count(kind)) {
+            EXPECT_NEAR(m.destination.x, -20.0f, 1e-4f);
+            EXPECT_EQ(m.speed, b.Floats[BotFloat::MoveSpeed]);
+        } else {
+            EXPECT_LE(std::abs(m.destination.x), 4.0f);
+            EXPECT_TRUE(m.speed == 1.0f || m.speed == 2.0f);
+        }
+    }
+}
+
+// With no direction to flee along, the flee point is where the unit stands.
+TEST(RangeMove, ATargetOnTheUnitsOwnSpotLeavesItWhereItStands) {
+    MoveWorld w;
+    BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {3, 0, -2});
+    BotBase& t = w.Solid(BotFaction::APR, BotType::AKM, {3, 0, -2});
+    w.Frames(1);
+    MoveWorld::Engage(b, t);
+    b.FightMove();
+    const MoverLog& m = MoveWorld::Mover(b);
+    ASSERT_EQ(m.destinations, 1);
+    EXPECT_EQ(m.destination, b.GetTransform().Position());
+    EXPECT_EQ(m.speed, b.Floats[BotFloat::MoveSpeed]);
+}
+
 TEST(RangeMove, SidestepDrawsAllFourOffsetsInOrder) {
     MoveWorld w;
     BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
@@ -132,7 +187,7 @@ TEST(RangeMove, ChasesFarOrHiddenTargetsUnlessBusyAndRunsWithTheKnife) {
     const Case cases[] = {
         {80, false, false, false, "chase"},  {5, true, false, false, "chase"},
         {5, true, true, false, "sidestep"},  {80, false, true, false, "sidestep"},
-        {30, false, false, true, "knife"},
+        {30, false, false, true, "knife"},   {5, false, false, true, "knife"},  // the knife comes before fleeing
     };
     for (const Case& c : cases) {
         MoveWorld w;
@@ -160,6 +215,11 @@ TEST(RangeMove, ChasesFarOrHiddenTargetsUnlessBusyAndRunsWithTheKnife) {
 }
 
 TEST(ForceMove, APausedUnitOnlyStoresTheOrder) {
+    const auto answers = [](engine::Scene& scene) {
+        int n = 0;
+        scene.ForEachObject([&](engine::GameObject& o) { n += o.Name().rfind("GURActiveAudio", 0) == 0; });
+        return n;
+    };
     for (bool frozen : {false, true}) {
         MoveWorld w;
         BotBase& b = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
@@ -170,6 +230,8 @@ TEST(ForceMove, APausedUnitOnlyStoresTheOrder) {
         EXPECT_EQ(b.ForcePosition[BotPoint::ForceMovePoint], glm::vec3(10, 0, 5));
         EXPECT_EQ(b.Floats[BotFloat::RepathTimer], 0.2f);
         EXPECT_EQ(MoveWorld::Mover(b).destinations, frozen ? 0 : 1);
+        EXPECT_EQ(MoveWorld::Mover(b).speed, frozen ? 0.0f : b.Floats[BotFloat::MoveSpeed]);
+        EXPECT_EQ(answers(w.scene), frozen ? 0 : 1);  // the move order's answer
     }
 }
 
@@ -205,6 +267,34 @@ TEST(LineTests, WallsAndUnitsOnTheLineOfFire) {
     }
     w.Wall({15, 0, 0}, {1, 10});
     EXPECT_TRUE(gur.CheckIsBeBlockedWall());
+}
+
+TEST(LineTests, AnObjectOnTheUnitLayerWithoutARecordBlocks) {
+    MoveWorld w;
+    BotBase& shooter = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& target = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    engine::GameObject& post = w.scene.CreateObject("post");
+    post.SetLayer(w.scene.LayerByName("Bot"));
+    post.GetTransform().SetPosition({15, 0, 0});
+    post.AddComponent<engine::SphereCollider>().radius = 1.0f;
+    w.Frames(1);
+    MoveWorld::Engage(shooter, target);
+    EXPECT_TRUE(shooter.CheckIsBeBlockedBot());
+}
+
+// A zombie on either end of the line never blocks: not even another zombie in
+// front of a zombie, though units of one faction block each other otherwise.
+TEST(LineTests, AZombieShooterIsNeverBlockedByTheUnitInFront) {
+    for (BotFaction between : {BotFaction::ZOMBIE, BotFaction::GUR}) {
+        SCOPED_TRACE(FactionName(between));
+        MoveWorld w;
+        BotBase& zombie = w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 0});
+        BotBase& target = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+        w.Solid(between, between == BotFaction::ZOMBIE ? BotType::ZOMBIESHIELD : BotType::M4, {15, 0, 0});
+        w.Frames(1);
+        MoveWorld::Engage(zombie, target);
+        EXPECT_FALSE(zombie.CheckIsBeBlockedBot());
+    }
 }
 
 TEST(FightMoveLoop, FirstMoveHalfASecondAfterCreationThenEveryHalfToOneSecond) {

@@ -70,6 +70,22 @@ TEST(PatrolWalk, DefaultLegStaysWithinTheRadiusAtASlowPace) {
     EXPECT_GT(fastest, 2.7f);
 }
 
+// The same seed gives the same leg: the x offset, then the z offset, then the pace.
+TEST(PatrolWalk, ALegDrawsItsXOffsetThenItsZOffsetThenItsPace) {
+    PatrolWorld w;
+    BotBase& b = w.Free(BotFaction::GUR, BotType::MELEE, {5.0f, 0.0f, -4.0f});
+    w.scene.Rng().Seed(41);
+    b.GetComponent<BotPatrol>()->CreateRandomMove(BotFaction::GUR);
+    engine::Random r(41);
+    const float dx = r.Range(-10.0f, 10.0f);
+    const float dz = r.Range(-10.0f, 10.0f);
+    const float pace = r.Range(1.0f, 3.0f);
+    const MoverLog& m = UnitTestWorld::Mover(b);
+    EXPECT_FLOAT_EQ(m.destination.x, 5.0f + dx);
+    EXPECT_FLOAT_EQ(m.destination.z, -4.0f + dz);
+    EXPECT_FLOAT_EQ(m.speed, pace);
+}
+
 TEST(PatrolWalk, FirstLegComesWhenTheCreationTimerRunsOut) {
     PatrolWorld w;
     BotBase& b = w.Spawn(BotFaction::PSA, BotType::MK18, {0.0f, 0.0f, 0.0f});
@@ -171,6 +187,7 @@ TEST(PatrolWalk, HeldUnitsRetryLater) {
     } cases[] = {
         {"free", {}, true},
         {"patrol not allowed", {-BotBool::PatrolAllowed}, false},
+        {"frozen", {BotBool::UnitFrozen}, false},
         {"force moving", {BotBool::ForceMoving}, false},
         {"held fire order", {BotBool::ForceAttackOrder}, false},
         {"reloading, not selected", {BotBool::WeaponBusy}, true},
@@ -194,6 +211,23 @@ TEST(PatrolWalk, HeldUnitsRetryLater) {
             EXPECT_LE(next, 9.0f) << c.what;
         }
     }
+}
+
+TEST(PatrolWalk, AUnitThatMayNotPatrolLooksAgainSixToNineSecondsLater) {
+    PatrolWorld w;
+    BotBase& b = w.Free(BotFaction::GUR, BotType::MELEE, {0.0f, 0.0f, 0.0f});
+    b.Boolean[BotBool::PatrolAllowed] = false;
+    float shortest = 100.0f, longest = 0.0f;
+    for (int retry = 0; retry < 60; ++retry) {
+        ASSERT_EQ(w.Leg(b), 0);
+        const float next = b.Floats[BotFloat::PatrolTimer] + kFrame;  // counted down once already
+        EXPECT_GE(next, 6.0f - 1e-4f);
+        EXPECT_LE(next, 9.0f + 1e-4f);
+        shortest = std::min(shortest, next);
+        longest = std::max(longest, next);
+    }
+    EXPECT_LT(shortest, 6.3f);
+    EXPECT_GT(longest, 8.7f);
 }
 
 TEST(PatrolWalk, UnitWithATargetDoesNotPatrol) {

@@ -2,6 +2,8 @@
 // drop of lost targets.
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include "combat/bot_fight.h"
 #include "unit_test_world.h"
 #include "units/bot_patrol.h"
@@ -83,8 +85,7 @@ TEST(UnitTimers, FlagsLapseWithTheirTimers) {
     }
     world.Seconds(0.4f);
     EXPECT_TRUE(bot.Boolean[BotBool::FiredRecently]);
-    EXPECT_FALSE(bot.Boolean[BotBool::SpottedBy + 0]);
-    EXPECT_TRUE(bot.Boolean[BotBool::SpottedBy + 2]);
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(bot.Boolean[BotBool::SpottedBy + f], f == 2) << "spotted by " << f;
     world.Seconds(0.2f);
     EXPECT_FALSE(bot.Boolean[BotBool::FiredRecently]);
     EXPECT_TRUE(bot.Boolean[BotBool::SpottedBy + 2]);
@@ -128,6 +129,26 @@ TEST(ForceMove, AUnitWithNeitherPermissionHoldsItsPointAfterArriving) {
     EXPECT_EQ(bot.ForcePosition[BotPoint::ForceMovePoint], glm::vec3(4, 0, 4));
     EXPECT_GE(mover.destinations, 5);
     EXPECT_EQ(mover.destination, glm::vec3(4, 0, 4));
+}
+
+// Either permission lets a force move end where it arrives.
+TEST(ForceMove, EitherPermissionEndsTheMoveOnArrival) {
+    struct Case {
+        bool move, patrol;
+    };
+    for (Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(fmt::format("move {} patrol {}", c.move, c.patrol));
+        UnitTestWorld world;
+        BotBase& bot = world.Spawn(BotFaction::GUR, BotType::M4);
+        world.Frames(1);
+        bot.Boolean[BotBool::MoveAllowed] = c.move;
+        bot.Boolean[BotBool::PatrolAllowed] = c.patrol;
+        UnitTestWorld::Mover(bot).remaining = 0.0f;
+        bot.EnterForceMove({8, 0, 3});
+        world.Seconds(0.25f);
+        EXPECT_FALSE(bot.Boolean[BotBool::ForceMoving]);
+        EXPECT_EQ(bot.ForcePosition[BotPoint::ForceMovePoint], glm::vec3(0.0f));
+    }
 }
 
 TEST(CheckTargetLoop, ATargetThatVanishedIsDroppedEvenWhileFrozen) {

@@ -171,6 +171,38 @@ TEST(UnitStartValues, FactionHealthAndZombieArmourLevels) {
     }
 }
 
+// Health, armour and shield points come from the registry's tuning slots,
+// whatever values those hold.
+TEST(UnitStartValues, PoolsComeFromTheRegistrysTuningSlots) {
+    struct Case {
+        BotFaction faction;
+        BotType type;
+        int health, armor, shield;
+    };
+    const Case cases[] = {
+        {BotFaction::GUR, BotType::M4, 11, 21, 0},         {BotFaction::APR, BotType::AKM, 12, 22, 0},
+        {BotFaction::PSA, BotType::SHIELD, 13, 23, 321},   {BotFaction::ZOMBIE, BotType::ZOMBIECOFFIN, 14, 24, 987},
+        {BotFaction::ZOMBIE, BotType::ZOMBIEBOOMERSHIELD, 28, 24, 321},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KindName(c.type));
+        UnitTestWorld world;
+        auto& ints = world.data->TheInts;
+        for (int f = 0; f < 4; ++f) {
+            ints[DataInt::BaseHealth + f] = 11 + f;
+            ints[DataInt::BaseArmor + f] = 21 + f;
+        }
+        ints[DataInt::BaseShieldToughness] = 321;
+        ints[DataInt::BaseCoffinToughness] = 987;
+        world.data->TheBoolean[DataBool::ZombieArmorLevel] = true;
+        BotBase& bot = world.Spawn(c.faction, c.type);
+        world.Frames(1);
+        EXPECT_EQ(bot.Ints[BotInt::Health], c.health);
+        EXPECT_EQ(bot.Ints[BotInt::Armor], c.armor);
+        EXPECT_EQ(bot.Ints[BotInt::ShieldToughness], c.shield);
+    }
+}
+
 TEST(UnitStartValues, AUnitWithoutMoveOrPatrolHoldsItsSpawnPoint) {
     UnitTestWorld world;
     BotBase& holder = world.Spawn(BotFaction::GUR, BotType::M4, {3, 0.2f, -4});
