@@ -183,3 +183,29 @@ TEST(RingBlast, ABoomerKilledByABlastExplodesInsideIt) {
     EXPECT_EQ(world.Count(EffectName(G::ExplosionParticleTemplate)), 2u);
     EXPECT_EQ(world.Count("ExplosionAudio"), 4u);
 }
+
+// The grenade's own block sets the rings and rolls; its blast spares no one,
+// the shooter's side included, and counts for the shooter's faction.
+TEST(Grenade, ItsBlastHurtsEveryoneInReachByItsBlockForTheShootersFaction) {
+    struct Ring {
+        float x;  // on the ground; the blast centre is 1 unit up at the origin
+        int least, most;
+    };
+    // Radii 3, 9, 11 and rolls 450-500, 150-200, 50-60.
+    const Ring rings[] = {{2.0f, 450, 500}, {6.0f, 150, 200}, {10.0f, 50, 60}, {11.5f, 0, 0}};
+    EffectsWorld world;
+    std::vector<BotBase*> units;
+    for (const Ring& r : rings) units.push_back(&world.Spawn(BotFaction::GUR, BotType::MELEE, {r.x, 0, 0}));
+    world.Frames(1);
+    for (BotBase* u : units) MakeBare(*u, 10000);
+    Launch(world, {0, 0, 30}).ImpactWall();
+    int dealt = 0;
+    for (size_t k = 0; k < units.size(); ++k) {
+        const int taken = 10000 - units[k]->Ints[BotInt::Health];
+        EXPECT_GE(taken, rings[k].least) << rings[k].x;
+        EXPECT_LE(taken, rings[k].most) << rings[k].x;
+        dealt += taken;
+    }
+    EXPECT_EQ(world.Int(DataInt::DamageDealt + 0), dealt);
+    EXPECT_EQ(world.Int(DataInt::DamageDealt + 3), 0);
+}
