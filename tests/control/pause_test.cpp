@@ -101,6 +101,22 @@ TEST(Pause, AMoveOrderGivenDuringThePauseIsCarriedOutAfterIt) {
     EXPECT_EQ(mover.speed, bot.Floats[BotFloat::MoveSpeed]);
 }
 
+TEST(Pause, EveryUnitStopsWhereItStandsWhenThePauseStarts) {
+    PauseWorld w;
+    BotBase& walker = w.Spawn(BotFaction::GUR, BotType::MELEE, {0.0f, 0.0f, 0.0f});
+    BotBase& ordered = w.Spawn(BotFaction::APR, BotType::MELEE, {40.0f, 0.0f, 0.0f});
+    w.Frames(1);
+    unit_tests::UnitTestWorld::Mover(ordered).remaining = 5.0f;  // never arrives on its own
+    ordered.EnterForceMove({40.0f, 0.0f, 30.0f});
+    w.Frames(1);
+    const int walkerResets = unit_tests::UnitTestWorld::Mover(walker).pathResets;
+    const int orderedResets = unit_tests::UnitTestWorld::Mover(ordered).pathResets;
+    w.Click("Pause Button");
+    EXPECT_EQ(unit_tests::UnitTestWorld::Mover(walker).pathResets, walkerResets + 1);
+    EXPECT_EQ(unit_tests::UnitTestWorld::Mover(ordered).pathResets, orderedResets + 1);
+    EXPECT_TRUE(ordered.Boolean[BotBool::ForceMoving]) << "the order is held for the release";
+}
+
 TEST(Pause, AUnitPlacedDuringThePauseWaitsAndSearchesAtOnceAfterIt) {
     PauseWorld w;
     w.pause->SetFrozen();
