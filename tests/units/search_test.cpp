@@ -296,3 +296,50 @@ TEST(Search, MarksSetBeforeTheUnitsStepsInAFrameAreRenewedAfterThem) {
     EXPECT_GT(later.Floats[BotFloat::SearchTimer], 0.0f) << "searched in that frame";
     EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
 }
+
+// The line of fire is a sweep three units wide on each side: a unit whose body
+// reaches into it hides what stands behind, whichever side it is on.
+TEST(Search, AUnitReachingIntoTheThreeUnitSweepHidesWhatStandsBehind) {
+    struct Case {
+        float offset;  // of the blocker's centre from the line; its body's radius is 1
+        BotFaction blocker;
+        bool hides;
+    };
+    const Case cases[] = {
+        {3.5f, BotFaction::GUR, true},  {4.5f, BotFaction::GUR, false},
+        {3.5f, BotFaction::APR, true},  {4.5f, BotFaction::APR, false},
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        BotBase& far = w.Solid(BotFaction::APR, BotType::AKM, {40, 0, 0});
+        w.Solid(c.blocker, BotType::M4, {20, 0, c.offset});
+        w.Frames(1);
+        far.Boolean[BotBool::FiredRecently] = false;
+        SearchWorld::Search(gur);
+        EXPECT_EQ(far.Boolean[BotBool::SpottedBy + 0], !c.hides) << c.offset << " " << static_cast<int>(c.blocker);
+    }
+}
+
+TEST(Search, TheLoopSearchesEveryHalfSecondToSecond) {
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    w.Frames(1);
+    gur.Floats[BotFloat::SearchTimer] = 0.0f;
+    int searches = 0;
+    float last = 0.0f, least = 10.0f, most = 0.0f;
+    for (int frame = 0; frame < 600; ++frame) {  // ten seconds
+        w.Frames(1);
+        const float now = gur.Floats[BotFloat::SearchTimer];
+        if (now > last) {
+            ++searches;
+            least = std::min(least, now);
+            most = std::max(most, now);
+        }
+        last = now;
+    }
+    EXPECT_GE(searches, 10);
+    EXPECT_LE(searches, 21);
+    EXPECT_GE(least, 0.5f - kFrame);  // the frame's own countdown may follow the search
+    EXPECT_LE(most, 1.0f);
+}
