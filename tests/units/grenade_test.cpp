@@ -209,3 +209,18 @@ TEST(Grenade, ItsBlastHurtsEveryoneInReachByItsBlockForTheShootersFaction) {
     EXPECT_EQ(world.Int(DataInt::DamageDealt + 0), dealt);
     EXPECT_EQ(world.Int(DataInt::DamageDealt + 3), 0);
 }
+
+TEST(Grenade, ItsSoundsAndEffectComeBeforeTheDamageOfItsBlast) {
+    EffectsWorld world;
+    BotBase& unit = world.Spawn(BotFaction::APR, BotType::MELEE, {1, 0, 0});
+    world.Frames(1);
+    MakeBare(unit, 10000);
+    Launch(world, {0, 0, 30}).ImpactWall();
+    const auto reports = world.Named(EffectName(G::DamageReportTemplate));
+    ASSERT_EQ(reports.size(), 1u);
+    const auto sounds = world.Named("ExplosionAudio");
+    const auto effects = world.Named(EffectName(G::ExplosionParticleTemplate));
+    ASSERT_EQ(sounds.size(), 2u);
+    ASSERT_EQ(effects.size(), 1u);
+    for (engine::GameObject* o : {sounds[0], sounds[1], effects[0]}) EXPECT_LT(o->Order(), reports[0]->Order()) << o->Name();
+}
