@@ -112,3 +112,25 @@ TEST(AttackLogic, AUnitWithoutATargetWaitsATenthToAFifthUnlessSelected) {
         }
     }
 }
+
+TEST(AttackLogic, AFrozenUnitNeitherStrikesNorFiresNorWaits) {
+    struct Case {
+        BotType kind;
+        bool target;
+    };
+    for (Case c : {Case{BotType::MELEE, true}, Case{BotType::ZOMBIENORMAL, true}, Case{BotType::M4, true},
+                   Case{BotType::M4, false}}) {
+        const std::string what = std::string(units::KindName(c.kind)) + (c.target ? "" : ", no target");
+        Duel d(c.kind);
+        d.world.Seconds(3);  // readied
+        if (!c.target) d.attacker->ResetAttackTarget();
+        d.attacker->EnterFrozen();
+        d.attacker->Floats[BotFloat::ThinkDelay] = 0;
+        const std::vector<int> pools = d.target->Ints;
+        const int rounds = d.attacker->Ints[BotInt::RoundsLoaded];
+        d.Step();
+        EXPECT_EQ(d.target->Ints, pools) << what;
+        EXPECT_EQ(d.attacker->Ints[BotInt::RoundsLoaded], rounds) << what;
+        EXPECT_EQ(d.attacker->Floats[BotFloat::ThinkDelay], 0.0f) << what;
+    }
+}
