@@ -343,3 +343,49 @@ TEST(Search, TheLoopSearchesEveryHalfSecondToSecond) {
     EXPECT_GE(least, 0.5f - kFrame);  // the frame's own countdown may follow the search
     EXPECT_LE(most, 1.0f);
 }
+
+TEST(Search, TheSearchOrderSeesThroughWallsButAGunStillNotThroughUnits) {
+    for (BotType kind : {BotType::M4, BotType::MELEE}) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, kind, {0, 0, 0});
+        BotBase& far = w.Solid(BotFaction::APR, BotType::AKM, {40, 0, 0});
+        w.Wall({10, 0, 0}, {2, 20});
+        w.Solid(BotFaction::GUR, BotType::M4, {20, 0, 0});  // a friend on the line
+        w.Frames(1);
+        far.Boolean[BotBool::FiredRecently] = false;
+        SearchWorld::Search(gur, 500.0f, true);
+        const bool gunless = kind == BotType::MELEE;
+        EXPECT_EQ(SearchWorld::Target(gur) == &far.Object(), gunless) << static_cast<int>(kind);
+        EXPECT_EQ(far.Boolean[BotBool::SpottedBy + 0], gunless) << static_cast<int>(kind);
+    }
+}
+
+TEST(Search, TheNearestVisibleUnitWinsOverKnownOnesAndOfTheKnownTheNearest) {
+    struct Unit {
+        glm::vec3 at;
+        bool behindWall, known;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Unit> units;  // all APR, in the order the scene lists them
+        int chosen;
+    };
+    const Case cases[] = {
+        {"a visible unit beyond a nearer known one", {{{22, 0, 0}, true, true}, {{0, 0, 40}, false, false}}, 1},
+        {"two known units, the nearer listed later", {{{22.5f, 0, 0}, true, true}, {{0, 0, -20.5f}, true, true}}, 1},
+        {"a known unit and a nearer hidden one", {{{22.5f, 0, 0}, true, true}, {{0, 0, -20.5f}, true, false}}, 0},
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+        std::vector<BotBase*> units;
+        for (const Unit& u : c.units) {
+            units.push_back(&w.Solid(BotFaction::APR, BotType::MELEE, u.at));
+            if (u.behindWall) w.Wall(u.at * 0.5f, {4, 4});
+        }
+        w.Frames(1);
+        for (size_t k = 0; k < units.size(); ++k) units[k]->Boolean[BotBool::FiredRecently] = c.units[k].known;
+        SearchWorld::Search(gur);
+        EXPECT_EQ(SearchWorld::Target(gur), &units[c.chosen]->Object()) << c.what;
+    }
+}
