@@ -31,10 +31,10 @@ void Wall(EffectsWorld& world, glm::vec3 centre, glm::vec3 size) {
     wall.AddComponent<engine::BoxCollider>().size = size;
 }
 
-// Launched from (0, 1, 0) along +z by a GUR shooter with the registry's grenade block.
-Grenade& Launch(EffectsWorld& world, glm::vec3 aim) {
+// Launched from (0, height, 0) along +z by a GUR shooter with the registry's grenade block.
+Grenade& Launch(EffectsWorld& world, glm::vec3 aim, float height = 1.0f) {
     const DataSystem& d = *world.data;
-    engine::GameObject& o = world.scene.Instantiate(*d.TheGameObjects[G::GrenadeTemplate], {0, 1, 0});
+    engine::GameObject& o = world.scene.Instantiate(*d.TheGameObjects[G::GrenadeTemplate], {0, height, 0});
     Grenade& g = *o.GetComponent<Grenade>();
     g.TheTargetPoint = {aim.x, 0, aim.z};
     g.Faction = BotFaction::GUR;
@@ -223,4 +223,21 @@ TEST(Grenade, ItsSoundsAndEffectComeBeforeTheDamageOfItsBlast) {
     ASSERT_EQ(sounds.size(), 2u);
     ASSERT_EQ(effects.size(), 1u);
     for (engine::GameObject* o : {sounds[0], sounds[1], effects[0]}) EXPECT_LT(o->Order(), reports[0]->Order()) << o->Name();
+}
+
+// The aim point lies on the ground and the grenade flies at the shooter's
+// height: from higher than 2 it never comes near enough and flies on.
+TEST(Grenade, FlyingHigherThanItsReachOverTheAimPointItFliesOnToTheEndOfItsLifetime) {
+    EffectsWorld world;
+    world.Frames(1);
+    engine::Ref<engine::GameObject> grenade = &Launch(world, {0, 0, 30}, 2.5f).Object();
+    const double started = world.scene.Time();
+    float lastZ = 0.0f;
+    while (grenade && world.scene.Time() < started + 3) {
+        lastZ = grenade->GetTransform().Position().z;
+        world.Frames(1);
+    }
+    EXPECT_FALSE(grenade);
+    EXPECT_GE(world.scene.Time() - started, 1.0);
+    EXPECT_GT(lastZ, 95.0f);
 }
