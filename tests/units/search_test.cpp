@@ -1,5 +1,7 @@
 // Target search: visibility by walls and by units in the line of fire, the known
 // list and cross-marking, ties, and the reaction delay.
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
@@ -387,5 +389,44 @@ TEST(Search, TheNearestVisibleUnitWinsOverKnownOnesAndOfTheKnownTheNearest) {
         for (size_t k = 0; k < units.size(); ++k) units[k]->Boolean[BotBool::FiredRecently] = c.units[k].known;
         SearchWorld::Search(gur);
         EXPECT_EQ(SearchWorld::Target(gur), &units[c.chosen]->Object()) << c.what;
+    }
+}
+
+// GUR and PSA share their sightings while the searcher's side leaves the other
+// alone; APR and zombies keep theirs to themselves.
+TEST(Search, WhichFactionsASightingMarks) {
+    struct Case {
+        BotFaction searcher;
+        int hostileSwitch;          // turned on, or -1
+        std::array<bool, 4> marks;  // GUR, APR, PSA, ZOMBIE
+    };
+    const Case cases[] = {
+        {BotFaction::GUR, -1, {true, false, true, false}},
+        {BotFaction::GUR, DataBool::GURHostileToPSA, {true, false, false, false}},
+        {BotFaction::GUR, DataBool::PSAHostileToGUR, {true, false, true, false}},
+        {BotFaction::PSA, -1, {true, false, true, false}},
+        {BotFaction::PSA, DataBool::PSAHostileToGUR, {false, false, true, false}},
+        {BotFaction::PSA, DataBool::GURHostileToPSA, {true, false, true, false}},
+        {BotFaction::APR, -1, {false, true, false, false}},
+        {BotFaction::ZOMBIE, -1, {false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        const bool zombie = c.searcher == BotFaction::ZOMBIE;
+        BotBase& searcher = w.Solid(c.searcher, zombie ? BotType::ZOMBIENORMAL : BotType::MELEE, {0, 0, 0});
+        BotBase& seen = w.Solid(zombie ? BotFaction::APR : BotFaction::ZOMBIE, BotType::MELEE, {20, 0, 0});
+        w.Frames(1);
+        if (c.hostileSwitch >= 0) w.data->TheBoolean[c.hostileSwitch] = true;
+        for (int f = 0; f < 4; ++f) {
+            seen.Boolean[BotBool::SpottedBy + f] = false;
+            seen.Floats[BotFloat::SpottedTimers + f] = 0.0f;
+        }
+        SearchWorld::Search(searcher);
+        for (int f = 0; f < 4; ++f) {
+            const std::string what = std::to_string(static_cast<int>(c.searcher)) + " switch " +
+                                     std::to_string(c.hostileSwitch) + " mark " + std::to_string(f);
+            EXPECT_EQ(seen.Boolean[BotBool::SpottedBy + f], c.marks[f]) << what;
+            EXPECT_EQ(seen.Floats[BotFloat::SpottedTimers + f], c.marks[f] ? 10.0f : 0.0f) << what;
+        }
     }
 }
