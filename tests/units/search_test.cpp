@@ -430,3 +430,26 @@ TEST(Search, WhichFactionsASightingMarks) {
         }
     }
 }
+
+// The reaction delay and the gunless delay add to what is still running.
+TEST(Search, DelaysOnANewTargetAddToTheDelayStillRunning) {
+    struct Case {
+        BotType kind;
+        float before, least, most;
+    };
+    const Case cases[] = {
+        {BotType::M4, 1.0f, 1.1f, 1.3f},
+        {BotType::MELEE, 1.0f, 1.1f, 1.3f},  // still thinking: no gunless delay
+        {BotType::MELEE, 0.0f, 0.3f, 0.8f},  // gunless 0.2..0.5, then reaction 0.1..0.3
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, c.kind, {0, 0, 0});
+        w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
+        w.Frames(1);
+        gur.Floats[BotFloat::ThinkDelay] = c.before;
+        SearchWorld::Search(gur);
+        EXPECT_GE(gur.Floats[BotFloat::ThinkDelay], c.least) << static_cast<int>(c.kind) << " from " << c.before;
+        EXPECT_LE(gur.Floats[BotFloat::ThinkDelay], c.most) << static_cast<int>(c.kind) << " from " << c.before;
+    }
+}
