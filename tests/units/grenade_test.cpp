@@ -241,3 +241,27 @@ TEST(Grenade, FlyingHigherThanItsReachOverTheAimPointItFliesOnToTheEndOfItsLifet
     EXPECT_GE(world.scene.Time() - started, 1.0);
     EXPECT_GT(lastZ, 95.0f);
 }
+
+TEST(RingBlast, AWallBehindAUnitDoesNotShieldIt) {
+    struct Case {
+        float distance;
+        int least, most;
+    };
+    for (const Case& c : {Case{6.0f, 150, 200}, Case{10.0f, 50, 60}}) {
+        SCOPED_TRACE(fmt::format("{} units", c.distance));
+        EffectsWorld world;
+        BotBase& unit = world.Spawn(BotFaction::APR, BotType::M16, {c.distance, 0, 0});
+        Wall(world, {c.distance + 0.6f, 0, 0}, {0.4f, 1, 4});
+        world.Frames(1);
+        MakeBare(unit, 10000);
+        engine::Physics(world.scene).SyncTransforms();
+        RingBlastSpec blast;
+        for (int r = 0; r < 3; ++r) blast.radii[r] = world.data->TheFloats[DataFloat::GrenadeBlock + 4 + r];
+        for (int k = 0; k < 6; ++k) blast.damage[k] = world.data->TheInts[DataInt::GrenadeBlock + k];
+        blast.source = BotFaction::GUR;
+        RingBlast(world.scene, blast);
+        const int taken = 10000 - unit.Ints[BotInt::Health];
+        EXPECT_GE(taken, c.least);
+        EXPECT_LE(taken, c.most);
+    }
+}
