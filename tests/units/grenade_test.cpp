@@ -7,6 +7,7 @@
 #include "effects_fixture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/random.h"
 #include "units/grenade.h"
 #include "units/ring_blast.h"
 
@@ -263,5 +264,33 @@ TEST(RingBlast, AWallBehindAUnitDoesNotShieldIt) {
         const int taken = 10000 - unit.Ints[BotInt::Health];
         EXPECT_GE(taken, c.least);
         EXPECT_LE(taken, c.most);
+    }
+}
+
+// Every unit within the outer radius costs the three rolls, in ring order,
+// even when a wall spares it; a unit beyond it costs none.
+TEST(RingBlast, DrawsAllThreeRollsForEveryUnitInReach) {
+    struct Case {
+        float distance;
+        int draws;  // sets of three rolls
+    };
+    for (const Case& c : {Case{6.0f, 1}, Case{10.0f, 1}, Case{11.5f, 0}}) {
+        SCOPED_TRACE(fmt::format("{} units behind a wall", c.distance));
+        EffectsWorld world;
+        BotBase& unit = world.Spawn(BotFaction::APR, BotType::M16, {c.distance, 0, 0});
+        Wall(world, {c.distance - 1.0f, 0, 0}, {0.4f, 1, 4});
+        world.Frames(1);
+        MakeBare(unit, 10000);
+        engine::Physics(world.scene).SyncTransforms();
+        RingBlastSpec blast;
+        for (int r = 0; r < 3; ++r) blast.radii[r] = world.data->TheFloats[DataFloat::GrenadeBlock + 4 + r];
+        for (int k = 0; k < 6; ++k) blast.damage[k] = world.data->TheInts[DataInt::GrenadeBlock + k];
+        blast.source = BotFaction::GUR;
+        engine::Random expected = world.scene.Rng();
+        for (int n = 0; n < c.draws; ++n)
+            for (int ring = 0; ring < 3; ++ring) expected.Range(blast.damage[2 * ring], blast.damage[2 * ring + 1]);
+        RingBlast(world.scene, blast);
+        EXPECT_EQ(unit.Ints[BotInt::Health], 10000);
+        EXPECT_EQ(world.scene.Rng().Value(), expected.Value());
     }
 }
