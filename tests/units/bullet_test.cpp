@@ -44,6 +44,15 @@ struct BulletWorld : EffectsWorld {
         b.Floats[BotFloat::FightMoveTimer] = 1000.0f;
         return b;
     }
+    // A still unit 10 units down the line of fire with these pools and 1000 health.
+    BotBase& Target(BotFaction f, int shield, int armor) {
+        BotBase& b = Still(f, BotType::MELEE, {10, 0, 0});
+        Frames(1);
+        b.Ints[BotInt::ShieldToughness] = shield;
+        b.Ints[BotInt::Armor] = armor;
+        b.Ints[BotInt::Health] = 1000;
+        return b;
+    }
     int Bullets() const { return static_cast<int>(scene.FindAllWithTag(kBulletTag).size()); }
 };
 
@@ -121,11 +130,7 @@ TEST(Bullet, HitsExactlyOnePoolChosenBeforeTheHit) {
     };
     for (const Case& c : cases) {
         BulletWorld w;
-        BotBase& target = w.Still(BotFaction::APR, BotType::MELEE, {10, 0, 0});
-        w.Frames(1);
-        target.Ints[BotInt::ShieldToughness] = c.shield;
-        target.Ints[BotInt::Armor] = c.armor;
-        target.Ints[BotInt::Health] = 1000;
+        BotBase& target = w.Target(BotFaction::APR, c.shield, c.armor);
         Block k;
         k.divisor = c.divisor;
         w.Fire(BotFaction::GUR, {0, 0, 0}, k);
@@ -228,12 +233,7 @@ TEST(Bullet, EachEndPlaysItsOwnSoundAndEffect) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BulletWorld w;
-        if (c.unit) {
-            BotBase& target = w.Still(BotFaction::APR, BotType::MELEE, {10, 0, 0});
-            target.Ints[BotInt::ShieldToughness] = c.shield;
-            target.Ints[BotInt::Armor] = c.armor;
-            target.Ints[BotInt::Health] = 1000;
-        }
+        if (c.unit) w.Target(BotFaction::APR, c.shield, c.armor);
         if (c.wall) w.Wall({10, 0, 0}, {1, 10});
         w.Frames(1);
         Block k;
@@ -254,11 +254,7 @@ TEST(Bullet, EveryHitCountsForTheShootersFaction) {
     };
     for (const Case& c : {Case{100, 100}, Case{0, 100}, Case{0, 0}}) {
         BulletWorld w;
-        BotBase& target = w.Still(BotFaction::GUR, BotType::MELEE, {10, 0, 0});
-        w.Frames(1);
-        target.Ints[BotInt::ShieldToughness] = c.shield;
-        target.Ints[BotInt::Armor] = c.armor;
-        target.Ints[BotInt::Health] = 1000;
+        BotBase& target = w.Target(BotFaction::GUR, c.shield, c.armor);
         Block k;
         k.divisor = 2;  // health 25..30 halved through the armour
         w.Fire(BotFaction::ZOMBIE, {0, 0, 0}, k);

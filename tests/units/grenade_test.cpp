@@ -50,6 +50,25 @@ void MakeBare(BotBase& bot, int health) {
     bot.Ints[BotInt::ShieldToughness] = 0;
 }
 
+// The blast of the registry's grenade block, centred at the origin.
+RingBlastSpec GrenadeBlast(const DataSystem& d, BotFaction source) {
+    RingBlastSpec blast;
+    for (int r = 0; r < 3; ++r) blast.radii[r] = d.TheFloats[DataFloat::GrenadeBlock + 4 + r];
+    for (int k = 0; k < 6; ++k) blast.damage[k] = d.TheInts[DataInt::GrenadeBlock + k];
+    blast.source = source;
+    return blast;
+}
+
+// A bare unit with 10000 health `distance` down +x and a thin wall across the line at `wallAt`.
+BotBase& BareUnitNearAWall(EffectsWorld& world, float distance, float wallAt) {
+    BotBase& unit = world.Spawn(BotFaction::APR, BotType::M16, {distance, 0, 0});
+    Wall(world, {wallAt, 0, 0}, {0.4f, 1, 4});
+    world.Frames(1);
+    MakeBare(unit, 10000);
+    engine::Physics(world.scene).SyncTransforms();
+    return unit;
+}
+
 }  // namespace
 
 TEST(Grenade, ExplodesOnceInEachOfItsFourWays) {
@@ -116,10 +135,7 @@ TEST(RingBlast, EachRingRollsItsRangeAndWallsShieldTheOuterRings) {
         MakeBare(unit, 10000);
         engine::Physics(world.scene).SyncTransforms();
         const int resets = UnitTestWorld::Mover(unit).pathResets;
-        RingBlastSpec blast;
-        for (int r = 0; r < 3; ++r) blast.radii[r] = world.data->TheFloats[DataFloat::GrenadeBlock + 4 + r];
-        for (int k = 0; k < 6; ++k) blast.damage[k] = world.data->TheInts[DataInt::GrenadeBlock + k];
-        blast.source = BotFaction::APR;  // the blast has no friend test
+        const RingBlastSpec blast = GrenadeBlast(*world.data, BotFaction::APR);  // the blast has no friend test
         RingBlast(world.scene, blast);
         const int taken = 10000 - unit.Ints[BotInt::Health];
         EXPECT_GE(taken, c.least);
@@ -251,15 +267,8 @@ TEST(RingBlast, AWallBehindAUnitDoesNotShieldIt) {
     for (const Case& c : {Case{6.0f, 150, 200}, Case{10.0f, 50, 60}}) {
         SCOPED_TRACE(fmt::format("{} units", c.distance));
         EffectsWorld world;
-        BotBase& unit = world.Spawn(BotFaction::APR, BotType::M16, {c.distance, 0, 0});
-        Wall(world, {c.distance + 0.6f, 0, 0}, {0.4f, 1, 4});
-        world.Frames(1);
-        MakeBare(unit, 10000);
-        engine::Physics(world.scene).SyncTransforms();
-        RingBlastSpec blast;
-        for (int r = 0; r < 3; ++r) blast.radii[r] = world.data->TheFloats[DataFloat::GrenadeBlock + 4 + r];
-        for (int k = 0; k < 6; ++k) blast.damage[k] = world.data->TheInts[DataInt::GrenadeBlock + k];
-        blast.source = BotFaction::GUR;
+        BotBase& unit = BareUnitNearAWall(world, c.distance, c.distance + 0.6f);
+        const RingBlastSpec blast = GrenadeBlast(*world.data, BotFaction::GUR);
         RingBlast(world.scene, blast);
         const int taken = 10000 - unit.Ints[BotInt::Health];
         EXPECT_GE(taken, c.least);
@@ -277,15 +286,8 @@ TEST(RingBlast, DrawsAllThreeRollsForEveryUnitInReach) {
     for (const Case& c : {Case{6.0f, 1}, Case{10.0f, 1}, Case{11.5f, 0}}) {
         SCOPED_TRACE(fmt::format("{} units behind a wall", c.distance));
         EffectsWorld world;
-        BotBase& unit = world.Spawn(BotFaction::APR, BotType::M16, {c.distance, 0, 0});
-        Wall(world, {c.distance - 1.0f, 0, 0}, {0.4f, 1, 4});
-        world.Frames(1);
-        MakeBare(unit, 10000);
-        engine::Physics(world.scene).SyncTransforms();
-        RingBlastSpec blast;
-        for (int r = 0; r < 3; ++r) blast.radii[r] = world.data->TheFloats[DataFloat::GrenadeBlock + 4 + r];
-        for (int k = 0; k < 6; ++k) blast.damage[k] = world.data->TheInts[DataInt::GrenadeBlock + k];
-        blast.source = BotFaction::GUR;
+        BotBase& unit = BareUnitNearAWall(world, c.distance, c.distance - 1.0f);
+        const RingBlastSpec blast = GrenadeBlast(*world.data, BotFaction::GUR);
         engine::Random expected = world.scene.Rng();
         for (int n = 0; n < c.draws; ++n)
             for (int ring = 0; ring < 3; ++ring) expected.Range(blast.damage[2 * ring], blast.damage[2 * ring + 1]);
