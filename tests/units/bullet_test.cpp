@@ -266,3 +266,16 @@ TEST(Bullet, EveryHitCountsForTheShootersFaction) {
         EXPECT_EQ(w.Int(DataInt::DamageDealt + 0), 0) << c.shield << "/" << c.armor;
     }
 }
+
+TEST(Bullet, ObjectsOnLayersOtherThanUnitsAndWallsDoNotStopIt) {
+    BulletWorld w;
+    engine::GameObject& post = w.scene.CreateObject("post");
+    post.SetLayer(w.scene.LayerByName("Default"));
+    post.GetTransform().SetPosition({6, 0, 0});
+    post.AddComponent<engine::BoxCollider>().size = {1, 1, 4};
+    BotBase& enemy = w.Target(BotFaction::APR, 0, 0);
+    w.Fire(BotFaction::GUR, {0, 0, 0});
+    w.Seconds(0.5f);
+    EXPECT_LT(enemy.Ints[BotInt::Health], 1000);
+    EXPECT_EQ(w.Count("BulletImpactWallAudio"), 0u);
+}
