@@ -1,5 +1,6 @@
 // The per-frame decision: which blow each close-combat kind strikes, the idle
-// delay of a unit without a target, and held fire orders that only guns obey.
+// delay of a unit without a target, held fire orders that only guns obey, and
+// nothing at all while frozen.
 #include <gtest/gtest.h>
 
 #include "combat_test_world.h"
