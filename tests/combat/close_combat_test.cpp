@@ -1,5 +1,7 @@
 // The six blows: which pool is hit, by how much, the interval after a hit and
-// the delays when the target cannot be struck.
+// the delays when the target cannot be struck, and the sound of each hit.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "combat_test_world.h"
@@ -121,4 +123,50 @@ TEST(CloseCombat, GunUnitWithGunsForbiddenDrawsTheKnifeAndStrikesWithIt) {
     EXPECT_LT(lost, world.Int(DI::MeleeAttackDamage + 1));
     EXPECT_GE(gunner.Floats[BotFloat::ThinkDelay], world.data->TheFloats[DF::MeleeAttackInterval]);
     EXPECT_LE(gunner.Floats[BotFloat::ThinkDelay], world.data->TheFloats[DF::MeleeAttackInterval + 1]);
+}
+
+TEST(CloseCombat, EachBlowPlaysTheSoundOfThePoolItHitsWhereTheAttackerStands) {
+    struct Sounds {
+        BotType attacker;
+        const char* body;    // on a health or armour hit
+        const char* shield;  // on a shield hit
+    };
+    const Sounds table[] = {
+        {BotType::MELEE, "KnifeImpactAudio", "ShieldImpactAudio"},
+        {BotType::SHIELD, "KnifeImpactAudio", "ShieldImpactAudio"},
+        {BotType::ZOMBIENORMAL, "ZombieImpactAudio", "ShieldImpactAudio"},
+        {BotType::ZOMBIESPEEDINESS, "ZombieImpactAudio", "ShieldImpactAudio"},
+        {BotType::ZOMBIESHIELD, "ShieldImpactAudio", "ShieldImpactAudio"},
+        {BotType::ZOMBIECOFFIN, "ShieldImpactAudio", "ShieldImpactAudio"},
+    };
+    const char* kinds[] = {"KnifeImpactAudio", "ZombieImpactAudio", "ShieldImpactAudio"};
+    for (const Blow& b : kBlows) {
+        const Sounds* sounds = nullptr;
+        for (const Sounds& s : table)
+            if (s.attacker == b.attacker) sounds = &s;
+        ASSERT_NE(sounds, nullptr);
+        for (Pool pool : {Pool::Shield, Pool::Armor, Pool::Health}) {
+            const std::string what = std::string(units::KindName(b.attacker)) + " pool " + std::to_string(int(pool));
+            Fight f(b.attacker, SideOf(b.attacker), 2.0f);
+            f.attacker->GetTransform().SetPosition({0, 0, 1});
+            BotBase& t = *f.target;
+            t.Ints[BotInt::Health] = 1000;
+            t.Ints[BotInt::Armor] = pool == Pool::Health ? 0 : 1000;
+            t.Ints[BotInt::ShieldToughness] = pool == Pool::Shield ? 1000 : 0;
+            std::vector<engine::GameObject*> before;
+            f.world.scene.ForEachObject([&](engine::GameObject& o) { before.push_back(&o); });
+            (CombatWorld::Fight(*f.attacker).*b.strike)();
+
+            const std::string expected = pool == Pool::Shield ? sounds->shield : sounds->body;
+            for (const char* kind : kinds) {
+                std::vector<glm::vec3> placed;
+                f.world.scene.ForEachObject([&](engine::GameObject& o) {
+                    const bool fresh = std::find(before.begin(), before.end(), &o) == before.end();
+                    if (fresh && o.Name().rfind(kind, 0) == 0) placed.push_back(o.GetTransform().Position());
+                });
+                EXPECT_EQ(placed.size(), kind == expected ? 1u : 0u) << what << ": " << kind;
+                for (const glm::vec3& p : placed) EXPECT_EQ(p, glm::vec3(0, 0, 1)) << what << ": at the attacker";
+            }
+        }
+    }
 }

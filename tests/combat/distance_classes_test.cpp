@@ -89,9 +89,8 @@ constexpr float kEps = 1e-4f;
 
 bool Within(float v, float lo, float hi) { return v >= lo - kEps && v <= hi + kEps; }
 
-// Calls the after-shot step `kTrials` times at `distance` and tells what breaks the rule.
-std::string Breaks(Stand& s, float distance, const Outcome& want) {
-    s.TargetAt(distance);
+// Calls the after-shot step `kTrials` times and tells what breaks the rule.
+std::string BreaksAsPlaced(Stand& s, const Outcome& want) {
     int kept = 0;
     for (int i = 0; i < kTrials; ++i) {
         s.shooter.Ints[BotInt::RoundsLoaded] = 10;
@@ -128,6 +127,12 @@ std::string Breaks(Stand& s, float distance, const Outcome& want) {
     return {};
 }
 
+// The same at `distance` from the target.
+std::string Breaks(Stand& s, float distance, const Outcome& want) {
+    s.TargetAt(distance);
+    return BreaksAsPlaced(s, want);
+}
+
 }  // namespace
 
 TEST(DistanceClasses, EveryKindChangesItsAfterShotRuleExactlyAtItsEdges) {
@@ -146,6 +151,17 @@ TEST(DistanceClasses, EveryKindChangesItsAfterShotRuleExactlyAtItsEdges) {
                 EXPECT_TRUE(broken.empty()) << units::KindName(k.kind) << " at " << p.at << ": " << broken;
             }
         }
+    }
+}
+
+// A shot with no target (a held fire order at a point) counts as one at the
+// farthest distance.
+TEST(DistanceClasses, WithoutATargetEveryKindFollowsItsFarthestRule) {
+    for (const KindBands& k : kCadences) {
+        Stand s(k.kind);
+        s.shooter.ResetAttackTarget();
+        ASSERT_FALSE(s.shooter.Objects[BotObject::TargetObject]);
+        EXPECT_EQ(BreaksAsPlaced(s, k.bands.front().outcome), "") << units::KindName(k.kind);
     }
 }
 

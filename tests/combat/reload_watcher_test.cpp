@@ -80,3 +80,43 @@ TEST(ReloadWatcher, HoldsWhileFrozen) {
     EXPECT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << "the check runs in the frame the pause ends";
     EXPECT_FALSE(bot.Boolean[BotBool::ShotSinceReloadCheck]);
 }
+
+TEST(ReloadWatcher, EachKindTopsUpAtItsThresholdAndNotAbove) {
+    struct Kind {
+        BotType kind;
+        int threshold;
+        bool clearsBurst;
+    };
+    const Kind kinds[] = {
+        {BotType::M590, 8, false},   {BotType::M590PSA, 8, false}, {BotType::M870, 4, false},  {BotType::MR133, 6, false},
+        {BotType::M12K, 4, false},   {BotType::MP5, 29, true},     {BotType::MP7A1, 39, true}, {BotType::MP7A2, 39, true},
+        {BotType::P90, 49, true},    {BotType::PP1901, 29, true},  {BotType::SR2M, 29, true},  {BotType::M16, 29, true},
+        {BotType::M4, 29, true},     {BotType::M4GL, 29, true},    {BotType::M16PSA, 29, true}, {BotType::MK18, 29, true},
+        {BotType::AKM, 29, true},    {BotType::AKMGL, 29, true},   {BotType::AK12, 29, true},  {BotType::AK12GL, 29, true},
+        {BotType::AK105, 29, true},  {BotType::ASVAL, 19, true},   {BotType::MK16, 29, true},  {BotType::MK16GL, 29, true},
+        {BotType::MK17, 19, true},   {BotType::M14, 19, true},     {BotType::MK14, 19, true},  {BotType::M17, 19, true},
+        {BotType::M24, 4, true},     {BotType::M24PSA, 9, true},   {BotType::SV98, 9, true},   {BotType::SVD, 9, true},
+        {BotType::VSS, 19, true},
+    };
+    for (const Kind& k : kinds) {
+        const std::string what(units::KindName(k.kind));
+        CombatWorld world;
+        BotBase& bot = world.Ready(BotFaction::GUR, k.kind);
+        bot.Floats[BotFloat::ThinkDelay] = 100;  // keep the per-frame step out of it
+        const auto check = [&](int rounds) {
+            bot.Ints[BotInt::RoundsLoaded] = rounds;
+            bot.Ints[BotInt::BurstCount] = 3;
+            bot.Floats[BotFloat::ReloadCheckDelay] = 0;
+            bot.Boolean[BotBool::ShotSinceReloadCheck] = true;
+            const int resets = UnitTestWorld::Mover(bot).pathResets;
+            world.Frames(3);
+            EXPECT_FALSE(bot.Boolean[BotBool::ShotSinceReloadCheck]) << what;
+            return UnitTestWorld::Mover(bot).pathResets > resets;
+        };
+        EXPECT_FALSE(check(k.threshold + 1)) << what << ": above the threshold";
+        EXPECT_FALSE(bot.Boolean[BotBool::WeaponBusy]) << what;
+        EXPECT_TRUE(check(k.threshold)) << what << ": at the threshold";
+        EXPECT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << what;
+        EXPECT_EQ(bot.Ints[BotInt::BurstCount], k.clearsBurst ? 0 : 3) << what;
+    }
+}

@@ -87,11 +87,13 @@ TEST(Pause, HoldsUnitsMidReloadTheClockAndTheWavesAndReleasesThem) {
 TEST(Pause, AMoveOrderGivenDuringThePauseIsCarriedOutAfterIt) {
     PauseWorld w;
     BotBase& bot = w.Spawn(BotFaction::GUR, BotType::MELEE, {0.0f, 0.0f, 0.0f});
+    BotBase& idle = w.Spawn(BotFaction::GUR, BotType::MELEE, {-20.0f, 0.0f, 0.0f});
     w.Frames(1);
     auto& mover = unit_tests::UnitTestWorld::Mover(bot);
     mover.remaining = 5.0f;  // never arrives on its own
     w.pause->SetFrozen();
     const int sent = mover.destinations;
+    const int idleSent = unit_tests::UnitTestWorld::Mover(idle).destinations;
     bot.EnterForceMove({10.0f, 0.0f, 4.0f});
     w.Seconds(2);
     EXPECT_EQ(mover.destinations, sent) << "stored, not handed to the agent";
@@ -99,6 +101,23 @@ TEST(Pause, AMoveOrderGivenDuringThePauseIsCarriedOutAfterIt) {
     EXPECT_EQ(mover.destinations, sent + 1);
     EXPECT_EQ(mover.destination, glm::vec3(10.0f, 0.0f, 4.0f));
     EXPECT_EQ(mover.speed, bot.Floats[BotFloat::MoveSpeed]);
+    EXPECT_EQ(unit_tests::UnitTestWorld::Mover(idle).destinations, idleSent) << "no order, nowhere to go";
+}
+
+TEST(Pause, EveryUnitStopsWhereItStandsWhenThePauseStarts) {
+    PauseWorld w;
+    BotBase& walker = w.Spawn(BotFaction::GUR, BotType::MELEE, {0.0f, 0.0f, 0.0f});
+    BotBase& ordered = w.Spawn(BotFaction::APR, BotType::MELEE, {40.0f, 0.0f, 0.0f});
+    w.Frames(1);
+    unit_tests::UnitTestWorld::Mover(ordered).remaining = 5.0f;  // never arrives on its own
+    ordered.EnterForceMove({40.0f, 0.0f, 30.0f});
+    w.Frames(1);
+    const int walkerResets = unit_tests::UnitTestWorld::Mover(walker).pathResets;
+    const int orderedResets = unit_tests::UnitTestWorld::Mover(ordered).pathResets;
+    w.Click("Pause Button");
+    EXPECT_EQ(unit_tests::UnitTestWorld::Mover(walker).pathResets, walkerResets + 1);
+    EXPECT_EQ(unit_tests::UnitTestWorld::Mover(ordered).pathResets, orderedResets + 1);
+    EXPECT_TRUE(ordered.Boolean[BotBool::ForceMoving]) << "the order is held for the release";
 }
 
 TEST(Pause, AUnitPlacedDuringThePauseWaitsAndSearchesAtOnceAfterIt) {

@@ -3,10 +3,11 @@
 
 #include <memory>
 
+#include "effects_fixture.h"
 #include "engine/physics/collider.h"
-#include "unit_test_world.h"
 #include "units/bot_slots.h"
 #include "units/bullet.h"
+#include "units/data_slots.h"
 
 using namespace unit_tests;
 using namespace units;
@@ -18,7 +19,7 @@ struct Block {
     int healthMin = 25, healthMax = 31, armorMin = 10, armorMax = 16, shieldMin = 5, shieldMax = 11, divisor = 0;
 };
 
-struct BulletWorld : UnitTestWorld {
+struct BulletWorld : EffectsWorld {
     engine::TemplateRef bulletTemplate = engine::MakeTemplate("Bullet", [](engine::GameObject& root) {
         root.SetTag(kBulletTag);
         auto& c = root.AddComponent<engine::SphereCollider>();
@@ -41,6 +42,15 @@ struct BulletWorld : UnitTestWorld {
     BotBase& Still(BotFaction f, BotType t, glm::vec3 at, float radius = 1.0f) {
         BotBase& b = Solid(f, t, at, radius);
         b.Floats[BotFloat::FightMoveTimer] = 1000.0f;
+        return b;
+    }
+    // A still unit 10 units down the line of fire with these pools and 1000 health.
+    BotBase& Target(BotFaction f, int shield, int armor) {
+        BotBase& b = Still(f, BotType::MELEE, {10, 0, 0});
+        Frames(1);
+        b.Ints[BotInt::ShieldToughness] = shield;
+        b.Ints[BotInt::Armor] = armor;
+        b.Ints[BotInt::Health] = 1000;
         return b;
     }
     int Bullets() const { return static_cast<int>(scene.FindAllWithTag(kBulletTag).size()); }
@@ -120,11 +130,7 @@ TEST(Bullet, HitsExactlyOnePoolChosenBeforeTheHit) {
     };
     for (const Case& c : cases) {
         BulletWorld w;
-        BotBase& target = w.Still(BotFaction::APR, BotType::MELEE, {10, 0, 0});
-        w.Frames(1);
-        target.Ints[BotInt::ShieldToughness] = c.shield;
-        target.Ints[BotInt::Armor] = c.armor;
-        target.Ints[BotInt::Health] = 1000;
+        BotBase& target = w.Target(BotFaction::APR, c.shield, c.armor);
         Block k;
         k.divisor = c.divisor;
         w.Fire(BotFaction::GUR, {0, 0, 0}, k);
@@ -203,4 +209,73 @@ TEST(Bullet, SpreadTurnsTheHeadingWithinBothEnds) {
     EXPECT_LE(hi, 2.92f + 1e-3f);
     EXPECT_LT(lo, -2.5f);
     EXPECT_GT(hi, 2.5f);
+}
+
+// Each way a bullet ends leaves its own effect and sound where it ends.
+TEST(Bullet, EachEndPlaysItsOwnSoundAndEffect) {
+    namespace G = DataGameObject;
+    struct Case {
+        const char* name;
+        int shield, armor;  // of the unit in the way, if any
+        bool unit, wall;
+        const char* sound;
+        int effect;  // -1: none
+    };
+    const Case cases[] = {
+        {"shield hit", 100, 100, true, false, "ShieldImpactAudio", -1},
+        {"armour hit", 0, 100, true, false, "BulletImpactBodyAudio", -1},
+        {"health hit", 0, 0, true, false, "BulletImpactBodyAudio", -1},
+        {"wall", 0, 0, false, true, "BulletImpactWallAudio", G::BulletImpactWallParticleTemplate},
+        {"end of its lifetime", 0, 0, false, false, "BulletImpactWallAudio", G::BulletImpactSurfaceParticleTemplate},
+    };
+    const char* sounds[] = {"ShieldImpactAudio", "BulletImpactBodyAudio", "BulletImpactWallAudio"};
+    const int effects[] = {G::BulletImpactWallParticleTemplate, G::BulletImpactSurfaceParticleTemplate};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BulletWorld w;
+        if (c.unit) w.Target(BotFaction::APR, c.shield, c.armor);
+        if (c.wall) w.Wall({10, 0, 0}, {1, 10});
+        w.Frames(1);
+        Block k;
+        k.lifetime = c.unit || c.wall ? 1.0f : 0.05f;  // the last ends 5 units out
+        engine::Ref<Bullet> b(&w.Fire(BotFaction::GUR, {0, 0, 0}, k));
+        for (int i = 0; i < 60 && b; ++i) w.Frames(1);
+        ASSERT_FALSE(b);
+        for (const char* s : sounds) EXPECT_EQ(w.Count(s), std::string(s) == c.sound ? 1u : 0u) << s;
+        for (int e : effects) EXPECT_EQ(w.Count(EffectName(e)), e == c.effect ? 1u : 0u) << EffectName(e);
+    }
+}
+
+// Every pool a bullet hurts counts for the shooter's faction, through-armour
+// damage included.
+TEST(Bullet, EveryHitCountsForTheShootersFaction) {
+    struct Case {
+        int shield, armor;
+    };
+    for (const Case& c : {Case{100, 100}, Case{0, 100}, Case{0, 0}}) {
+        BulletWorld w;
+        BotBase& target = w.Target(BotFaction::GUR, c.shield, c.armor);
+        Block k;
+        k.divisor = 2;  // health 25..30 halved through the armour
+        w.Fire(BotFaction::ZOMBIE, {0, 0, 0}, k);
+        w.Seconds(0.5f);
+        const int lost = (c.shield - target.Ints[BotInt::ShieldToughness]) + (c.armor - target.Ints[BotInt::Armor]) +
+                         (1000 - target.Ints[BotInt::Health]);
+        EXPECT_GT(lost, 0) << c.shield << "/" << c.armor;
+        EXPECT_EQ(w.Int(DataInt::DamageDealt + 3), lost) << c.shield << "/" << c.armor;
+        EXPECT_EQ(w.Int(DataInt::DamageDealt + 0), 0) << c.shield << "/" << c.armor;
+    }
+}
+
+TEST(Bullet, ObjectsOnLayersOtherThanUnitsAndWallsDoNotStopIt) {
+    BulletWorld w;
+    engine::GameObject& post = w.scene.CreateObject("post");
+    post.SetLayer(w.scene.LayerByName("Default"));
+    post.GetTransform().SetPosition({6, 0, 0});
+    post.AddComponent<engine::BoxCollider>().size = {1, 1, 4};
+    BotBase& enemy = w.Target(BotFaction::APR, 0, 0);
+    w.Fire(BotFaction::GUR, {0, 0, 0});
+    w.Seconds(0.5f);
+    EXPECT_LT(enemy.Ints[BotInt::Health], 1000);
+    EXPECT_EQ(w.Count("BulletImpactWallAudio"), 0u);
 }

@@ -7,6 +7,7 @@
 #include "effects_fixture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/random.h"
 #include "units/grenade.h"
 #include "units/ring_blast.h"
 
@@ -31,10 +32,10 @@ void Wall(EffectsWorld& world, glm::vec3 centre, glm::vec3 size) {
     wall.AddComponent<engine::BoxCollider>().size = size;
 }
 
-// Launched from (0, 1, 0) along +z by a GUR shooter with the registry's grenade block.
-Grenade& Launch(EffectsWorld& world, glm::vec3 aim) {
+// Launched from (0, height, 0) along +z by a GUR shooter with the registry's grenade block.
+Grenade& Launch(EffectsWorld& world, glm::vec3 aim, float height = 1.0f) {
     const DataSystem& d = *world.data;
-    engine::GameObject& o = world.scene.Instantiate(*d.TheGameObjects[G::GrenadeTemplate], {0, 1, 0});
+    engine::GameObject& o = world.scene.Instantiate(*d.TheGameObjects[G::GrenadeTemplate], {0, height, 0});
     Grenade& g = *o.GetComponent<Grenade>();
     g.TheTargetPoint = {aim.x, 0, aim.z};
     g.Faction = BotFaction::GUR;
@@ -47,6 +48,25 @@ void MakeBare(BotBase& bot, int health) {
     bot.Ints[BotInt::Health] = health;
     bot.Ints[BotInt::Armor] = 0;
     bot.Ints[BotInt::ShieldToughness] = 0;
+}
+
+// The blast of the registry's grenade block, centred at the origin.
+RingBlastSpec GrenadeBlast(const DataSystem& d, BotFaction source) {
+    RingBlastSpec blast;
+    for (int r = 0; r < 3; ++r) blast.radii[r] = d.TheFloats[DataFloat::GrenadeBlock + 4 + r];
+    for (int k = 0; k < 6; ++k) blast.damage[k] = d.TheInts[DataInt::GrenadeBlock + k];
+    blast.source = source;
+    return blast;
+}
+
+// A bare unit with 10000 health `distance` down +x and a thin wall across the line at `wallAt`.
+BotBase& BareUnitNearAWall(EffectsWorld& world, float distance, float wallAt) {
+    BotBase& unit = world.Spawn(BotFaction::APR, BotType::M16, {distance, 0, 0});
+    Wall(world, {wallAt, 0, 0}, {0.4f, 1, 4});
+    world.Frames(1);
+    MakeBare(unit, 10000);
+    engine::Physics(world.scene).SyncTransforms();
+    return unit;
 }
 
 }  // namespace
@@ -115,10 +135,7 @@ TEST(RingBlast, EachRingRollsItsRangeAndWallsShieldTheOuterRings) {
         MakeBare(unit, 10000);
         engine::Physics(world.scene).SyncTransforms();
         const int resets = UnitTestWorld::Mover(unit).pathResets;
-        RingBlastSpec blast;
-        for (int r = 0; r < 3; ++r) blast.radii[r] = world.data->TheFloats[DataFloat::GrenadeBlock + 4 + r];
-        for (int k = 0; k < 6; ++k) blast.damage[k] = world.data->TheInts[DataInt::GrenadeBlock + k];
-        blast.source = BotFaction::APR;  // the blast has no friend test
+        const RingBlastSpec blast = GrenadeBlast(*world.data, BotFaction::APR);  // the blast has no friend test
         RingBlast(world.scene, blast);
         const int taken = 10000 - unit.Ints[BotInt::Health];
         EXPECT_GE(taken, c.least);
@@ -182,4 +199,100 @@ TEST(RingBlast, ABoomerKilledByABlastExplodesInsideIt) {
     EXPECT_EQ(world.Int(DataInt::KillMatrix + 4 * 3 + 3), 1);  // the second, by the first's blast
     EXPECT_EQ(world.Count(EffectName(G::ExplosionParticleTemplate)), 2u);
     EXPECT_EQ(world.Count("ExplosionAudio"), 4u);
+}
+
+// The grenade's own block sets the rings and rolls; its blast spares no one,
+// the shooter's side included, and counts for the shooter's faction.
+TEST(Grenade, ItsBlastHurtsEveryoneInReachByItsBlockForTheShootersFaction) {
+    struct Ring {
+        float x;  // on the ground; the blast centre is 1 unit up at the origin
+        int least, most;
+    };
+    // Radii 3, 9, 11 and rolls 450-500, 150-200, 50-60.
+    const Ring rings[] = {{2.0f, 450, 500}, {6.0f, 150, 200}, {10.0f, 50, 60}, {11.5f, 0, 0}};
+    EffectsWorld world;
+    std::vector<BotBase*> units;
+    for (const Ring& r : rings) units.push_back(&world.Spawn(BotFaction::GUR, BotType::MELEE, {r.x, 0, 0}));
+    world.Frames(1);
+    for (BotBase* u : units) MakeBare(*u, 10000);
+    Launch(world, {0, 0, 30}).ImpactWall();
+    int dealt = 0;
+    for (size_t k = 0; k < units.size(); ++k) {
+        const int taken = 10000 - units[k]->Ints[BotInt::Health];
+        EXPECT_GE(taken, rings[k].least) << rings[k].x;
+        EXPECT_LE(taken, rings[k].most) << rings[k].x;
+        dealt += taken;
+    }
+    EXPECT_EQ(world.Int(DataInt::DamageDealt + 0), dealt);
+    EXPECT_EQ(world.Int(DataInt::DamageDealt + 3), 0);
+}
+
+TEST(Grenade, ItsSoundsAndEffectComeBeforeTheDamageOfItsBlast) {
+    EffectsWorld world;
+    BotBase& unit = world.Spawn(BotFaction::APR, BotType::MELEE, {1, 0, 0});
+    world.Frames(1);
+    MakeBare(unit, 10000);
+    Launch(world, {0, 0, 30}).ImpactWall();
+    const auto reports = world.Named(EffectName(G::DamageReportTemplate));
+    ASSERT_EQ(reports.size(), 1u);
+    const auto sounds = world.Named("ExplosionAudio");
+    const auto effects = world.Named(EffectName(G::ExplosionParticleTemplate));
+    ASSERT_EQ(sounds.size(), 2u);
+    ASSERT_EQ(effects.size(), 1u);
+    for (engine::GameObject* o : {sounds[0], sounds[1], effects[0]}) EXPECT_LT(o->Order(), reports[0]->Order()) << o->Name();
+}
+
+// The aim point lies on the ground and the grenade flies at the shooter's
+// height: from higher than 2 it never comes near enough and flies on.
+TEST(Grenade, FlyingHigherThanItsReachOverTheAimPointItFliesOnToTheEndOfItsLifetime) {
+    EffectsWorld world;
+    world.Frames(1);
+    engine::Ref<engine::GameObject> grenade = &Launch(world, {0, 0, 30}, 2.5f).Object();
+    const double started = world.scene.Time();
+    float lastZ = 0.0f;
+    while (grenade && world.scene.Time() < started + 3) {
+        lastZ = grenade->GetTransform().Position().z;
+        world.Frames(1);
+    }
+    EXPECT_FALSE(grenade);
+    EXPECT_GE(world.scene.Time() - started, 1.0);
+    EXPECT_GT(lastZ, 95.0f);
+}
+
+TEST(RingBlast, AWallBehindAUnitDoesNotShieldIt) {
+    struct Case {
+        float distance;
+        int least, most;
+    };
+    for (const Case& c : {Case{6.0f, 150, 200}, Case{10.0f, 50, 60}}) {
+        SCOPED_TRACE(fmt::format("{} units", c.distance));
+        EffectsWorld world;
+        BotBase& unit = BareUnitNearAWall(world, c.distance, c.distance + 0.6f);
+        const RingBlastSpec blast = GrenadeBlast(*world.data, BotFaction::GUR);
+        RingBlast(world.scene, blast);
+        const int taken = 10000 - unit.Ints[BotInt::Health];
+        EXPECT_GE(taken, c.least);
+        EXPECT_LE(taken, c.most);
+    }
+}
+
+// Every unit within the outer radius costs the three rolls, in ring order,
+// even when a wall spares it; a unit beyond it costs none.
+TEST(RingBlast, DrawsAllThreeRollsForEveryUnitInReach) {
+    struct Case {
+        float distance;
+        int draws;  // sets of three rolls
+    };
+    for (const Case& c : {Case{6.0f, 1}, Case{10.0f, 1}, Case{11.5f, 0}}) {
+        SCOPED_TRACE(fmt::format("{} units behind a wall", c.distance));
+        EffectsWorld world;
+        BotBase& unit = BareUnitNearAWall(world, c.distance, c.distance - 1.0f);
+        const RingBlastSpec blast = GrenadeBlast(*world.data, BotFaction::GUR);
+        engine::Random expected = world.scene.Rng();
+        for (int n = 0; n < c.draws; ++n)
+            for (int ring = 0; ring < 3; ++ring) expected.Range(blast.damage[2 * ring], blast.damage[2 * ring + 1]);
+        RingBlast(world.scene, blast);
+        EXPECT_EQ(unit.Ints[BotInt::Health], 10000);
+        EXPECT_EQ(world.scene.Rng().Value(), expected.Value());
+    }
 }

@@ -1,5 +1,7 @@
 // Target search: visibility by walls and by units in the line of fire, the known
 // list and cross-marking, ties, and the reaction delay.
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
@@ -295,4 +297,159 @@ TEST(Search, MarksSetBeforeTheUnitsStepsInAFrameAreRenewedAfterThem) {
     w.Frames(1);
     EXPECT_GT(later.Floats[BotFloat::SearchTimer], 0.0f) << "searched in that frame";
     EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
+}
+
+// The line of fire is a sweep three units wide on each side: a unit whose body
+// reaches into it hides what stands behind, whichever side it is on.
+TEST(Search, AUnitReachingIntoTheThreeUnitSweepHidesWhatStandsBehind) {
+    struct Case {
+        float offset;  // of the blocker's centre from the line; its body's radius is 1
+        BotFaction blocker;
+        bool hides;
+    };
+    const Case cases[] = {
+        {3.5f, BotFaction::GUR, true},  {4.5f, BotFaction::GUR, false},
+        {3.5f, BotFaction::APR, true},  {4.5f, BotFaction::APR, false},
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        BotBase& far = w.Solid(BotFaction::APR, BotType::AKM, {40, 0, 0});
+        w.Solid(c.blocker, BotType::M4, {20, 0, c.offset});
+        w.Frames(1);
+        far.Boolean[BotBool::FiredRecently] = false;
+        SearchWorld::Search(gur);
+        EXPECT_EQ(far.Boolean[BotBool::SpottedBy + 0], !c.hides) << c.offset << " " << static_cast<int>(c.blocker);
+    }
+}
+
+TEST(Search, TheLoopSearchesEveryHalfSecondToSecond) {
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    w.Frames(1);
+    gur.Floats[BotFloat::SearchTimer] = 0.0f;
+    int searches = 0;
+    float last = 0.0f, least = 10.0f, most = 0.0f;
+    for (int frame = 0; frame < 600; ++frame) {  // ten seconds
+        w.Frames(1);
+        const float now = gur.Floats[BotFloat::SearchTimer];
+        if (now > last) {
+            ++searches;
+            least = std::min(least, now);
+            most = std::max(most, now);
+        }
+        last = now;
+    }
+    EXPECT_GE(searches, 10);
+    EXPECT_LE(searches, 21);
+    EXPECT_GE(least, 0.5f - kFrame);  // the frame's own countdown may follow the search
+    EXPECT_LE(most, 1.0f);
+}
+
+TEST(Search, TheSearchOrderSeesThroughWallsButAGunStillNotThroughUnits) {
+    for (BotType kind : {BotType::M4, BotType::MELEE}) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, kind, {0, 0, 0});
+        BotBase& far = w.Solid(BotFaction::APR, BotType::AKM, {40, 0, 0});
+        w.Wall({10, 0, 0}, {2, 20});
+        w.Solid(BotFaction::GUR, BotType::M4, {20, 0, 0});  // a friend on the line
+        w.Frames(1);
+        far.Boolean[BotBool::FiredRecently] = false;
+        SearchWorld::Search(gur, 500.0f, true);
+        const bool gunless = kind == BotType::MELEE;
+        EXPECT_EQ(SearchWorld::Target(gur) == &far.Object(), gunless) << static_cast<int>(kind);
+        EXPECT_EQ(far.Boolean[BotBool::SpottedBy + 0], gunless) << static_cast<int>(kind);
+    }
+}
+
+TEST(Search, TheNearestVisibleUnitWinsOverKnownOnesAndOfTheKnownTheNearest) {
+    struct Unit {
+        glm::vec3 at;
+        bool behindWall, known;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Unit> units;  // all APR, in the order the scene lists them
+        int chosen;
+    };
+    const Case cases[] = {
+        {"a visible unit beyond a nearer known one", {{{22, 0, 0}, true, true}, {{0, 0, 40}, false, false}}, 1},
+        {"two known units, the nearer listed later", {{{22.5f, 0, 0}, true, true}, {{0, 0, -20.5f}, true, true}}, 1},
+        {"a known unit and a nearer hidden one", {{{22.5f, 0, 0}, true, true}, {{0, 0, -20.5f}, true, false}}, 0},
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+        std::vector<BotBase*> units;
+        for (const Unit& u : c.units) {
+            units.push_back(&w.Solid(BotFaction::APR, BotType::MELEE, u.at));
+            if (u.behindWall) w.Wall(u.at * 0.5f, {4, 4});
+        }
+        w.Frames(1);
+        for (size_t k = 0; k < units.size(); ++k) units[k]->Boolean[BotBool::FiredRecently] = c.units[k].known;
+        SearchWorld::Search(gur);
+        EXPECT_EQ(SearchWorld::Target(gur), &units[c.chosen]->Object()) << c.what;
+    }
+}
+
+// GUR and PSA share their sightings while the searcher's side leaves the other
+// alone; APR and zombies keep theirs to themselves.
+TEST(Search, WhichFactionsASightingMarks) {
+    struct Case {
+        BotFaction searcher;
+        int hostileSwitch;          // turned on, or -1
+        std::array<bool, 4> marks;  // GUR, APR, PSA, ZOMBIE
+    };
+    const Case cases[] = {
+        {BotFaction::GUR, -1, {true, false, true, false}},
+        {BotFaction::GUR, DataBool::GURHostileToPSA, {true, false, false, false}},
+        {BotFaction::GUR, DataBool::PSAHostileToGUR, {true, false, true, false}},
+        {BotFaction::PSA, -1, {true, false, true, false}},
+        {BotFaction::PSA, DataBool::PSAHostileToGUR, {false, false, true, false}},
+        {BotFaction::PSA, DataBool::GURHostileToPSA, {true, false, true, false}},
+        {BotFaction::APR, -1, {false, true, false, false}},
+        {BotFaction::ZOMBIE, -1, {false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        const bool zombie = c.searcher == BotFaction::ZOMBIE;
+        BotBase& searcher = w.Solid(c.searcher, zombie ? BotType::ZOMBIENORMAL : BotType::MELEE, {0, 0, 0});
+        BotBase& seen = w.Solid(zombie ? BotFaction::APR : BotFaction::ZOMBIE, BotType::MELEE, {20, 0, 0});
+        w.Frames(1);
+        if (c.hostileSwitch >= 0) w.data->TheBoolean[c.hostileSwitch] = true;
+        for (int f = 0; f < 4; ++f) {
+            seen.Boolean[BotBool::SpottedBy + f] = false;
+            seen.Floats[BotFloat::SpottedTimers + f] = 0.0f;
+        }
+        SearchWorld::Search(searcher);
+        for (int f = 0; f < 4; ++f) {
+            const std::string what = std::to_string(static_cast<int>(c.searcher)) + " switch " +
+                                     std::to_string(c.hostileSwitch) + " mark " + std::to_string(f);
+            EXPECT_EQ(seen.Boolean[BotBool::SpottedBy + f], c.marks[f]) << what;
+            EXPECT_EQ(seen.Floats[BotFloat::SpottedTimers + f], c.marks[f] ? 10.0f : 0.0f) << what;
+        }
+    }
+}
+
+// The reaction delay and the gunless delay add to what is still running.
+TEST(Search, DelaysOnANewTargetAddToTheDelayStillRunning) {
+    struct Case {
+        BotType kind;
+        float before, least, most;
+    };
+    const Case cases[] = {
+        {BotType::M4, 1.0f, 1.1f, 1.3f},
+        {BotType::MELEE, 1.0f, 1.1f, 1.3f},  // still thinking: no gunless delay
+        {BotType::MELEE, 0.0f, 0.3f, 0.8f},  // gunless 0.2..0.5, then reaction 0.1..0.3
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, c.kind, {0, 0, 0});
+        w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
+        w.Frames(1);
+        gur.Floats[BotFloat::ThinkDelay] = c.before;
+        SearchWorld::Search(gur);
+        EXPECT_GE(gur.Floats[BotFloat::ThinkDelay], c.least) << static_cast<int>(c.kind) << " from " << c.before;
+        EXPECT_LE(gur.Floats[BotFloat::ThinkDelay], c.most) << static_cast<int>(c.kind) << " from " << c.before;
+    }
 }
