@@ -357,3 +357,60 @@ TEST(EndingModes, CloseMainAndCancelEachEndTheirOwnList) {
         }
     }
 }
+
+// Following and the launcher rifle's grenade mode belong to the selection:
+// every way of ending it ends both.
+TEST(EndingModes, EveryEndOfTheSelectionEndsFollowingAndGrenadeMode) {
+    const std::pair<const char*, std::function<void(ControlWorld&)>> ends[] = {
+        {"cancel", [](ControlWorld& w) { w.controls->CancelControl(); }},
+        {"close by Escape", [](ControlWorld& w) { w.TapKey(Key::Escape); }},
+        {"main button", [](ControlWorld& w) { w.Click("Main Control Button"); }},
+        {"arming a unit kind", [](ControlWorld& w) { w.ArmButton(kGURMelee); }},
+    };
+    for (const auto& [what, end] : ends) {
+        ControlWorld w;
+        BotBase& rifle = PlaceSelected(w, kAPRAKMGL, 0, 0);
+        w.TapKey(Key::Num3);
+        w.TapKey(Key::Num2);
+        w.TapKey(Key::G);
+        ASSERT_TRUE(w.controls->Boolean[FollowBot]) << what;
+        ASSERT_TRUE(rifle.Boolean[BotBool::GrenadeMode]) << what;
+        end(w);
+        EXPECT_FALSE(w.controls->Boolean[FollowBot]) << what;
+        EXPECT_FALSE(rifle.Boolean[BotBool::GrenadeMode]) << what;
+        EXPECT_FALSE(rifle.Boolean[BotBool::IsSelected]) << what;
+    }
+}
+
+TEST(OrderModes, AMoveTapPlacesItsMarkerAlsoWithoutAUnitToTakeIt) {
+    ControlWorld w;
+    engine::GameObject& bare = w.scene.CreateObject("no record");
+    w.controls->Boolean[MoveOrderMode] = true;
+    control::SetInputLayerCatching(*w.data, true);
+    for (engine::GameObject* selected : {static_cast<engine::GameObject*>(nullptr), &bare}) {
+        w.controls->CurrentBot = selected;
+        const int markers = w.Count("effect.12");
+        w.Tap(15, -6);
+        EXPECT_EQ(w.Count("effect.12"), markers + 1) << (selected ? "an object without a unit record" : "no selection");
+    }
+}
+
+// The three boomer kinds burst when deleted; every other kind is removed.
+TEST(Delete, EveryBoomerKindBurstsAndEveryOtherKindIsRemoved) {
+    const struct {
+        int button;
+        bool bursts;
+    } cases[] = {
+        {7, false},  {10, false}, {11, false},  // Zombie Normal, Shield, Coffin
+        {9, true},   {21, true},  {22, true},   // Zombie Boomer, Boomer Shield, Boomer Coffin
+    };
+    for (const auto& c : cases) {
+        ControlWorld w;
+        PlaceSelected(w, c.button, 0, 0);
+        w.Click("Delete Button");
+        w.Frames(1);
+        EXPECT_TRUE(w.Units().empty()) << control::ArmingOperations()[c.button - 1].name;
+        EXPECT_EQ(w.Count("effect.14") > 0, c.bursts) << control::ArmingOperations()[c.button - 1].name;
+        EXPECT_FALSE(w.controls->Boolean[Controlling]) << control::ArmingOperations()[c.button - 1].name;
+    }
+}
