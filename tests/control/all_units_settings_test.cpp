@@ -44,9 +44,10 @@ struct SettingsWorld : ControlWorld {
     std::string Message() {
         return scene.FindByName("Message Line")->GetComponent<engine::ui::Text>()->text;
     }
-    std::string Label(const std::string& button) {
-        return scene.FindByName(button)->Children()[0]->GetComponent<engine::ui::Text>()->text;
+    engine::ui::Text& LabelText(const std::string& button) {
+        return *scene.FindByName(button)->Children()[0]->GetComponent<engine::ui::Text>();
     }
+    std::string Label(const std::string& button) { return LabelText(button).text; }
     int Sures() const { return Count("UIAudio.sure"); }
 };
 
@@ -137,18 +138,24 @@ TEST(BulkOrders, OnlyKnivesAndZombiesGiveNoUnitMatched) {
 TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
     SettingsWorld w;
     const char* filters[] = {"对象：GUR", "对象：APR", "对象：PSA", "对象：ZOMBIE", "对象：全部单位"};
+    w.scene.FindByName("Faction Filter")->GetComponent<ui::FilterButton>()->TheSizes = {20, 21, 22, 23, 24};
     for (int k = 0; k < 5; ++k) {
         w.Click("Faction Filter");
         w.Frames(1);
         EXPECT_EQ(w.data->TheInts[units::DataInt::FactionFilter], (k + 1) % 5);
         EXPECT_EQ(w.Label("Faction Filter"), filters[k]);
+        EXPECT_EQ(w.LabelText("Faction Filter").fontSize, 20 + (k + 1) % 5) << filters[k];
     }
 
     const std::array<bool, 3> levels[] = {{true, false, false}, {true, true, false}, {true, true, true},
                                           {false, false, false}};
+    const auto& armour = *w.scene.FindByName("Zombie Armor")->GetComponent<ui::ZombieArmorSetButton>();
     for (const auto& expected : levels) {
         w.Click("Zombie Armor");
         for (int l = 0; l < 3; ++l) EXPECT_EQ(w.data->TheBoolean[DataBool::ZombieArmorLevel + l], expected[l]);
+        w.Frames(1);
+        EXPECT_EQ(w.LabelText("Zombie Armor").color, armour.TheColors[armour.CurrentState]);
+        EXPECT_EQ(w.Label("Zombie Armor"), armour.ThatText[armour.CurrentState]);
     }
     w.Frames(1);
     EXPECT_EQ(w.Label("Zombie Armor"), "僵尸护甲：无");

@@ -131,8 +131,10 @@ TEST(Placement, KindStaysArmedUntilClosed) {
     EXPECT_EQ(w.Units().size(), 50u);
     w.scene.GetInput().SetKey(engine::Key::LeftShift, false);
 
+    w.spawn->MultSpawn = true;
     w.Click("Mode Close Button");
     EXPECT_FALSE(w.spawn->AllowSpawn);
+    EXPECT_FALSE(w.spawn->MultSpawn);
     EXPECT_FALSE(w.spawn->TheBots[control::kArmedSlot]);
     EXPECT_FALSE(w.LayerCatches());
     EXPECT_FALSE(w.Shown(DataUI::SpawnModePanel));
