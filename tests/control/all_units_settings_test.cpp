@@ -168,6 +168,8 @@ TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
     EXPECT_FALSE(w.data->TheBoolean[DataBool::AllowGuns]);
     EXPECT_FALSE(rifle.Boolean[BotBool::GunMode]);
     EXPECT_EQ(w.Label("Allow Guns"), "枪械：禁用");
+    EXPECT_EQ(w.LabelText("Allow Guns").color,
+              w.scene.FindByName("Allow Guns")->GetComponent<ui::WeaponAllowButton>()->TheColors[0]);
     w.Click("Allow Guns");
     EXPECT_TRUE(rifle.Boolean[BotBool::GunMode]) << "restored at once";
 
@@ -179,6 +181,7 @@ TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
         w.Frames(1);
         EXPECT_FALSE(w.data->TheBoolean[flags[k]]) << name;
         EXPECT_EQ(w.Label(name), off[k]);
+        EXPECT_EQ(w.LabelText(name).color, w.scene.FindByName(name)->GetComponent<ui::NewSpawnSetButton>()->TheColors[0]);
     }
 }
 
