@@ -164,6 +164,7 @@ TEST(PatrolPanel, NewLegButtonLeavesFrozenAndOtherFactionsAlone) {
     for (units::BotBase* b : {&free, &frozen, &other}) b->Floats[units::BotFloat::PatrolTimer] = 50.0f;
     frozen.EnterFrozen();
     w.Click("Patrol GUR New Leg");
+    EXPECT_EQ(w.Count("UIAudio.sure"), 1);
     EXPECT_EQ(free.Floats[units::BotFloat::PatrolTimer], 0.0f);
     EXPECT_EQ(frozen.Floats[units::BotFloat::PatrolTimer], 50.0f);
     EXPECT_EQ(other.Floats[units::BotFloat::PatrolTimer], 50.0f);

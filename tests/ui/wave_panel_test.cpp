@@ -139,6 +139,9 @@ TEST(WavePanel, TextsShowTheSlots) {
     EXPECT_EQ(w.TextOf("Wave GUR Weights").text,
               "生成权重\n\n近战单位 10\n\n持盾单位 5\n\n霰弹枪 10\n\n冲锋枪 10\n\n榴弹发射器 3\n\n突击步枪 11"
               "\n\n步枪下挂榴弹 3\n\n战斗步枪 7\n\n狙击步枪 4");
+    EXPECT_EQ(w.TextOf("Wave PSA Weights").text,
+              "生成权重\n\n近战单位 10\n\n持盾单位 5\n\n霰弹枪 10\n\n冲锋枪 10\n\n榴弹发射器 3\n\n突击步枪 11"
+              "\n\n步枪下挂榴弹 3\n\n战斗步枪 7\n\n狙击步枪 4");
 
     w.waves->TheBoolean[S::PointSet + 0] = true;
     w.waves->TheCustomPositions[0] = {1786.25f, 0.0f, 880.75f};
@@ -183,7 +186,9 @@ TEST(WavePanel, InstantWaveComesInTheNextFrame) {
     WavePanel w;
     w.waves->TheBoolean[S::AutoSpawnOn] = true;
     w.waves->TheBoolean[S::FactionAllowed + 1] = false;
+    const int clicks = w.Count("UIAudio.click");
     w.Click("Wave Instant");
+    EXPECT_EQ(w.Count("UIAudio.click"), clicks + 1);
     for (int f = 0; f < 4; ++f) EXPECT_EQ(w.waves->TheFloats[S::WaveCountdown + f], 0.0f);
     w.Frames(1);
     EXPECT_EQ(w.Units().size(), 4u + 2u + 4u);
@@ -195,6 +200,7 @@ TEST(WavePanel, CustomPointIsSetByTheNextMapTapAndCleared) {
     w.Click("Wave Mode");
     w.Frames(1);
     w.Click("Wave PSA Point 3 Set");
+    EXPECT_EQ(w.Count("UIAudio.select"), 1);
     EXPECT_FALSE(w.Shown(units::DataUI::AutoSpawnSettingsPage));
     EXPECT_TRUE(w.Shown(units::DataUI::PointSettingOverlay));
     EXPECT_TRUE(w.Shown(units::DataUI::PointPrompt));
@@ -212,6 +218,7 @@ TEST(WavePanel, CustomPointIsSetByTheNextMapTapAndCleared) {
     EXPECT_NE(text.find("Point 3 ("), std::string::npos) << text;
 
     w.Click("Wave PSA Point 3 Clear");
+    EXPECT_EQ(w.Count("UIAudio.select"), 2);
     EXPECT_FALSE(w.waves->TheBoolean[S::PointSet + 10]);
     EXPECT_EQ(w.waves->TheCustomPositions[10], glm::vec3(0.0f));
     w.Frames(1);
