@@ -335,9 +335,17 @@ TEST(EndingModes, CloseMainAndCancelEachEndTheirOwnList) {
         move.OpenUp();
         auto& knob = *control::FindJoystick(w.scene);
         knob.DragTo({120, 0});
+        // Everything a cancel hides, shown.
+        const int cancelHides[] = {DataUI::SpawnModePanel,       DataUI::MoveModeIndicator,
+                                   DataUI::AttackModeIndicator,  DataUI::DirectDriveIndicator,
+                                   DataUI::GrenadeModeIndicator, DataUI::ModeCloseButton,
+                                   DataUI::SelectedUnitPanels,   DataUI::SelectedUnitPanels + 1,
+                                   DataUI::SelectedUnitPanels + 2, DataUI::SelectedUnitGunPanel};
+        for (int slot : cancelHides) control::SetShown(*w.data, slot, true);
         const int sounds = c.sound ? w.Count(c.sound) : 0;
 
         c.end(w);
+        for (int slot : cancelHides) EXPECT_FALSE(w.Shown(slot)) << c.what << ", interface object " << slot;
         EXPECT_FALSE(w.controls->CurrentBot) << c.what;
         EXPECT_FALSE(bot.Boolean[BotBool::ForceAttackOrder]) << c.what;
         EXPECT_EQ(bot.ForcePosition[units::BotPoint::ForceAttackPoint], glm::vec3(0.0f)) << c.what;
