@@ -7,6 +7,7 @@
 #include <string>
 
 #include "control_test_world.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "ui/all_units_settings.h"
 
@@ -110,6 +111,41 @@ TEST(BulkOrders, AReloadSkipsBusyUnitsAndKnivesAndClearingRemovesEveryListedUnit
     w.Frames(1);
     EXPECT_TRUE(w.Units().empty());
     EXPECT_EQ(w.scene.FindAllWithTag("Bot Death").size(), 1u) << "the corpse stays";
+}
+
+// Unlike the selected unit's own switches, the bulk stops only clear the permission.
+TEST(BulkOrders, StopMoveAndStopPatrolLeaveWalkingUnitsOnTheirPaths) {
+    using T = ui::BotSetButton::SetType;
+    SettingsWorld w;
+    w.Army();
+    std::vector<int> resets;
+    for (BotBase* b : w.Units()) resets.push_back(unit_tests::UnitTestWorld::Mover(*b).pathResets);
+    w.Click(OrderButton(T::StopMove));
+    w.Click(OrderButton(T::StopPatrol));
+    ASSERT_EQ(w.Units().size(), resets.size());
+    for (size_t i = 0; i < resets.size(); ++i)
+        EXPECT_EQ(unit_tests::UnitTestWorld::Mover(*w.Units()[i]).pathResets, resets[i])
+            << units::KindName(w.Units()[i]->Type);
+}
+
+// The search order looks 500 units far, well past any unit's sight.
+TEST(BulkOrders, ASearchOrderFindsHostileUnitsFarBeyondSight) {
+    using T = ui::BotSetButton::SetType;
+    SettingsWorld w;
+    BotBase& gur = w.Spawn(BotFaction::GUR, BotType::M4, -150.0f);
+    BotBase& apr = w.Spawn(BotFaction::APR, BotType::AKM, 150.0f);
+    for (BotBase* b : {&gur, &apr}) {
+        b->Object().AddComponent<engine::SphereCollider>().radius = 1.0f;
+        b->Floats[units::BotFloat::SearchTimer] = 1000.0f;
+    }
+    w.Frames(1);
+    ASSERT_GT(300.0f, gur.Floats[units::BotFloat::SightRange]);
+    w.Filter(1);
+    w.Click(OrderButton(T::SearchOrder));
+    EXPECT_EQ(w.Message(), "已应用于 1 单位");
+    EXPECT_EQ(gur.Objects[units::BotObject::TargetObject].get(), &apr.Object());
+    EXPECT_TRUE(gur.Boolean[BotBool::HasTarget]);
+    EXPECT_FALSE(apr.Boolean[BotBool::HasTarget]) << "APR is not in the filter";
 }
 
 TEST(BulkOrders, NoUnitOfTheFactionMeansNoSoundAndNoMessage) {
