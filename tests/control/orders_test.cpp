@@ -142,8 +142,9 @@ TEST(GrenadeMode, FlipsOnlyForALauncherRifleInAttackMode) {
     EXPECT_TRUE(rifle.Boolean[BotBool::GrenadeMode]);
     EXPECT_TRUE(w.Shown(DataUI::GrenadeModeIndicator));
     EXPECT_EQ(w.Count("UIAudio.set"), sets + 1);
-    w.TapKey(Key::Num2);  // off and on again: back to the gun
-    w.TapKey(Key::Num2);
+    w.TapKey(Key::Num2);  // off: the unit keeps its grenade mode
+    EXPECT_TRUE(rifle.Boolean[BotBool::GrenadeMode]);
+    w.TapKey(Key::Num2);  // and on again: back to the gun
     w.Frames(1);
     EXPECT_FALSE(rifle.Boolean[BotBool::GrenadeMode]);
     EXPECT_FALSE(w.Shown(DataUI::GrenadeModeIndicator));
