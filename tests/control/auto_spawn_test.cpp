@@ -169,6 +169,14 @@ TEST(AutoSpawn, CustomPointsOfTheFactionOrTheAreas) {
     w.waves->ClearCustomPosition(4 * 2 + 3 + 10, 4 * 2 + 3);
     EXPECT_GE(w.waves->GetRandomPosition(2).x, 1786.0f);
     EXPECT_EQ(w.waves->TheCustomPositions[4 * 2 + 1], glm::vec3(0.0f));
+
+    // With the mode off a set point waits: the areas are used until the mode is on again.
+    w.waves->TheBoolean[S::PointSet + 4 * 2 + 1] = true;
+    w.waves->TheCustomPositions[4 * 2 + 1] = a;
+    w.waves->TheBoolean[S::CustomPointMode] = false;
+    EXPECT_GE(w.waves->GetRandomPosition(2).x, 1786.0f);
+    w.waves->TheBoolean[S::CustomPointMode] = true;
+    EXPECT_EQ(w.waves->GetRandomPosition(2), a);
 }
 
 TEST(AutoSpawn, WaveUnitsMayMovePatrolAndArmedOnesFire) {
