@@ -7,6 +7,7 @@
 #include <string>
 
 #include "control_test_world.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "ui/all_units_settings.h"
 
@@ -44,9 +45,10 @@ struct SettingsWorld : ControlWorld {
     std::string Message() {
         return scene.FindByName("Message Line")->GetComponent<engine::ui::Text>()->text;
     }
-    std::string Label(const std::string& button) {
-        return scene.FindByName(button)->Children()[0]->GetComponent<engine::ui::Text>()->text;
+    engine::ui::Text& LabelText(const std::string& button) {
+        return *scene.FindByName(button)->Children()[0]->GetComponent<engine::ui::Text>();
     }
+    std::string Label(const std::string& button) { return LabelText(button).text; }
     int Sures() const { return Count("UIAudio.sure"); }
 };
 
@@ -111,6 +113,41 @@ TEST(BulkOrders, AReloadSkipsBusyUnitsAndKnivesAndClearingRemovesEveryListedUnit
     EXPECT_EQ(w.scene.FindAllWithTag("Bot Death").size(), 1u) << "the corpse stays";
 }
 
+// Unlike the selected unit's own switches, the bulk stops only clear the permission.
+TEST(BulkOrders, StopMoveAndStopPatrolLeaveWalkingUnitsOnTheirPaths) {
+    using T = ui::BotSetButton::SetType;
+    SettingsWorld w;
+    w.Army();
+    std::vector<int> resets;
+    for (BotBase* b : w.Units()) resets.push_back(unit_tests::UnitTestWorld::Mover(*b).pathResets);
+    w.Click(OrderButton(T::StopMove));
+    w.Click(OrderButton(T::StopPatrol));
+    ASSERT_EQ(w.Units().size(), resets.size());
+    for (size_t i = 0; i < resets.size(); ++i)
+        EXPECT_EQ(unit_tests::UnitTestWorld::Mover(*w.Units()[i]).pathResets, resets[i])
+            << units::KindName(w.Units()[i]->Type);
+}
+
+// The search order looks 500 units far, well past any unit's sight.
+TEST(BulkOrders, ASearchOrderFindsHostileUnitsFarBeyondSight) {
+    using T = ui::BotSetButton::SetType;
+    SettingsWorld w;
+    BotBase& gur = w.Spawn(BotFaction::GUR, BotType::M4, -150.0f);
+    BotBase& apr = w.Spawn(BotFaction::APR, BotType::AKM, 150.0f);
+    for (BotBase* b : {&gur, &apr}) {
+        b->Object().AddComponent<engine::SphereCollider>().radius = 1.0f;
+        b->Floats[units::BotFloat::SearchTimer] = 1000.0f;
+    }
+    w.Frames(1);
+    ASSERT_GT(300.0f, gur.Floats[units::BotFloat::SightRange]);
+    w.Filter(1);
+    w.Click(OrderButton(T::SearchOrder));
+    EXPECT_EQ(w.Message(), "已应用于 1 单位");
+    EXPECT_EQ(gur.Objects[units::BotObject::TargetObject].get(), &apr.Object());
+    EXPECT_TRUE(gur.Boolean[BotBool::HasTarget]);
+    EXPECT_FALSE(apr.Boolean[BotBool::HasTarget]) << "APR is not in the filter";
+}
+
 TEST(BulkOrders, NoUnitOfTheFactionMeansNoSoundAndNoMessage) {
     using T = ui::BotSetButton::SetType;
     SettingsWorld w;
@@ -137,18 +174,24 @@ TEST(BulkOrders, OnlyKnivesAndZombiesGiveNoUnitMatched) {
 TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
     SettingsWorld w;
     const char* filters[] = {"对象：GUR", "对象：APR", "对象：PSA", "对象：ZOMBIE", "对象：全部单位"};
+    w.scene.FindByName("Faction Filter")->GetComponent<ui::FilterButton>()->TheSizes = {20, 21, 22, 23, 24};
     for (int k = 0; k < 5; ++k) {
         w.Click("Faction Filter");
         w.Frames(1);
         EXPECT_EQ(w.data->TheInts[units::DataInt::FactionFilter], (k + 1) % 5);
         EXPECT_EQ(w.Label("Faction Filter"), filters[k]);
+        EXPECT_EQ(w.LabelText("Faction Filter").fontSize, 20 + (k + 1) % 5) << filters[k];
     }
 
     const std::array<bool, 3> levels[] = {{true, false, false}, {true, true, false}, {true, true, true},
                                           {false, false, false}};
+    const auto& armour = *w.scene.FindByName("Zombie Armor")->GetComponent<ui::ZombieArmorSetButton>();
     for (const auto& expected : levels) {
         w.Click("Zombie Armor");
         for (int l = 0; l < 3; ++l) EXPECT_EQ(w.data->TheBoolean[DataBool::ZombieArmorLevel + l], expected[l]);
+        w.Frames(1);
+        EXPECT_EQ(w.LabelText("Zombie Armor").color, armour.TheColors[armour.CurrentState]);
+        EXPECT_EQ(w.Label("Zombie Armor"), armour.ThatText[armour.CurrentState]);
     }
     w.Frames(1);
     EXPECT_EQ(w.Label("Zombie Armor"), "僵尸护甲：无");
@@ -161,6 +204,8 @@ TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
     EXPECT_FALSE(w.data->TheBoolean[DataBool::AllowGuns]);
     EXPECT_FALSE(rifle.Boolean[BotBool::GunMode]);
     EXPECT_EQ(w.Label("Allow Guns"), "枪械：禁用");
+    EXPECT_EQ(w.LabelText("Allow Guns").color,
+              w.scene.FindByName("Allow Guns")->GetComponent<ui::WeaponAllowButton>()->TheColors[0]);
     w.Click("Allow Guns");
     EXPECT_TRUE(rifle.Boolean[BotBool::GunMode]) << "restored at once";
 
@@ -172,6 +217,7 @@ TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
         w.Frames(1);
         EXPECT_FALSE(w.data->TheBoolean[flags[k]]) << name;
         EXPECT_EQ(w.Label(name), off[k]);
+        EXPECT_EQ(w.LabelText(name).color, w.scene.FindByName(name)->GetComponent<ui::NewSpawnSetButton>()->TheColors[0]);
     }
 }
 

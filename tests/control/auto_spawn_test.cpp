@@ -3,7 +3,9 @@
 // custom points; the flags a wave unit starts with.
 #include <gtest/gtest.h>
 
+#include "control/wave_draw.h"
 #include "control_test_world.h"
+#include "engine/random.h"
 
 namespace {
 
@@ -167,6 +169,14 @@ TEST(AutoSpawn, CustomPointsOfTheFactionOrTheAreas) {
     w.waves->ClearCustomPosition(4 * 2 + 3 + 10, 4 * 2 + 3);
     EXPECT_GE(w.waves->GetRandomPosition(2).x, 1786.0f);
     EXPECT_EQ(w.waves->TheCustomPositions[4 * 2 + 1], glm::vec3(0.0f));
+
+    // With the mode off a set point waits: the areas are used until the mode is on again.
+    w.waves->TheBoolean[S::PointSet + 4 * 2 + 1] = true;
+    w.waves->TheCustomPositions[4 * 2 + 1] = a;
+    w.waves->TheBoolean[S::CustomPointMode] = false;
+    EXPECT_GE(w.waves->GetRandomPosition(2).x, 1786.0f);
+    w.waves->TheBoolean[S::CustomPointMode] = true;
+    EXPECT_EQ(w.waves->GetRandomPosition(2), a);
 }
 
 TEST(AutoSpawn, WaveUnitsMayMovePatrolAndArmedOnesFire) {
@@ -229,6 +239,71 @@ TEST(AutoSpawn, AllGroupWeightsZeroEndsTheWaveAndRestartsTheTimer) {
     EXPECT_EQ(w.CountOf(BotFaction::GUR), 0);
     EXPECT_EQ(w.CountOf(BotFaction::PSA), 2);
     EXPECT_EQ(w.Countdown(0), 10.0f);
+}
+
+TEST(AutoSpawn, ADueWaveRestartsItsTimerFromItsOwnInterval) {
+    WaveWorld w;
+    const float intervals[] = {3.0f, 4.5f, 7.0f, 12.0f};
+    for (int f = 0; f < 4; ++f) {
+        w.waves->TheFloats[S::SpawnInterval + f] = intervals[f];
+        w.Countdown(f) = 0.0f;
+    }
+    w.Frames(1);
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(w.Countdown(f), intervals[f]) << f;
+    // A changed interval waits for the next reset; the running count keeps its value.
+    w.waves->TheFloats[S::SpawnInterval + 0] = 20.0f;
+    w.Frames(1);
+    EXPECT_NEAR(w.Countdown(0), 3.0f - kFrame, 1e-4f);
+}
+
+TEST(AutoSpawn, ATimerThatRunsOutStartsItsWaveInTheSameFrame) {
+    WaveWorld w;
+    w.Countdown(2) = 0.5f * kFrame;
+    w.Frames(1);
+    EXPECT_EQ(w.CountOf(BotFaction::PSA), 2);
+    EXPECT_EQ(w.Countdown(2), 10.0f);
+    EXPECT_EQ(w.CountOf(BotFaction::GUR) + w.CountOf(BotFaction::APR) + w.CountOf(BotFaction::ZOMBIE), 0);
+}
+
+// The first unit that draws no group ends the wave: a longer wave draws no more,
+// so the next faction's wave is the same whatever the first one's count.
+TEST(AutoSpawn, AWaveWithoutAGroupEndsAtItsFirstUnit) {
+    std::vector<glm::vec3> psa[2];
+    for (int run = 0; run < 2; ++run) {
+        WaveWorld w;
+        for (int slot : {4, 15, 19, 24, 26, 34, 37}) w.waves->TheInts[slot] = 0;  // GUR: no group
+        w.waves->TheInts[S::SpawnCount + 0] = run == 0 ? 1 : 50;
+        w.Countdown(0) = 0.0f;
+        w.Countdown(2) = 0.0f;
+        w.Frames(1);
+        EXPECT_EQ(w.CountOf(BotFaction::GUR), 0);
+        for (BotBase* b : w.Units()) psa[run].push_back(b->GetTransform().Position());
+    }
+    ASSERT_EQ(psa[0].size(), 2u);
+    EXPECT_EQ(psa[0], psa[1]);
+}
+
+// One unit's draws, in order: its x, its z, then its kind.
+TEST(AutoSpawn, AUnitDrawsItsPositionBeforeItsKind) {
+    for (uint64_t seed : {3u, 8u, 21u}) {
+        WaveWorld w;
+        w.waves->TheInts[S::SpawnCount + 1] = 1;
+        w.waves->TheFloats[S::AreaMinX] = -40.0f;
+        w.waves->TheFloats[S::AreaMaxX] = 40.0f;
+        w.waves->TheFloats[S::AreaMinZ] = -20.0f;
+        w.waves->TheFloats[S::AreaMaxZ] = 0.0f;
+        engine::Random mirror(seed);
+        const float x = mirror.Range(-40.0f, 40.0f);
+        const float z = mirror.Range(-20.0f, 0.0f);
+        const int slot = control::DrawWaveSlot(BotFaction::APR, w.waves->TheInts, mirror);
+        w.scene.Rng().Seed(seed);
+        w.waves->SpawnAPR();
+        ASSERT_EQ(w.Units().size(), 1u) << seed;
+        const BotBase& unit = *w.Units()[0];
+        EXPECT_NEAR(unit.GetTransform().Position().x, x, 1e-3f) << seed;
+        EXPECT_NEAR(unit.GetTransform().Position().z, z, 1e-3f) << seed;
+        EXPECT_EQ(unit.Object().Name(), w.waves->TheBots[slot]->name) << seed;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // offered, and the press, drag and release of the attack point.
 #include <gtest/gtest.h>
 
+#include "control/move_button.h"
 #include "control_test_world.h"
 
 using namespace control_tests;
@@ -94,6 +95,8 @@ TEST(MapInput, TapRoutingOrder) {
         if (c.patrolWaits) AwaitPatrolPoint(w, 5);
         if (c.waveWaits) AwaitWavePoint(w, 9);
         const int setSounds = w.Count("UIAudio.set");
+        control::MoveButton& knob = *control::FindJoystick(w.scene);
+        knob.DragTo({120, 0});
 
         w.Tap(12, 7);
         EXPECT_EQ(w.Units().size() - before, c.units) << c.what;
@@ -120,6 +123,7 @@ TEST(MapInput, TapRoutingOrder) {
             EXPECT_FALSE(w.Shown(DataUI::ModeCloseButton)) << c.what;
             EXPECT_FALSE(w.LayerCatches()) << c.what;
             EXPECT_FALSE(w.patrol->TheBoolean[control::PatrolSlot::WaitingForPoint]) << c.what;
+            EXPECT_FALSE(knob.Boolean[control::KnobFlag::KnobRight]) << c.what << ": the joystick is released";
             const engine::GameObject* marker = w.scene.FindByName("effect.13");  // the target marker
             ASSERT_NE(marker, nullptr) << c.what;
             EXPECT_EQ(marker->GetTransform().Position(), glm::vec3(12, 0.1f, 7)) << c.what;

@@ -142,8 +142,9 @@ TEST(GrenadeMode, FlipsOnlyForALauncherRifleInAttackMode) {
     EXPECT_TRUE(rifle.Boolean[BotBool::GrenadeMode]);
     EXPECT_TRUE(w.Shown(DataUI::GrenadeModeIndicator));
     EXPECT_EQ(w.Count("UIAudio.set"), sets + 1);
-    w.TapKey(Key::Num2);  // off and on again: back to the gun
-    w.TapKey(Key::Num2);
+    w.TapKey(Key::Num2);  // off: the unit keeps its grenade mode
+    EXPECT_TRUE(rifle.Boolean[BotBool::GrenadeMode]);
+    w.TapKey(Key::Num2);  // and on again: back to the gun
     w.Frames(1);
     EXPECT_FALSE(rifle.Boolean[BotBool::GrenadeMode]);
     EXPECT_FALSE(w.Shown(DataUI::GrenadeModeIndicator));
@@ -335,9 +336,17 @@ TEST(EndingModes, CloseMainAndCancelEachEndTheirOwnList) {
         move.OpenUp();
         auto& knob = *control::FindJoystick(w.scene);
         knob.DragTo({120, 0});
+        // Everything a cancel hides, shown.
+        const int cancelHides[] = {DataUI::SpawnModePanel,       DataUI::MoveModeIndicator,
+                                   DataUI::AttackModeIndicator,  DataUI::DirectDriveIndicator,
+                                   DataUI::GrenadeModeIndicator, DataUI::ModeCloseButton,
+                                   DataUI::SelectedUnitPanels,   DataUI::SelectedUnitPanels + 1,
+                                   DataUI::SelectedUnitPanels + 2, DataUI::SelectedUnitGunPanel};
+        for (int slot : cancelHides) control::SetShown(*w.data, slot, true);
         const int sounds = c.sound ? w.Count(c.sound) : 0;
 
         c.end(w);
+        for (int slot : cancelHides) EXPECT_FALSE(w.Shown(slot)) << c.what << ", interface object " << slot;
         EXPECT_FALSE(w.controls->CurrentBot) << c.what;
         EXPECT_FALSE(bot.Boolean[BotBool::ForceAttackOrder]) << c.what;
         EXPECT_EQ(bot.ForcePosition[units::BotPoint::ForceAttackPoint], glm::vec3(0.0f)) << c.what;
@@ -355,5 +364,62 @@ TEST(EndingModes, CloseMainAndCancelEachEndTheirOwnList) {
         if (c.sound) {
             EXPECT_EQ(w.Count(c.sound), sounds + 1) << c.what;
         }
+    }
+}
+
+// Following and the launcher rifle's grenade mode belong to the selection:
+// every way of ending it ends both.
+TEST(EndingModes, EveryEndOfTheSelectionEndsFollowingAndGrenadeMode) {
+    const std::pair<const char*, std::function<void(ControlWorld&)>> ends[] = {
+        {"cancel", [](ControlWorld& w) { w.controls->CancelControl(); }},
+        {"close by Escape", [](ControlWorld& w) { w.TapKey(Key::Escape); }},
+        {"main button", [](ControlWorld& w) { w.Click("Main Control Button"); }},
+        {"arming a unit kind", [](ControlWorld& w) { w.ArmButton(kGURMelee); }},
+    };
+    for (const auto& [what, end] : ends) {
+        ControlWorld w;
+        BotBase& rifle = PlaceSelected(w, kAPRAKMGL, 0, 0);
+        w.TapKey(Key::Num3);
+        w.TapKey(Key::Num2);
+        w.TapKey(Key::G);
+        ASSERT_TRUE(w.controls->Boolean[FollowBot]) << what;
+        ASSERT_TRUE(rifle.Boolean[BotBool::GrenadeMode]) << what;
+        end(w);
+        EXPECT_FALSE(w.controls->Boolean[FollowBot]) << what;
+        EXPECT_FALSE(rifle.Boolean[BotBool::GrenadeMode]) << what;
+        EXPECT_FALSE(rifle.Boolean[BotBool::IsSelected]) << what;
+    }
+}
+
+TEST(OrderModes, AMoveTapPlacesItsMarkerAlsoWithoutAUnitToTakeIt) {
+    ControlWorld w;
+    engine::GameObject& bare = w.scene.CreateObject("no record");
+    w.controls->Boolean[MoveOrderMode] = true;
+    control::SetInputLayerCatching(*w.data, true);
+    for (engine::GameObject* selected : {static_cast<engine::GameObject*>(nullptr), &bare}) {
+        w.controls->CurrentBot = selected;
+        const int markers = w.Count("effect.12");
+        w.Tap(15, -6);
+        EXPECT_EQ(w.Count("effect.12"), markers + 1) << (selected ? "an object without a unit record" : "no selection");
+    }
+}
+
+// The three boomer kinds burst when deleted; every other kind is removed.
+TEST(Delete, EveryBoomerKindBurstsAndEveryOtherKindIsRemoved) {
+    const struct {
+        int button;
+        bool bursts;
+    } cases[] = {
+        {7, false},  {10, false}, {11, false},  // Zombie Normal, Shield, Coffin
+        {9, true},   {21, true},  {22, true},   // Zombie Boomer, Boomer Shield, Boomer Coffin
+    };
+    for (const auto& c : cases) {
+        ControlWorld w;
+        PlaceSelected(w, c.button, 0, 0);
+        w.Click("Delete Button");
+        w.Frames(1);
+        EXPECT_TRUE(w.Units().empty()) << control::ArmingOperations()[c.button - 1].name;
+        EXPECT_EQ(w.Count("effect.14") > 0, c.bursts) << control::ArmingOperations()[c.button - 1].name;
+        EXPECT_FALSE(w.controls->Boolean[Controlling]) << control::ArmingOperations()[c.button - 1].name;
     }
 }

@@ -36,6 +36,30 @@ TEST(Placement, EveryButtonArmsItsOwnTemplate) {
     EXPECT_EQ(ops[49].ready, &control::SpawnSystem::ReadyAPRVSS);
 }
 
+// A unit button is known by its object's name: each of the 50 names arms its own slot.
+TEST(Placement, EachButtonNameArmsItsSlot) {
+    const char* const names[] = {
+        "GUR Melee",     "APR Melee",    "PSA Melee",     "GUR Shield",           "APR Shield",
+        "PSA Shield",    "Zombie Normal", "Zombie Speediness", "Zombie Boomer",   "Zombie Shield",
+        "Zombie Coffin", "GUR M590",     "GUR M870",      "APR MR-133",           "APR M12K",
+        "PSA M590",      "GUR MP5",      "GUR MP7",       "PSA MP7",              "GUR P90",
+        "Zombie Boomer Shield", "Zombie Boomer Coffin", "APR PP-19-01", "APR SR-2M", "GUR GL-40",
+        "PSA GL-40",     "GUR M16",      "GUR M4",        "GUR M4 GL",            "PSA M16",
+        "PSA MK-18",     "APR M16",      "APR M4",        "APR AKM",              "APR AKM GL",
+        "APR AK-12",     "APR AK-12 GL", "APR AK-105",    "APR AS-VAL",           "PSA MK-16",
+        "PSA MK-16 GL",  "PSA MK-17",    "GUR M14",       "PSA MK-14",            "GUR M17",
+        "GUR M24",       "PSA M24",      "APR SV-98",     "APR SVD",              "APR VSS",
+    };
+    ControlWorld w;
+    engine::GameObject* parent = w.data->TheUIObjects[DataUI::InputLayer]->Parent();
+    for (int k = 1; k <= control::kUnitButtonCount; ++k) {
+        auto& button = w.scene.CreateObject(names[k - 1], parent).AddComponent<ui::SpawnSelectButton>();
+        w.Frames(1);
+        button.Arm();
+        EXPECT_EQ(w.spawn->TheBots[control::kArmedSlot], w.spawn->TheBots[k]) << names[k - 1];
+    }
+}
+
 TEST(Placement, ArmingCancelsSelectionForbidsSelectingAndCatchesMapTaps) {
     ControlWorld w;
     w.ArmButton(28);  // GUR M4
@@ -131,8 +155,10 @@ TEST(Placement, KindStaysArmedUntilClosed) {
     EXPECT_EQ(w.Units().size(), 50u);
     w.scene.GetInput().SetKey(engine::Key::LeftShift, false);
 
+    w.spawn->MultSpawn = true;
     w.Click("Mode Close Button");
     EXPECT_FALSE(w.spawn->AllowSpawn);
+    EXPECT_FALSE(w.spawn->MultSpawn);
     EXPECT_FALSE(w.spawn->TheBots[control::kArmedSlot]);
     EXPECT_FALSE(w.LayerCatches());
     EXPECT_FALSE(w.Shown(DataUI::SpawnModePanel));

@@ -59,6 +59,37 @@ TEST(SelectedUnitText, PiecesByKindAndState) {
     EXPECT_EQ(ui::BotInformation(odd), std::nullopt);
 }
 
+// Every armed display kind but the two pump shotguns: its own name, the ammunition
+// line with the empty line after it and the malfunction line.
+TEST(SelectedUnitText, EveryArmedDisplayKindShowsItsName) {
+    using N = units::BotName;
+    const std::pair<N, const char*> names[] = {
+        {N::MR133, "MR-133"},       {N::M12K, "M12K"},           {N::MP5, "MP5-T"},
+        {N::MP7A1, "MP7A1"},        {N::MP7A2, "MP7A2"},         {N::P90, "P90"},
+        {N::PP1901, "PP-19.01"},    {N::SR2M, "SR-2M"},          {N::GL40, "GL-40"},
+        {N::GL40PSA, "MK-13 EGLM"}, {N::M16, "M16A4"},           {N::M4, "M4"},
+        {N::M4GL, "M4 MOD.M203"},   {N::M16PSA, "M16A4"},        {N::MK18, "MK-18 MOD.1"},
+        {N::AKM, "AKM"},            {N::AKMGL, "AKM GL"},        {N::AK12, "AK-12"},
+        {N::AK12GL, "AK-12 GL"},    {N::AK105, "AK-105"},        {N::ASVAL, "AS-VAL"},
+        {N::MK16, "MK-16"},         {N::MK16GL, "MK-16 EGLM"},   {N::MK17, "MK-17"},
+        {N::M14, "M14"},            {N::MK14, "MK-14"},          {N::M17, "M17"},
+        {N::M24, "M24"},            {N::M24PSA, "M24 MOD.1"},    {N::SV98, "SV-98"},
+        {N::SVD, "SVD"},            {N::VSS, "VSS"},
+    };
+    unit_tests::UnitTestWorld world;
+    BotBase& bot = world.Spawn(BotFaction::APR, BotType::AK12);
+    bot.Ints[BotInt::Health] = 100;
+    bot.Ints[BotInt::Armor] = 0;
+    bot.Ints[BotInt::RoundsLoaded] = 5;
+    bot.Boolean[BotBool::Jammed] = true;
+    for (const auto& [name, shown] : names) {
+        bot.Name = name;
+        EXPECT_EQ(ui::BotInformation(bot),
+                  std::string("APR ") + shown + "\n\nHEALTH 100\n\nAMMO 5\n\nWEAPON MALFUNCTION")
+            << shown;
+    }
+}
+
 struct SelectionWorld : ControlWorld {
     engine::ui::Text& Info() {
         return *scene.FindByName("Selected Unit Text")->GetComponent<engine::ui::Text>();

@@ -103,6 +103,7 @@ TEST(HostilitySwitches, FlipTheRegistryAndTheirLabelsFromTheDefaults) {
         EXPECT_EQ(w.data->TheBoolean[units::DataBool::GURHostileToAPR + k], !before) << names[k];
         EXPECT_EQ(label->TheBool, !before) << names[k];
         EXPECT_EQ(label->TheText->text, label->TheStrings[before ? 0 : 1]) << names[k];
+        EXPECT_EQ(label->TheText->color, label->TheColors[before ? 0 : 1]) << names[k];
     }
     EXPECT_EQ(w.Count("UIAudio.set"), 6);
 }

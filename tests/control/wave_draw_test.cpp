@@ -111,14 +111,24 @@ TEST(WaveDraw, EachGroupAloneYieldsItsSlots) {
 }
 
 TEST(WaveDraw, ListsWeighByRepetition) {
-    const auto gur = Tally(BotFaction::GUR, Only({{19, 1}}), 6000);
-    EXPECT_NEAR(gur.at(16) / 6000.0, 3.0 / 6, 0.03);
-    EXPECT_NEAR(gur.at(17) / 6000.0, 2.0 / 6, 0.03);
-    EXPECT_NEAR(gur.at(18) / 6000.0, 1.0 / 6, 0.03);
-    const auto psa = Tally(BotFaction::PSA, Only({{28, 1}}), 5000);  // no launcher share
-    EXPECT_NEAR(psa.at(29) / 5000.0, 0.4, 0.03);
-    EXPECT_NEAR(psa.at(39) / 5000.0, 0.4, 0.03);
-    EXPECT_NEAR(psa.at(30) / 5000.0, 0.2, 0.03);
+    const struct {
+        BotFaction faction;
+        int group;  // the only weight; the rifle groups without their launcher share
+        std::map<int, double> shares;
+    } cases[] = {
+        {BotFaction::GUR, 19, {{16, 3.0 / 6}, {17, 2.0 / 6}, {18, 1.0 / 6}}},
+        {BotFaction::PSA, 28, {{29, 0.4}, {39, 0.4}, {30, 0.2}}},
+        {BotFaction::APR, 27, {{33, 1.0 / 6}, {34, 2.0 / 6}, {37, 2.0 / 6}, {38, 1.0 / 6}}},
+        {BotFaction::APR, 38, {{47, 0.4}, {48, 0.4}, {49, 0.2}}},
+    };
+    constexpr int kDraws = 6000;
+    for (const auto& c : cases) {
+        const auto tally = Tally(c.faction, Only({{c.group, 1}}), kDraws);
+        EXPECT_EQ(Slots(tally).size(), c.shares.size()) << units::FactionName(c.faction) << " group " << c.group;
+        for (auto [slot, share] : c.shares)
+            EXPECT_NEAR(tally.count(slot) ? tally.at(slot) / double(kDraws) : 0.0, share, 0.03)
+                << units::FactionName(c.faction) << " slot " << slot;
+    }
 }
 
 TEST(WaveDraw, GroupWeightsAndSharesSplitByTheirSize) {

@@ -35,10 +35,13 @@ TEST(PatrolPanel, StepButtonsActOnPressAndStopAtTheirLimits) {
         {"GUR", "Patrol GUR Interval -", P::PatrolInterval, 1, false, 1, 1},
         {"GUR", "Patrol GUR Interval -", P::PatrolInterval, 2, false, 1, 1},
         {"GUR", "Patrol GUR Interval +", P::PatrolInterval, 600, true, 600, 600},
+        {"GUR", "Patrol GUR Interval +", P::PatrolInterval, 7, true, 12, 17},
+        {"PSA", "Patrol PSA Interval -", P::PatrolInterval + 2, 20, true, 15, 10},
         {"APR", "Patrol APR Interval +", P::PatrolInterval + 1, 598, true, 600, 600},
         {"APR", "Patrol APR Interval -", P::PatrolInterval + 1, 3, true, 1, 1},
         {"PSA", "Patrol PSA Range +", P::PatrolRange + 2, 10, false, 11, 12},
         {"PSA", "Patrol PSA Range +", P::PatrolRange + 2, 97, true, 100, 100},
+        {"Zombie", "Patrol Zombie Range +", P::PatrolRange + 3, 10, true, 15, 20},
         {"Zombie", "Patrol Zombie Range -", P::PatrolRange + 3, 7, true, 2, 1},
     };
     for (const auto& c : cases) {
@@ -161,6 +164,7 @@ TEST(PatrolPanel, NewLegButtonLeavesFrozenAndOtherFactionsAlone) {
     for (units::BotBase* b : {&free, &frozen, &other}) b->Floats[units::BotFloat::PatrolTimer] = 50.0f;
     frozen.EnterFrozen();
     w.Click("Patrol GUR New Leg");
+    EXPECT_EQ(w.Count("UIAudio.sure"), 1);
     EXPECT_EQ(free.Floats[units::BotFloat::PatrolTimer], 0.0f);
     EXPECT_EQ(frozen.Floats[units::BotFloat::PatrolTimer], 50.0f);
     EXPECT_EQ(other.Floats[units::BotFloat::PatrolTimer], 50.0f);

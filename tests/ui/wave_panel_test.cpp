@@ -30,16 +30,21 @@ TEST(WavePanel, StepButtonsActOnPressAndStopAtTheirLimits) {
     } cases[] = {
         {"Wave GUR SpawnCount +", true, S::SpawnCount, 4, false, 5, 6},
         {"Wave GUR SpawnCount +", true, S::SpawnCount, 98, true, 100, 100},
+        {"Wave GUR SpawnCount +", true, S::SpawnCount, 10, true, 15, 20},
         {"Wave APR SpawnCount -", true, S::SpawnCount + 1, 3, true, 1, 1},
         {"Wave PSA SpawnInterval -", false, S::SpawnInterval + 2, 10, false, 9.5f, 9},
         {"Wave PSA SpawnInterval -", false, S::SpawnInterval + 2, 1.5f, true, 0.5f, 0.5f},
         {"Wave Zombie SpawnInterval +", false, S::SpawnInterval + 3, 119.5f, true, 120, 120},
+        {"Wave APR SpawnInterval +", false, S::SpawnInterval + 1, 10, true, 12, 14},
         {"Wave Zombie CountLimit +", true, S::CountLimit + 3, 997, true, 1000, 1000},
         {"Wave GUR CountLimit -", true, S::CountLimit, 2, false, 1, 1},
+        {"Wave PSA CountLimit -", true, S::CountLimit + 2, 20, true, 15, 10},
         {"Wave GUR Melee -", true, 4, 3, true, 0, 0},
         {"Wave GUR Melee -", true, 4, 1, false, 0, 0},
         {"Wave Zombie ZombieCoffin +", true, 14, 96, true, 100, 100},
         {"Wave PSA SniperRifle +", true, 39, 99, false, 100, 100},
+        {"Wave APR Shotgun +", true, 16, 50, true, 55, 60},
+        {"Wave Zombie ZombieShield -", true, 13, 50, true, 45, 40},
         // APR's launcher rifles are edited by its GrenadeLauncher buttons.
         {"Wave APR GrenadeLauncher +", true, 29, 4, false, 5, 6},
     };
@@ -85,6 +90,38 @@ TEST(WavePanel, WeightSlotsFollowTheTable) {
     EXPECT_EQ(w.waves->TheInts, before);
 }
 
+// Every weight button edits the slot of the table for its faction and category,
+// and a button whose faction has no such slot edits none.
+TEST(WavePanel, EveryWeightButtonEditsItsOwnSlot) {
+    using T = ui::AutoSpawnWeightButton::SetType;
+    // By SetType, the slot of GUR, APR, PSA and Zombie (-1: none).
+    const std::pair<T, std::array<int, 4>> table[] = {
+        {T::Melee, {4, 6, 8, -1}},           {T::Shield, {5, 7, 9, -1}},
+        {T::Shotgun, {15, 16, 17, -1}},      {T::AutoShotgun, {-1, 18, -1, -1}},
+        {T::ZombieNormal, {-1, -1, -1, 10}}, {T::ZombieSpeediness, {-1, -1, -1, 11}},
+        {T::ZombieBoomer, {-1, -1, -1, 12}}, {T::ZombieShield, {-1, -1, -1, 13}},
+        {T::ZombieCoffin, {-1, -1, -1, 14}}, {T::SubMachineGun, {19, 20, 21, -1}},
+        {T::ZombieBoomerShield, {-1, -1, -1, 22}}, {T::ZombieBoomerCoffin, {-1, -1, -1, 23}},
+        {T::GrenadeLauncher, {24, 29, 25, -1}}, {T::AssaultRifle, {26, 27, 28, -1}},
+        {T::RifleGrenade, {30, -1, 31, -1}}, {T::BattleRifle, {34, 35, 36, -1}},
+        {T::SniperRifle, {37, 38, 39, -1}},
+    };
+    WavePanel w;
+    auto& b = w.scene.CreateObject("Weight Button").AddComponent<ui::AutoSpawnWeightButton>();
+    w.Frames(1);
+    b.TheChangeType = ui::AutoSpawnWeightButton::ChangeType::Add;
+    for (const auto& [type, slots] : table) {
+        for (int f = 0; f < 4; ++f) {
+            b.TheSetType = type;
+            b.Faction = static_cast<ui::AutoSpawnWeightButton::SetFaction>(f);
+            std::vector<int> expected = w.waves->TheInts;
+            if (slots[f] >= 0) ++expected[slots[f]];
+            b.OnPointerDown({});
+            EXPECT_EQ(w.waves->TheInts, expected) << "SetType " << static_cast<int>(type) << ", faction " << f;
+        }
+    }
+}
+
 TEST(WavePanel, TextsShowTheSlots) {
     WavePanel w;
     w.Frames(1);
@@ -100,6 +137,9 @@ TEST(WavePanel, TextsShowTheSlots) {
               "生成权重\n\n普通僵尸 11\n\n极速僵尸 7\n\n爆炸僵尸 3\n\n盾牌僵尸 9\n\n棺材僵尸 4\n\n爆炸盾牌僵尸 2"
               "\n\n爆炸棺材僵尸 1");
     EXPECT_EQ(w.TextOf("Wave GUR Weights").text,
+              "生成权重\n\n近战单位 10\n\n持盾单位 5\n\n霰弹枪 10\n\n冲锋枪 10\n\n榴弹发射器 3\n\n突击步枪 11"
+              "\n\n步枪下挂榴弹 3\n\n战斗步枪 7\n\n狙击步枪 4");
+    EXPECT_EQ(w.TextOf("Wave PSA Weights").text,
               "生成权重\n\n近战单位 10\n\n持盾单位 5\n\n霰弹枪 10\n\n冲锋枪 10\n\n榴弹发射器 3\n\n突击步枪 11"
               "\n\n步枪下挂榴弹 3\n\n战斗步枪 7\n\n狙击步枪 4");
 
@@ -146,7 +186,9 @@ TEST(WavePanel, InstantWaveComesInTheNextFrame) {
     WavePanel w;
     w.waves->TheBoolean[S::AutoSpawnOn] = true;
     w.waves->TheBoolean[S::FactionAllowed + 1] = false;
+    const int clicks = w.Count("UIAudio.click");
     w.Click("Wave Instant");
+    EXPECT_EQ(w.Count("UIAudio.click"), clicks + 1);
     for (int f = 0; f < 4; ++f) EXPECT_EQ(w.waves->TheFloats[S::WaveCountdown + f], 0.0f);
     w.Frames(1);
     EXPECT_EQ(w.Units().size(), 4u + 2u + 4u);
@@ -158,6 +200,7 @@ TEST(WavePanel, CustomPointIsSetByTheNextMapTapAndCleared) {
     w.Click("Wave Mode");
     w.Frames(1);
     w.Click("Wave PSA Point 3 Set");
+    EXPECT_EQ(w.Count("UIAudio.select"), 1);
     EXPECT_FALSE(w.Shown(units::DataUI::AutoSpawnSettingsPage));
     EXPECT_TRUE(w.Shown(units::DataUI::PointSettingOverlay));
     EXPECT_TRUE(w.Shown(units::DataUI::PointPrompt));
@@ -175,6 +218,7 @@ TEST(WavePanel, CustomPointIsSetByTheNextMapTapAndCleared) {
     EXPECT_NE(text.find("Point 3 ("), std::string::npos) << text;
 
     w.Click("Wave PSA Point 3 Clear");
+    EXPECT_EQ(w.Count("UIAudio.select"), 2);
     EXPECT_FALSE(w.waves->TheBoolean[S::PointSet + 10]);
     EXPECT_EQ(w.waves->TheCustomPositions[10], glm::vec3(0.0f));
     w.Frames(1);
@@ -220,6 +264,8 @@ TEST(WavePanel, CloseEndsPointSettingAndItsPrompt) {
     EXPECT_TRUE(w.Router().ElementCentre(*w.data->TheUIObjects[units::DataUI::PointPrompt]).has_value());
     w.Click("Mode Close Button");
     EXPECT_FALSE(w.waves->TheBoolean[S::WaitingForPoint]);
+    EXPECT_EQ(w.waves->TheInts[S::PendingPointIndex], 0);
+    EXPECT_EQ(w.waves->TheInts[S::PendingFlagIndex], 0);
     EXPECT_FALSE(w.LayerCatches());
     EXPECT_FALSE(w.Router().ElementCentre(*w.data->TheUIObjects[units::DataUI::PointPrompt]).has_value());
     w.Tap(1.0f, 1.0f);
