@@ -180,3 +180,64 @@ TEST(DirectDrive, ForceFactorByKind) {
         EXPECT_EQ(control::PushFactor(bot, true), c.fast) << units::KindName(c.type);
     }
 }
+
+TEST(CameraZoom, EitherShiftOrTheFastSwitchZoomsAtFastSpeed) {
+    struct Case {
+        const char* what;
+        std::initializer_list<Key> keys;
+        bool fastSwitch;
+    };
+    const Case cases[] = {{"left Shift", {Key::E, Key::LeftShift}, false},
+                          {"right Shift", {Key::E, Key::RightShift}, false},
+                          {"fast switch", {Key::E}, true}};
+    for (const Case& c : cases) {
+        CameraWorld w;
+        w.camera.orthographicSize = 40.0f;
+        if (c.fastSwitch) w.move.SetFastMove();
+        w.Hold(c.keys, 1);
+        EXPECT_NEAR(w.camera.orthographicSize, 40.0f + 120.0f * kFrame, 1e-4f) << c.what;
+        EXPECT_NEAR(w.CameraAt().y, 40.0f + 120.0f * kFrame, 1e-4f) << c.what;
+    }
+}
+
+TEST(DirectDrive, EndsWhenTheUnitMayPatrolFollowingStopsOrTheSelectionEnds) {
+    struct Case {
+        const char* what;
+        void (*change)(CameraWorld&, BotBase&);
+    };
+    const Case cases[] = {
+        {"allowed to patrol", [](CameraWorld&, BotBase& bot) { bot.Boolean[BotBool::PatrolAllowed] = true; }},
+        {"following off", [](CameraWorld& w, BotBase&) { w.controls->Boolean[FollowBot] = false; }},
+        {"selection ended", [](CameraWorld& w, BotBase&) { w.controls->CancelControl(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CameraWorld w;
+        BotBase& bot = w.Driven();
+        w.Hold({Key::W}, 1);
+        ASSERT_TRUE(w.move.Boolean[MoveFlag::DirectDrive]);
+        c.change(w, bot);
+        bot.GetComponent<engine::RigidBody>()->pendingForce = glm::vec2(0.0f);
+        const float z = w.CameraAt().z;
+        w.Hold({Key::W}, 1);
+        EXPECT_FALSE(w.move.Boolean[MoveFlag::DirectDrive]);
+        EXPECT_EQ(w.Force(bot), glm::vec2(0.0f));  // not pushed
+        EXPECT_NEAR(w.CameraAt().z, z + 40.0f * kFrame, 1e-4f);  // panned instead
+    }
+}
+
+TEST(DirectDrive, TheJoystickAloneDrivesTheUnitAtItsAngle) {
+    CameraWorld w;
+    BotBase& bot = w.Driven();
+    control::FindJoystick(w.scene)->DragTo({-200, -200});  // backward and left flags, 225 degrees
+    w.Frames(1);  // the knob hands its angle and flags over
+    bot.GetComponent<engine::RigidBody>()->pendingForce = glm::vec2(0.0f);
+    const glm::vec3 camera = w.CameraAt();
+    w.Frames(1);
+    const float k = 12.0f * bot.Floats[units::BotFloat::MoveSpeed];
+    const float r = glm::radians(225.0f);
+    EXPECT_NEAR(w.Force(bot).x, k * std::sin(r), 1e-3f);  // one push, not one per flag
+    EXPECT_NEAR(w.Force(bot).y, k * std::cos(r), 1e-3f);
+    EXPECT_EQ(w.CameraAt(), camera);
+    EXPECT_TRUE(w.controls->Boolean[FollowBot]);
+}
