@@ -6,6 +6,7 @@
 #include "control/move_button.h"
 #include "control_test_world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 
 using namespace control_tests;
 using control::KnobFlag::KnobBackward;
@@ -85,4 +86,38 @@ TEST(Joystick, AMouseDragPansTheCameraUntilReleased) {
     const glm::vec3 still = engine::Camera::Main(w.scene)->GetTransform().Position();
     w.Frames(2);
     EXPECT_EQ(engine::Camera::Main(w.scene)->GetTransform().Position(), still);
+}
+
+TEST(Joystick, TheSquareAndDeflectionsAreMeasuredFromTheKnobsRestPosition) {
+    ControlWorld w;
+    const glm::vec2 home{200.0f, -80.0f};
+    engine::GameObject& o = w.scene.CreateObject("Offset Knob");
+    o.AddComponent<engine::ui::RectTransform>().anchoredPosition = home;
+    control::MoveButton& knob = o.AddComponent<control::MoveButton>();
+    w.Frames(1);
+    const float limits[] = {home.y + 120, home.y - 120, home.x + 120, home.x - 120};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(knob.Floats[KnobFloat::KnobMaxY + k], limits[k]) << "limit " << k;
+
+    struct Case {
+        glm::vec2 drag, knob;  // both relative to home
+        bool forward, backward, left, right;
+        float angle;
+    };
+    const Case cases[] = {
+        {{200, 0}, {120, 0}, false, false, false, true, 90.0f},
+        {{-200, -300}, {-120, -120}, false, true, true, false, 225.0f},
+        {{20, 30}, {20, 30}, false, false, false, false, 33.690067f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drag.x << ", " << c.drag.y);
+        knob.DragTo(home + c.drag);
+        EXPECT_EQ(knob.TheRectTransform->anchoredPosition, home + c.knob);
+        EXPECT_EQ(bool(knob.Boolean[KnobForward]), c.forward);
+        EXPECT_EQ(bool(knob.Boolean[KnobBackward]), c.backward);
+        EXPECT_EQ(bool(knob.Boolean[KnobLeft]), c.left);
+        EXPECT_EQ(bool(knob.Boolean[KnobRight]), c.right);
+        EXPECT_NEAR(knob.Floats[KnobFloat::KnobAngle], c.angle, 1e-3f);
+    }
+    knob.Release();
+    EXPECT_EQ(knob.TheRectTransform->anchoredPosition, home);
 }
