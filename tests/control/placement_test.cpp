@@ -5,6 +5,7 @@
 
 #include "control/ui_audio_play.h"
 #include "control_test_world.h"
+#include "engine/render/camera.h"
 #include "ui/spawn_select_button.h"
 
 using namespace control_tests;
@@ -215,6 +216,7 @@ TEST(InterfaceSounds, EachCallDropsItsOwnCopy) {
     ControlWorld w;
     auto* audio = control::FindUIAudio(w.scene);
     ASSERT_NE(audio, nullptr);
+    engine::Camera::Main(w.scene)->GetTransform().SetPosition({25.0f, 60.0f, -10.0f});  // the listener moved away
     audio->PlaySureAudio();
     audio->PlaySureAudio();
     audio->PlayClickAudio();
@@ -225,6 +227,14 @@ TEST(InterfaceSounds, EachCallDropsItsOwnCopy) {
     EXPECT_EQ(w.Count("UIAudio.sure"), 2);
     for (const char* name : {"UIAudio.click", "UIAudio.select", "UIAudio.set", "UIAudio.enter", "UIAudio.cancel"})
         EXPECT_EQ(w.Count(name), 1) << name;
+    int copies = 0;
+    w.scene.ForEachObject([&](engine::GameObject& o) {
+        if (o.Name().rfind("UIAudio.", 0) != 0) return;
+        ++copies;
+        EXPECT_EQ(o.GetTransform().Position(), glm::vec3(0.0f)) << o.Name() << " plays at the world origin";
+        EXPECT_EQ(o.GetTransform().Rotation(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) << o.Name();
+    });
+    EXPECT_EQ(copies, 7);
     w.Frames(1);
     EXPECT_EQ(w.Count("UIAudio.sure"), 2);  // nothing cuts an earlier copy
 }
