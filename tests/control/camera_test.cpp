@@ -241,3 +241,18 @@ TEST(DirectDrive, TheJoystickAloneDrivesTheUnitAtItsAngle) {
     EXPECT_EQ(w.CameraAt(), camera);
     EXPECT_TRUE(w.controls->Boolean[FollowBot]);
 }
+
+TEST(DirectDrive, APushFrameStillZoomsAndOnlyAPendingOrderStopsThePath) {
+    CameraWorld w;
+    BotBase& bot = w.Driven();
+    const int resets = bot.GetComponent<unit_tests::ScriptedMover>()->log->pathResets;
+    w.camera.orthographicSize = 40.0f;
+    w.Hold({Key::W, Key::E}, 1);
+    EXPECT_NEAR(w.camera.orthographicSize, 40.0f + 2 * 40.0f * kFrame, 1e-4f);
+    EXPECT_NEAR(w.CameraAt().y, 40.0f + 2 * 40.0f * kFrame, 1e-4f);
+    EXPECT_GT(w.Force(bot).y, 0.0f);
+    EXPECT_EQ(bot.GetComponent<unit_tests::ScriptedMover>()->log->pathResets, resets + 1);
+    // No order is pending any more: later pushes leave the path alone.
+    w.Hold({Key::W}, 3);
+    EXPECT_EQ(bot.GetComponent<unit_tests::ScriptedMover>()->log->pathResets, resets + 1);
+}
