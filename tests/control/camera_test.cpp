@@ -63,6 +63,28 @@ TEST(CameraPan, DirectionsPanTogetherEachClampedOnItsOwnAxis) {
     EXPECT_EQ(w.CameraAt().y, 40.0f);
 }
 
+// Following may leave the camera beyond the pan bounds; a pan clamps only its own axis.
+TEST(CameraPan, APanLeavesTheOtherAxisBeyondItsBound) {
+    struct Case {
+        Key key;
+        glm::vec3 start, end;
+    };
+    const Case cases[] = {
+        {Key::W, {80, 40, -45}, {80, 40, -45 + 40.0f * kFrame}},
+        {Key::S, {-70, 40, 60}, {-70, 40, 60 - 40.0f * kFrame}},  // backward clamps to the lower bound only
+        {Key::D, {-20, 40, 55}, {-20 + 40.0f * kFrame, 40, 55}},
+        {Key::A, {20, 40, -50}, {20 - 40.0f * kFrame, 40, -50}},
+    };
+    for (const Case& c : cases) {
+        CameraWorld w;
+        w.camera.GetTransform().SetPosition(c.start);
+        w.Hold({c.key}, 1);
+        const glm::vec3 p = w.CameraAt();
+        EXPECT_NEAR(p.x, c.end.x, 1e-4f) << engine::KeyName(c.key);
+        EXPECT_NEAR(p.z, c.end.z, 1e-4f) << engine::KeyName(c.key);
+    }
+}
+
 TEST(CameraZoom, StepsByTwicePanSpeedOrFastSpeedAndClampsSizeAndHeightApart) {
     CameraWorld w;
     w.camera.orthographicSize = 40.0f;
