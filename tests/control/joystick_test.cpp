@@ -15,13 +15,33 @@ using control::KnobFlag::KnobLeft;
 using control::KnobFlag::KnobRight;
 namespace KnobFloat = control::KnobFloat;
 
+namespace {
+
+struct DragCase {
+    glm::vec2 drag, knob;  // both relative to the knob's rest position
+    bool forward, backward, left, right;
+    float angle;
+};
+
+void ExpectDrags(control::MoveButton& knob, glm::vec2 home, std::initializer_list<DragCase> cases) {
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drag.x << ", " << c.drag.y);
+        knob.DragTo(home + c.drag);
+        EXPECT_EQ(knob.TheRectTransform->anchoredPosition, home + c.knob);
+        EXPECT_EQ(bool(knob.Boolean[KnobForward]), c.forward);
+        EXPECT_EQ(bool(knob.Boolean[KnobBackward]), c.backward);
+        EXPECT_EQ(bool(knob.Boolean[KnobLeft]), c.left);
+        EXPECT_EQ(bool(knob.Boolean[KnobRight]), c.right);
+        EXPECT_NEAR(knob.Floats[KnobFloat::KnobAngle], c.angle, 1e-3f);
+    }
+}
+
+}  // namespace
+
 TEST(Joystick, DragsSetFlagsAndAngleWithinTheSquare) {
-    struct Case {
-        glm::vec2 drag, knob;
-        bool forward, backward, left, right;
-        float angle;
-    };
-    const Case cases[] = {
+    ControlWorld w;
+    control::MoveButton& knob = *control::FindJoystick(w.scene);
+    ExpectDrags(knob, {0, 0}, {
         {{200, 0}, {120, 0}, false, false, false, true, 90.0f},
         {{-200, -300}, {-120, -120}, false, true, true, false, 225.0f},
         {{0, 90}, {0, 90}, true, false, false, false, 0.0f},
@@ -35,19 +55,7 @@ TEST(Joystick, DragsSetFlagsAndAngleWithinTheSquare) {
         {{0, -59}, {0, -59}, false, false, false, false, 180.0f},
         {{-59, 0}, {-59, 0}, false, false, false, false, 270.0f},
         {{0, 59}, {0, 59}, false, false, false, false, 0.0f},
-    };
-    ControlWorld w;
-    control::MoveButton& knob = *control::FindJoystick(w.scene);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.drag.x << ", " << c.drag.y);
-        knob.DragTo(c.drag);
-        EXPECT_EQ(knob.TheRectTransform->anchoredPosition, c.knob);
-        EXPECT_EQ(bool(knob.Boolean[KnobForward]), c.forward);
-        EXPECT_EQ(bool(knob.Boolean[KnobBackward]), c.backward);
-        EXPECT_EQ(bool(knob.Boolean[KnobLeft]), c.left);
-        EXPECT_EQ(bool(knob.Boolean[KnobRight]), c.right);
-        EXPECT_NEAR(knob.Floats[KnobFloat::KnobAngle], c.angle, 1e-3f);
-    }
+    });
     knob.Release();
     EXPECT_EQ(knob.TheRectTransform->anchoredPosition, glm::vec2(0.0f));
     for (int f = 0; f < 4; ++f) EXPECT_FALSE(knob.Boolean[f]);
@@ -98,26 +106,11 @@ TEST(Joystick, TheSquareAndDeflectionsAreMeasuredFromTheKnobsRestPosition) {
     const float limits[] = {home.y + 120, home.y - 120, home.x + 120, home.x - 120};
     for (int k = 0; k < 4; ++k) EXPECT_EQ(knob.Floats[KnobFloat::KnobMaxY + k], limits[k]) << "limit " << k;
 
-    struct Case {
-        glm::vec2 drag, knob;  // both relative to home
-        bool forward, backward, left, right;
-        float angle;
-    };
-    const Case cases[] = {
+    ExpectDrags(knob, home, {
         {{200, 0}, {120, 0}, false, false, false, true, 90.0f},
         {{-200, -300}, {-120, -120}, false, true, true, false, 225.0f},
         {{20, 30}, {20, 30}, false, false, false, false, 33.690067f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.drag.x << ", " << c.drag.y);
-        knob.DragTo(home + c.drag);
-        EXPECT_EQ(knob.TheRectTransform->anchoredPosition, home + c.knob);
-        EXPECT_EQ(bool(knob.Boolean[KnobForward]), c.forward);
-        EXPECT_EQ(bool(knob.Boolean[KnobBackward]), c.backward);
-        EXPECT_EQ(bool(knob.Boolean[KnobLeft]), c.left);
-        EXPECT_EQ(bool(knob.Boolean[KnobRight]), c.right);
-        EXPECT_NEAR(knob.Floats[KnobFloat::KnobAngle], c.angle, 1e-3f);
-    }
+    });
     knob.Release();
     EXPECT_EQ(knob.TheRectTransform->anchoredPosition, home);
 }
