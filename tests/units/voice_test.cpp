@@ -123,6 +123,61 @@ TEST(VoiceLoops, QuietUnits) {
     }
     EXPECT_GE(ear.Heard("GURChatterAudio"), 1);
     EXPECT_GE(ear.Heard("PSAActiveAudio"), 1);
+
+    // A unit busy with its weapon talks without a target.
+    UnitTestWorld busyWorld;
+    BotBase& busy = busyWorld.Spawn(BotFaction::GUR, BotType::M4);
+    busy.Boolean[BotBool::MoveAllowed] = true;
+    busy.Floats[BotFloat::SearchTimer] = 1000.0f;
+    Ear busyEar{busyWorld};
+    for (int f = 0; f < 5 * 60; ++f) {
+        busy.Boolean[BotBool::WeaponBusy] = true;
+        busyWorld.Frames(1);
+        busyEar.Heard("GURChatterAudio");
+    }
+    EXPECT_GE(busyEar.Heard("GURChatterAudio"), 1);
+}
+
+TEST(VoiceLoops, APSAUnitCallsOutThreeToFourSecondsInThenEveryTwoToFour) {
+    UnitTestWorld w;
+    BotBase& bot = Fighter(w, BotFaction::PSA, BotType::MK18);
+    Ear ear{w};
+    while (ear.Heard("PSAActiveAudio") == 0 && w.scene.Time() < 5.0) w.Frames(1);
+    ASSERT_EQ(ear.log.size(), 1u);
+    EXPECT_GE(ear.log[0].first, 3.0);
+    EXPECT_LE(ear.log[0].first, 4.0 + 2 * kFrame);
+    // Each later call: the timer, run out, gets 2 to 4 s more.
+    for (int call = 2; call <= 30; ++call) {
+        bot.Floats[BotFloat::VoiceTimer] = 0.0f;
+        w.Frames(1);
+        ASSERT_EQ(ear.Heard("PSAActiveAudio"), call);
+        EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], 2.0f - 2 * kFrame);
+        EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], 4.0f);
+    }
+}
+
+TEST(VoiceLoops, AZombieGrowlsTenToTwentySecondsApartAndNeverWhileFrozen) {
+    UnitTestWorld w;
+    BotBase& zombie = w.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL);
+    zombie.Floats[BotFloat::SearchTimer] = 1000.0f;
+    w.Frames(1);
+    Ear ear{w};
+    for (int growl = 1; growl <= 30; ++growl) {
+        zombie.Floats[BotFloat::VoiceTimer] = 0.0f;
+        w.Frames(1);
+        ASSERT_EQ(ear.Heard("ZombieIdleAudio"), growl);
+        EXPECT_GE(zombie.Floats[BotFloat::VoiceTimer], 10.0f - 2 * kFrame);
+        EXPECT_LE(zombie.Floats[BotFloat::VoiceTimer], 20.0f);
+    }
+
+    zombie.Boolean[BotBool::UnitFrozen] = true;
+    zombie.Floats[BotFloat::VoiceTimer] = 0.0f;
+    for (int f = 0; f < 60; ++f) {
+        w.Frames(1);
+        ear.Heard("ZombieIdleAudio");
+    }
+    EXPECT_EQ(ear.Heard("ZombieIdleAudio"), 30);
+    EXPECT_EQ(zombie.Floats[BotFloat::VoiceTimer], 0.0f);
 }
 
 TEST(VoiceSenders, ByFaction) {
@@ -176,7 +231,10 @@ TEST(VoiceSenders, ByFaction) {
         if (c.callOut) {
             EXPECT_EQ(ear.Heard(c.callOut), before + 1);
         }
-        if (c.faction == BotFaction::ZOMBIE) {
+        if (c.faction == BotFaction::GUR) {  // a call-out holds the next chatter back 9 to 11 s
+            EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], 9.0f);
+            EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], 11.0f);
+        } else if (c.faction == BotFaction::ZOMBIE) {
             EXPECT_EQ(bot.Floats[BotFloat::VoiceTimer], 0.0f);
         } else if (c.faction != BotFaction::GUR) {
             EXPECT_EQ(bot.Floats[BotFloat::VoiceTimer], timer);
@@ -202,6 +260,12 @@ TEST(VoiceSenders, ACallOutOnlyWhenTheUnitHadNoTargetAndNoneWhileFrozen) {
     w.Frames(1);
     EXPECT_EQ(ear.Heard("ZombieIdleAudio"), growls + 1);  // the idle loop growls at once
     EXPECT_GE(zombie.Floats[BotFloat::VoiceTimer], 10.0f - kFrame);
+
+    zombie.Boolean[BotBool::UnitFrozen] = true;  // a frozen zombie keeps its timer
+    zombie.Boolean[BotBool::HasTarget] = false;
+    zombie.Floats[BotFloat::VoiceTimer] = 15.0f;
+    zombie.SendActiveAudio();
+    EXPECT_EQ(zombie.Floats[BotFloat::VoiceTimer], 15.0f);
 
     UnitTestWorld alone;
     Ear quiet{alone};
