@@ -483,3 +483,47 @@ TEST(Voices, EachVoiceCutsOnlyTheTaggedGroupsItsRowNames) {
         EXPECT_TRUE(others);
     }
 }
+
+TEST(SoundServices, RandomPicksCoverTheirWholeGroupAndNothingElse) {
+    using D = DataSystem;
+    struct Row {
+        const char* name;
+        std::function<void(DataSystem&)> call;
+        int first, last;
+        bool voice;  // a slot of TheBotAudioObjects, else of TheAudioObjects
+    };
+    auto voice = [](void (D::*v)(const glm::vec3&, engine::GameObject*)) {
+        return [v](DataSystem& d) { (d.*v)({0, 0, 0}, nullptr); };
+    };
+    auto effect = [](void (D::*e)(const glm::vec3&)) { return [e](DataSystem& d) { (d.*e)({0, 0, 0}); }; };
+    const Row rows[] = {
+        {"GUR pain", voice(&D::PlayGURDamageAudio), 0, 10, true},
+        {"GUR death", voice(&D::PlayGURDeathAudio), 11, 15, true},
+        {"APR pain", voice(&D::PlayAPRDamageAudio), 16, 23, true},
+        {"APR death", voice(&D::PlayAPRDeathAudio), 24, 29, true},
+        {"PSA pain", voice(&D::PlayPSADamageAudio), 30, 35, true},
+        {"zombie pain", voice(&D::PlayZombieDamageAudio), 37, 38, true},
+        {"zombie death", voice(&D::PlayZombieDeathAudio), 39, 40, true},
+        {"GUR call", voice(&D::PlayGURActiveAudio), 41, 47, true},
+        {"PSA call", voice(&D::PlayPSAActiveAudio), 48, 54, true},
+        {"zombie growl", voice(&D::PlayZombieIdleAudio), 55, 57, true},
+        {"GUR chatter", [](DataSystem& d) { d.PlayGURChatterAudio({0, 0, 0}, nullptr); }, 58, 93, true},
+        {"PSA move answer", voice(&D::PlayPSAMoveAudio), 94, 95, true},
+        {"knife impact", effect(&D::PlayKnifeImpactAudio), 1, 3, false},
+        {"shield impact", effect(&D::PlayShieldImpactAudio), 5, 9, false},
+        {"zombie impact", effect(&D::PlayZombieImpactAudio), 10, 12, false},
+        {"body impact", effect(&D::PlayBulletImpactBodyAudio), 25, 34, false},
+        {"wall impact", effect(&D::PlayBulletImpactWallAudio), 35, 43, false},
+        {"M590 shell loaded", effect(&D::PlayM590LoadAmmo), 61, 62, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EffectsWorld world;
+        std::set<std::string> heard;
+        for (int call = 0; call < 400; ++call)
+            for (const auto& o : PlacedBy(world, [&] { r.call(*world.data); })) heard.insert(o->Name());
+        std::set<std::string> group;
+        for (int slot = r.first; slot <= r.last; ++slot) group.insert(r.voice ? VoiceSlot(slot) : AudioSlot(slot));
+        EXPECT_EQ(heard, group);
+    }
+}
