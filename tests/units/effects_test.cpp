@@ -180,6 +180,18 @@ TEST(Casings, AShooterThatDiesDuringTheWaitLeavesNone) {
     EXPECT_EQ(world.Count("ShellRifleAudio"), 0u);
 }
 
+TEST(Casings, LandWhileTheBattleIsPaused) {
+    EffectsWorld world;
+    BotBase& shooter = world.Spawn(BotFaction::GUR, BotType::M4, {4, 0, 4});
+    world.Frames(1);
+    world.SetFrozen(true);
+    shooter.Boolean[BotBool::UnitFrozen] = true;
+    shooter.GetComponent<combat::BotFight>()->StartSequence(world.data->Spawn556x45Shell({4, 0, 4}));
+    world.Seconds(0.6f + kFrame);
+    EXPECT_EQ(world.scene.FindAllWithTag("Shell").size(), 1u);
+    EXPECT_EQ(world.Count("ShellRifleAudio"), 1u);
+}
+
 TEST(Following, MuzzleEffectsAndTheLockIconStayOnTheirUnit) {
     EffectsWorld world;
     BotBase& shooter = world.Spawn(BotFaction::PSA, BotType::M16PSA, {5, 0, 5});
