@@ -278,3 +278,17 @@ TEST(VoiceSenders, ACallOutOnlyWhenTheUnitHadNoTargetAndNoneWhileFrozen) {
     gur.SendDamageAudio();  // pain ignores the pause
     EXPECT_EQ(quiet.Heard("GURDamageAudio"), 1);
 }
+
+TEST(VoiceSenders, APainVoiceAddsThreeToSixTenthsOfASecondToTheCooldown) {
+    UnitTestWorld w;
+    BotBase& bot = w.Spawn(BotFaction::APR, BotType::AKM);
+    w.Frames(1);
+    for (const float start : {0.0f, -1.0f}) {  // a cooldown set below 0 keeps counting from there
+        for (int hit = 0; hit < 30; ++hit) {
+            bot.Floats[BotFloat::PainVoiceCooldown] = start;
+            bot.SendDamageAudio();
+            EXPECT_GE(bot.Floats[BotFloat::PainVoiceCooldown], start + 0.3f) << start;
+            EXPECT_LE(bot.Floats[BotFloat::PainVoiceCooldown], start + 0.6f) << start;
+        }
+    }
+}
