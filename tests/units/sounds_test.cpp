@@ -527,3 +527,25 @@ TEST(SoundServices, RandomPicksCoverTheirWholeGroupAndNothingElse) {
         EXPECT_EQ(heard, group);
     }
 }
+
+TEST(SoundObjects, AgeAndFollowTheirSpeakerWhileTheBattleIsPaused) {
+    EffectsWorld world;
+    engine::GameObject& speaker = world.scene.CreateObject("speaker");
+    world.Frames(1);
+    world.scene.FindComponentWithTag<FrozenSystem>(kFrozenSystemTag)->SetFrozen();
+    ASSERT_TRUE(world.scene.FindComponentWithTag<FrozenSystem>(kFrozenSystemTag)->IsFrozen);
+    world.data->PlayM4Fire({5, 0, 0}, nullptr);
+    world.data->PlayBulletImpactBodyAudio({5, 0, 0});
+    world.data->PlayGURActiveAudio({0, 0, 0}, &speaker);
+    const engine::Ref<engine::GameObject> shot = world.Named(AudioSlot(140))[0];
+    const engine::Ref<engine::GameObject> impact = world.Named("BulletImpactBodyAudio")[0];
+    const engine::Ref<engine::GameObject> call = world.Named("GURActiveAudio")[0];
+    world.Frames(1);
+    speaker.GetTransform().SetPosition({7, 1, 2});
+    world.Frames(8);  // 0.15 s in all
+    EXPECT_EQ(call->GetTransform().Position(), glm::vec3(7, 0, 2));
+    world.data->PlayM4Fire({5, 0, 0}, nullptr);
+    world.data->PlayBulletImpactBodyAudio({5, 0, 0});
+    EXPECT_FALSE(shot);    // 0.15 s old: past the M4 limit of 0.1 s
+    EXPECT_FALSE(impact);  // past the impact limit of 0.1 s
+}
