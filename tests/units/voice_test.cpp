@@ -56,6 +56,14 @@ void LengthenChatter(UnitTestWorld& w, float seconds) {
     }
 }
 
+// Both soldier loops start with the voice timer at 3 to 4 s.
+void ExpectFirstVoiceThreeToFourSecondsIn(UnitTestWorld& w, Ear& ear, const char* voice) {
+    while (ear.Heard(voice) == 0 && w.scene.Time() < 5.0) w.Frames(1);
+    ASSERT_EQ(ear.log.size(), 1u);
+    EXPECT_GE(ear.log[0].first, 3.0);
+    EXPECT_LE(ear.log[0].first, 4.0 + 2 * kFrame);
+}
+
 }  // namespace
 
 TEST(VoiceLoops, AFightingGURUnitChattersAfterThreeToFourSecondsThenAfterTheClipAndThreeToNine) {
@@ -63,10 +71,8 @@ TEST(VoiceLoops, AFightingGURUnitChattersAfterThreeToFourSecondsThenAfterTheClip
     LengthenChatter(w, 8.0f);
     BotBase& bot = Fighter(w, BotFaction::GUR, BotType::M4);
     Ear ear{w};
-    while (ear.Heard("GURChatterAudio") == 0 && w.scene.Time() < 5.0) w.Frames(1);
+    ExpectFirstVoiceThreeToFourSecondsIn(w, ear, "GURChatterAudio");
     ASSERT_EQ(ear.log.size(), 1u);
-    EXPECT_GE(ear.log[0].first, 3.0);
-    EXPECT_LE(ear.log[0].first, 4.0 + 2 * kFrame);
     const float clip = ear.log[0].second->TheLong;
     ASSERT_EQ(clip, 8.0f);
     const float timer = bot.Floats[BotFloat::VoiceTimer];
@@ -142,10 +148,8 @@ TEST(VoiceLoops, APSAUnitCallsOutThreeToFourSecondsInThenEveryTwoToFour) {
     UnitTestWorld w;
     BotBase& bot = Fighter(w, BotFaction::PSA, BotType::MK18);
     Ear ear{w};
-    while (ear.Heard("PSAActiveAudio") == 0 && w.scene.Time() < 5.0) w.Frames(1);
+    ExpectFirstVoiceThreeToFourSecondsIn(w, ear, "PSAActiveAudio");
     ASSERT_EQ(ear.log.size(), 1u);
-    EXPECT_GE(ear.log[0].first, 3.0);
-    EXPECT_LE(ear.log[0].first, 4.0 + 2 * kFrame);
     // Each later call: the timer, run out, gets 2 to 4 s more.
     for (int call = 2; call <= 30; ++call) {
         bot.Floats[BotFloat::VoiceTimer] = 0.0f;
