@@ -8,7 +8,9 @@
 
 #include "combat/bot_fight.h"
 #include "effects_fixture.h"
+#include "engine/random.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/transform.h"
 #include "units/blood.h"
 #include "units/lock_icon.h"
 
@@ -118,14 +120,25 @@ TEST(Casings, LandAroundTheFiringPointAfterTheirWaitWithTheirSound) {
     struct Case {
         const char* name;
         engine::Sequence (DataSystem::*service)(const glm::vec3&);
+        int slot;  // the casing's template
         float waitMin, waitMax;
         const char* sound;
     };
+    using D = DataSystem;
     const Case cases[] = {
-        {"shotgun", &DataSystem::SpawnShotgunShell, 0.5f, 0.7f, "ShellShotgunAudio"},
-        {"5.7x28", &DataSystem::Spawn57x28Shell, 0.2f, 0.3f, "ShellPistolAudio"},
-        {"40x46", &DataSystem::Spawn40x46Shell, 0.3f, 0.4f, "ShellHeavyAudio"},
-        {"7.62x54R", &DataSystem::Spawn762x54rShell, 0.5f, 0.7f, "ShellRifleAudio"},
+        {"shotgun", &D::SpawnShotgunShell, 23, 0.5f, 0.7f, "ShellShotgunAudio"},
+        {"9x19", &D::Spawn9x19Shell, 25, 0.4f, 0.6f, "ShellPistolAudio"},
+        {"9x21", &D::Spawn9x21Shell, 33, 0.4f, 0.6f, "ShellPistolAudio"},
+        {"4.6x30", &D::Spawn46x30Shell, 27, 0.4f, 0.6f, "ShellPistolAudio"},
+        {"5.7x28", &D::Spawn57x28Shell, 28, 0.2f, 0.3f, "ShellPistolAudio"},
+        {"40x46", &D::Spawn40x46Shell, 30, 0.3f, 0.4f, "ShellHeavyAudio"},
+        {"5.56x45", &D::Spawn556x45Shell, 32, 0.4f, 0.6f, "ShellRifleAudio"},
+        {"7.62x39", &D::Spawn762x39Shell, 34, 0.4f, 0.6f, "ShellRifleAudio"},
+        {"5.45x39", &D::Spawn545x39Shell, 35, 0.4f, 0.6f, "ShellRifleAudio"},
+        {"7.62x51", &D::Spawn762x51Shell, 36, 0.5f, 0.7f, "ShellRifleAudio"},
+        {"7.62x54R", &D::Spawn762x54rShell, 37, 0.5f, 0.7f, "ShellRifleAudio"},
+        {"9x39", &D::Spawn9x39Shell, 38, 0.4f, 0.6f, "ShellRifleAudio"},
+        {"8.6x70", &D::Spawn86x70Shell, 39, 0.5f, 0.7f, "ShellHeavyAudio"},
     };
     for (const Case& c : cases) {
         for (uint64_t seed = 1; seed <= 6; ++seed) {
@@ -139,6 +152,7 @@ TEST(Casings, LandAroundTheFiringPointAfterTheirWaitWithTheirSound) {
             while (world.scene.FindAllWithTag("Shell").empty() && world.scene.Time() < fired + 2) world.Frames(1);
             const auto shells = world.scene.FindAllWithTag("Shell");
             ASSERT_EQ(shells.size(), 1u);
+            EXPECT_EQ(shells[0]->Name(), EffectName(c.slot));
             const double waited = world.scene.Time() - fired;
             EXPECT_GE(waited, c.waitMin);
             EXPECT_LE(waited, c.waitMax + kFrame + 1e-4);
@@ -166,6 +180,18 @@ TEST(Casings, AShooterThatDiesDuringTheWaitLeavesNone) {
     EXPECT_EQ(world.Count("ShellRifleAudio"), 0u);
 }
 
+TEST(Casings, LandWhileTheBattleIsPaused) {
+    EffectsWorld world;
+    BotBase& shooter = world.Spawn(BotFaction::GUR, BotType::M4, {4, 0, 4});
+    world.Frames(1);
+    world.SetFrozen(true);
+    shooter.Boolean[BotBool::UnitFrozen] = true;
+    shooter.GetComponent<combat::BotFight>()->StartSequence(world.data->Spawn556x45Shell({4, 0, 4}));
+    world.Seconds(0.6f + kFrame);
+    EXPECT_EQ(world.scene.FindAllWithTag("Shell").size(), 1u);
+    EXPECT_EQ(world.Count("ShellRifleAudio"), 1u);
+}
+
 TEST(Following, MuzzleEffectsAndTheLockIconStayOnTheirUnit) {
     EffectsWorld world;
     BotBase& shooter = world.Spawn(BotFaction::PSA, BotType::M16PSA, {5, 0, 5});
@@ -189,4 +215,61 @@ TEST(Following, MuzzleEffectsAndTheLockIconStayOnTheirUnit) {
     ASSERT_TRUE(muzzle);
     EXPECT_EQ(muzzle->GetTransform().Position(), glm::vec3(8, 4.2f, -2));
     EXPECT_LT(glm::distance(lock->GetTransform().Position(), glm::vec3(8, 4, -0.3f)), 1e-5f);
+}
+
+TEST(PlacedEffects, SitAtTheirHeightOverTheRequestedPointWithTheirRotation) {
+    const glm::quat flat = engine::EulerToQuat({90, 0, 0});
+    const glm::quat none{1, 0, 0, 0};
+    const glm::quat tilted = engine::EulerToQuat({0, 30, 0});
+    const glm::vec3 p{6, 9, -2};
+    struct Case {
+        const char* name;
+        std::function<void(DataSystem&)> spawn;
+        int slot;
+        float height;
+        glm::quat rotation;
+    };
+    const Case cases[] = {
+        {"move order", [&](DataSystem& d) { d.SpawnMoveOrderIcon(p); }, 12, 0.1f, flat},
+        {"target order", [&](DataSystem& d) { d.SpawnTargetOrderIcon(p); }, 13, 0.1f, flat},
+        {"explosion particle", [&](DataSystem& d) { d.SpawnExplosionParticle(p); }, 14, 4.2f, flat},
+        {"explosion flash", [&](DataSystem& d) { d.SpawnExplosionFlash(p); }, 15, 2.0f, none},
+        {"muzzle particle", [&](DataSystem& d) { d.SpawnMuzzleParticle(p, nullptr); }, 16, 4.2f, flat},
+        {"muzzle flash", [&](DataSystem& d) { d.SpawnMuzzleFlash(p, nullptr); }, 17, 2.0f, none},
+        {"small muzzle particle", [&](DataSystem& d) { d.SpawnMuzzleParticleSmall(p, nullptr); }, 18, 4.2f, flat},
+        {"silenced muzzle particle", [&](DataSystem& d) { d.SpawnMuzzleParticleSilenced(p, nullptr); }, 19, 4.2f,
+         flat},
+        {"wall impact", [&](DataSystem& d) { d.SpawnBulletImpactWallParticle(p, tilted); }, 20, 4.2f, tilted},
+        {"surface impact", [&](DataSystem& d) { d.SpawnBulletImpactSurfaceParticle(p); }, 21, 4.2f, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EffectsWorld world;
+        c.spawn(*world.data);
+        const auto placed = world.Named(EffectName(c.slot));
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(placed[0]->GetTransform().Position(), glm::vec3(6, c.height, -2));
+        EXPECT_GT(std::abs(glm::dot(placed[0]->GetTransform().Rotation(), c.rotation)), 1 - 1e-5f);
+    }
+}
+
+TEST(Blood, DrawsTheOffsetsThenThePictureThenTheAngle) {
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        EffectsWorld world(seed);
+        engine::Random replay = world.scene.Rng();
+        world.data->SpawnLargeBlood({10, 0, -10});
+        const float dx = replay.Range(-0.5f, 0.5f);
+        const float dz = replay.Range(-0.5f, 0.5f);
+        const int picture = replay.Range(3, 6);
+        const float angle = replay.Range(0.0f, 360.0f);
+        const auto decals = world.scene.FindAllWithTag("Blood");
+        ASSERT_EQ(decals.size(), 1u);
+        const glm::vec3 at = decals[0]->GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, 10 + dx);
+        EXPECT_FLOAT_EQ(at.z, -10 + dz);
+        EXPECT_EQ(decals[0]->Name(), EffectName(picture));
+        const glm::quat expected = engine::EulerToQuat({90, 0, angle});
+        EXPECT_GT(std::abs(glm::dot(decals[0]->GetTransform().Rotation(), expected)), 1 - 1e-5f);
+    }
 }

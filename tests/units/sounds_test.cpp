@@ -2,7 +2,9 @@
 // follow their speaker and the fixed and unlisted recordings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 #include "effects_fixture.h"
 #include "scene/assets/asset_tables.h"
@@ -253,4 +255,297 @@ TEST(SoundServices, DrawOrdersDoNotDependOnTheStepOrTheClass) {
         c.draws(expected);
         EXPECT_EQ(world.scene.Rng().Value(), expected.Value());
     }
+}
+
+namespace {
+
+// The objects a call placed, in the order it placed them.
+std::vector<engine::Ref<engine::GameObject>> PlacedBy(EffectsWorld& world, const std::function<void()>& call) {
+    uint64_t newest = 0;
+    world.scene.ForEachObject([&](engine::GameObject& o) { newest = std::max(newest, o.Order()); });
+    call();
+    std::vector<engine::Ref<engine::GameObject>> placed;
+    world.scene.ForEachObject([&](engine::GameObject& o) {
+        if (o.Order() > newest) placed.emplace_back(&o);
+    });
+    return placed;
+}
+
+}  // namespace
+
+TEST(FireSounds, EveryServicePlaysItsRecordingsAndThrottlesByItsOwnRule) {
+    enum Form { Unthrottled, After, Before };
+    struct Row {
+        const char* name;
+        Fire service;
+        int near, middle, far;  // middle -1: near and far only
+        Form form;
+        float controlTimer;
+    };
+    using D = DataSystem;
+    const Row rows[] = {
+        {"M590", &D::PlayM590Fire, 56, 57, 58, Unthrottled, 0},
+        {"M870", &D::PlayM870Fire, 64, 65, 66, Unthrottled, 0},
+        {"MR133", &D::PlayMR133Fire, 69, 70, 71, Unthrottled, 0},
+        {"M12K", &D::PlayM12KFire, 74, 75, 76, After, 0.2f},
+        {"MP5", &D::PlayMP5Fire, 82, 83, 84, After, 0.1f},
+        {"MP7", &D::PlayMP7Fire, 90, 91, 92, After, 0.1f},
+        {"P90", &D::PlayP90Fire, 99, 100, 101, After, 0.1f},
+        {"PP19", &D::PlayPP19Fire, 106, 107, 108, After, 0.1f},
+        {"SR2M", &D::PlaySR2MFire, 116, 117, 118, After, 0.1f},
+        {"GL40", &D::PlayGL40Fire, 121, 122, 123, Unthrottled, 0},
+        {"M16", &D::PlayM16Fire, 127, 128, 129, After, 0.1f},
+        {"M4", &D::PlayM4Fire, 140, 141, 142, After, 0.1f},
+        {"M203", &D::PlayM203Fire, 145, 146, 147, Unthrottled, 0},
+        {"M4 silenced", &D::PlayM4SilencedFire, 150, -1, 151, After, 0.1f},
+        {"AKM", &D::PlayAKMFire, 152, 153, 154, After, 0.15f},
+        {"AK12", &D::PlayAK12Fire, 155, 156, 157, After, 0.1f},
+        {"GP25", &D::PlayGP25Fire, 158, 159, 160, Unthrottled, 0},
+        {"AK105", &D::PlayAK105Fire, 161, 162, 163, After, 0.12f},
+        {"ASVAL", &D::PlayASVALFire, 164, -1, 165, After, 0.1f},
+        {"MK16", &D::PlayMK16Fire, 170, 171, 172, Before, 0},
+        {"MK17", &D::PlayMK17Fire, 179, 180, 181, Before, 0},
+        {"M14", &D::PlayM14Fire, 182, 183, 184, After, 0.1f},
+        {"M17", &D::PlayM17Fire, 190, 191, 192, After, 1.0f},
+        {"M24", &D::PlayM24Fire, 197, 198, 199, After, 1.0f},
+        {"M24 silenced", &D::PlayM24SilencedFire, 200, -1, 201, After, 1.0f},
+        {"SV98", &D::PlaySV98Fire, 208, 209, 210, After, 1.0f},
+        {"SVD", &D::PlaySVDFire, 215, 216, 217, After, 1.0f},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        // Near at 5 units from the camera, middle at 50, far at 150; suppressed weapons are far from 20 on.
+        const bool suppressed = r.middle < 0;
+        const struct {
+            float x;
+            int slot, type;
+        } classes[] = {{5, r.near, 1}, {50, suppressed ? r.far : r.middle, 2}, {150, r.far, suppressed ? 2 : 3}};
+        for (const auto& k : classes) {
+            EffectsWorld world;
+            const auto placed = PlacedBy(world, [&] { (world.data->*r.service)({k.x, 0, 0}, nullptr); });
+            ASSERT_EQ(placed.size(), 1u) << k.x;
+            EXPECT_EQ(placed[0]->Name(), AudioSlot(k.slot)) << k.x;
+            const GunFireAudio* fire = placed[0]->GetComponent<GunFireAudio>();
+            if (r.form != Unthrottled) {
+                ASSERT_TRUE(fire);
+                EXPECT_EQ(fire->TheType, k.type) << k.x;
+            }
+        }
+
+        EffectsWorld world;
+        world.Frames(1);
+        auto shot = [&] { return PlacedBy(world, [&] { (world.data->*r.service)({5, 0, 0}, nullptr); })[0]; };
+        const engine::Ref<engine::GameObject> first = shot();
+        switch (r.form) {
+            case Unthrottled: {
+                const engine::Ref<engine::GameObject> second = shot();
+                EXPECT_TRUE(first && second);
+                break;
+            }
+            case Before: {
+                world.scene.Step(0.01f);
+                const engine::Ref<engine::GameObject> second = shot();
+                EXPECT_FALSE(first);
+                EXPECT_TRUE(second);
+                break;
+            }
+            case After: {
+                world.scene.Step(r.controlTimer - 0.02f);
+                const engine::Ref<engine::GameObject> second = shot();
+                EXPECT_TRUE(first) << "a copy younger than the limit plays on";
+                world.scene.Step(0.025f);
+                const engine::Ref<engine::GameObject> third = shot();
+                EXPECT_FALSE(first) << "a copy past the limit is cut";
+                EXPECT_TRUE(second && third);
+                break;
+            }
+        }
+    }
+}
+
+TEST(ExplosionSound, PlaysARecordingOfTheClassOfItsPoint) {
+    const struct {
+        float x;
+        int first, last;
+    } cases[] = {{20, 13, 16}, {100, 17, 20}, {101, 21, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        std::set<std::string> heard;
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            EffectsWorld world(seed);
+            const auto placed = PlacedBy(world, [&] { world.data->PlayExplosionAudio({c.x, 0, 0}); });
+            ASSERT_EQ(placed.size(), 1u);
+            heard.insert(placed[0]->Name());
+        }
+        std::set<std::string> group;
+        for (int slot = c.first; slot <= c.last; ++slot) group.insert(AudioSlot(slot));
+        EXPECT_EQ(heard, group);
+    }
+}
+
+TEST(ActionSounds, EveryStepPlaysTheRecordingOfItsRowAndOthersNothing) {
+    using Action = void (DataSystem::*)(const glm::vec3&, int);
+    using D = DataSystem;
+    struct Row {
+        const char* name;
+        Action service;
+        std::vector<int> slots;  // by TheType from 0
+    };
+    const Row rows[] = {
+        {"M590 reload", &D::PlayM590Reload, {59, 60}},
+        {"M870 reload", &D::PlayM870Reload, {67, 68}},
+        {"MR133 reload", &D::PlayMR133Reload, {72, 73}},
+        {"M12K bolt", &D::PlayM12KBolt, {77, 78}},
+        {"M12K magazine", &D::PlayM12KMagazine, {79, 80, 81}},
+        {"MP5 bolt", &D::PlayMP5Bolt, {85, 86}},
+        {"MP5 magazine", &D::PlayMP5Magazine, {87, 88, 89}},
+        {"MP7 bolt", &D::PlayMP7Bolt, {93, 94, 95}},
+        {"MPX magazine", &D::PlayMPXMagazine, {96, 97, 98}},
+        {"P90 bolt", &D::PlayP90Bolt, {102, 103}},
+        {"P90 magazine", &D::PlayP90Magazine, {104, 105}},
+        {"AKM bolt", &D::PlayAKMBolt, {109, 110}},
+        {"AKM magazine", &D::PlayAKMMagazine, {111, 112, 113, 114, 115}},
+        {"SR2M magazine", &D::PlaySR2MMagazine, {119, 120}},
+        {"GL40 reload", &D::PlayGL40Reload, {124, 125, 126}},
+        {"M16 bolt", &D::PlayM16Bolt, {130, 131, 132}},
+        {"M4 bolt", &D::PlayM4Bolt, {143, 144, 132}},
+        {"M203 reload", &D::PlayM203Reload, {148, 149}},
+        {"ASVAL bolt", &D::PlayASVALBolt, {166, 167}},
+        {"ASVAL magazine", &D::PlayASVALMagazine, {168, 169}},
+        {"SCAR bolt", &D::PlaySCARBolt, {173, 174, 175}},
+        {"SCAR magazine", &D::PlaySCARMagazine, {176, 177, 178}},
+        {"M14 bolt", &D::PlayM14Bolt, {185, 186}},
+        {"M14 magazine", &D::PlayM14Magazine, {187, 188, 189}},
+        {"M17 bolt", &D::PlayM17Bolt, {193, 194}},
+        {"M17 magazine", &D::PlayM17Magazine, {187, 195, 196}},
+        {"M24 bolt", &D::PlayM24Bolt, {202, 203, 204, 205}},
+        {"M24 magazine", &D::PlayM24Magazine, {206, 207}},
+        {"SV98 bolt", &D::PlaySV98Bolt, {211, 212}},
+        {"SV98 magazine", &D::PlaySV98Magazine, {213, 214}},
+        {"SVD bolt", &D::PlaySVDBolt, {218, 219}},
+        {"SVD magazine", &D::PlaySVDMagazine, {220, 221, 222}},
+    };
+    EffectsWorld world;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const int listed = static_cast<int>(r.slots.size());
+        for (int type = -1; type <= listed; ++type) {
+            const auto placed = PlacedBy(world, [&] { (world.data->*r.service)({1, 2, 3}, type); });
+            if (type < 0 || type == listed) {
+                EXPECT_TRUE(placed.empty()) << type;
+                continue;
+            }
+            ASSERT_EQ(placed.size(), 1u) << type;
+            EXPECT_EQ(placed[0]->Name(), AudioSlot(r.slots[type])) << type;
+            EXPECT_EQ(placed[0]->GetTransform().Position(), glm::vec3(1, 0, 3));
+        }
+    }
+}
+
+TEST(Voices, EachVoiceCutsOnlyTheTaggedGroupsItsRowNames) {
+    using Voice = void (DataSystem::*)(const glm::vec3&, engine::GameObject*);
+    using D = DataSystem;
+    auto Said = [](Voice v) {
+        return [v](DataSystem& d, engine::GameObject* s) { (d.*v)({0, 0, 0}, s); };
+    };
+    struct Case {
+        Voice earlier;
+        const char* earlierGroup;
+        std::function<void(DataSystem&, engine::GameObject*)> later;
+        const char* what;
+        bool cut;
+    };
+    const Case cases[] = {
+        {&D::PlayGURActiveAudio, "GURActiveAudio", Said(&D::PlayGURActiveAudio), "a new GUR call", true},
+        {&D::PlayGURActiveAudio, "GURActiveAudio", Said(&D::PlayGURDamageAudio), "GUR pain", false},
+        {&D::PlayPSAActiveAudio, "PSAActiveAudio", Said(&D::PlayPSAMoveAudio), "a PSA move answer", true},
+        {&D::PlayPSAActiveAudio, "PSAActiveAudio", Said(&D::PlayPSADeathAudio), "a PSA death", true},
+        {&D::PlayPSAActiveAudio, "PSAActiveAudio", Said(&D::PlayPSAActiveAudio), "a new PSA call", false},
+        {&D::PlayPSAActiveAudio, "PSAActiveAudio", Said(&D::PlayPSADamageAudio), "PSA pain", false},
+        {&D::PlayZombieIdleAudio, "ZombieIdleAudio", Said(&D::PlayZombieIdleAudio), "a new growl", true},
+        {&D::PlayZombieIdleAudio, "ZombieIdleAudio", Said(&D::PlayZombieDeathAudio), "a zombie death", true},
+        {&D::PlayZombieIdleAudio, "ZombieIdleAudio", Said(&D::PlayZombieDamageAudio), "zombie pain", false},
+        {&D::PlayZombieIdleAudio, "ZombieIdleAudio",
+         [](DataSystem& d, engine::GameObject* s) { d.PlayGURChatterAudio({0, 0, 0}, s); }, "chatter", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EffectsWorld world;
+        engine::GameObject& speaker = world.scene.CreateObject("speaker");
+        engine::GameObject& other = world.scene.CreateObject("other speaker");
+        (world.data->*c.earlier)({0, 0, 0}, &speaker);
+        (world.data->*c.earlier)({0, 0, 0}, &other);
+        const auto earlier = world.Named(c.earlierGroup);
+        ASSERT_EQ(earlier.size(), 2u);
+        const engine::Ref<engine::GameObject> own = earlier[0], others = earlier[1];
+        c.later(*world.data, &speaker);
+        EXPECT_EQ(!own, c.cut);
+        EXPECT_TRUE(others);
+    }
+}
+
+TEST(SoundServices, RandomPicksCoverTheirWholeGroupAndNothingElse) {
+    using D = DataSystem;
+    struct Row {
+        const char* name;
+        std::function<void(DataSystem&)> call;
+        int first, last;
+        bool voice;  // a slot of TheBotAudioObjects, else of TheAudioObjects
+    };
+    auto voice = [](void (D::*v)(const glm::vec3&, engine::GameObject*)) {
+        return [v](DataSystem& d) { (d.*v)({0, 0, 0}, nullptr); };
+    };
+    auto effect = [](void (D::*e)(const glm::vec3&)) { return [e](DataSystem& d) { (d.*e)({0, 0, 0}); }; };
+    const Row rows[] = {
+        {"GUR pain", voice(&D::PlayGURDamageAudio), 0, 10, true},
+        {"GUR death", voice(&D::PlayGURDeathAudio), 11, 15, true},
+        {"APR pain", voice(&D::PlayAPRDamageAudio), 16, 23, true},
+        {"APR death", voice(&D::PlayAPRDeathAudio), 24, 29, true},
+        {"PSA pain", voice(&D::PlayPSADamageAudio), 30, 35, true},
+        {"zombie pain", voice(&D::PlayZombieDamageAudio), 37, 38, true},
+        {"zombie death", voice(&D::PlayZombieDeathAudio), 39, 40, true},
+        {"GUR call", voice(&D::PlayGURActiveAudio), 41, 47, true},
+        {"PSA call", voice(&D::PlayPSAActiveAudio), 48, 54, true},
+        {"zombie growl", voice(&D::PlayZombieIdleAudio), 55, 57, true},
+        {"GUR chatter", [](DataSystem& d) { d.PlayGURChatterAudio({0, 0, 0}, nullptr); }, 58, 93, true},
+        {"PSA move answer", voice(&D::PlayPSAMoveAudio), 94, 95, true},
+        {"knife impact", effect(&D::PlayKnifeImpactAudio), 1, 3, false},
+        {"shield impact", effect(&D::PlayShieldImpactAudio), 5, 9, false},
+        {"zombie impact", effect(&D::PlayZombieImpactAudio), 10, 12, false},
+        {"body impact", effect(&D::PlayBulletImpactBodyAudio), 25, 34, false},
+        {"wall impact", effect(&D::PlayBulletImpactWallAudio), 35, 43, false},
+        {"M590 shell loaded", effect(&D::PlayM590LoadAmmo), 61, 62, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EffectsWorld world;
+        std::set<std::string> heard;
+        for (int call = 0; call < 400; ++call)
+            for (const auto& o : PlacedBy(world, [&] { r.call(*world.data); })) heard.insert(o->Name());
+        std::set<std::string> group;
+        for (int slot = r.first; slot <= r.last; ++slot) group.insert(r.voice ? VoiceSlot(slot) : AudioSlot(slot));
+        EXPECT_EQ(heard, group);
+    }
+}
+
+TEST(SoundObjects, AgeAndFollowTheirSpeakerWhileTheBattleIsPaused) {
+    EffectsWorld world;
+    engine::GameObject& speaker = world.scene.CreateObject("speaker");
+    world.Frames(1);
+    world.scene.FindComponentWithTag<FrozenSystem>(kFrozenSystemTag)->SetFrozen();
+    ASSERT_TRUE(world.scene.FindComponentWithTag<FrozenSystem>(kFrozenSystemTag)->IsFrozen);
+    world.data->PlayM4Fire({5, 0, 0}, nullptr);
+    world.data->PlayBulletImpactBodyAudio({5, 0, 0});
+    world.data->PlayGURActiveAudio({0, 0, 0}, &speaker);
+    const engine::Ref<engine::GameObject> shot = world.Named(AudioSlot(140))[0];
+    const engine::Ref<engine::GameObject> impact = world.Named("BulletImpactBodyAudio")[0];
+    const engine::Ref<engine::GameObject> call = world.Named("GURActiveAudio")[0];
+    world.Frames(1);
+    speaker.GetTransform().SetPosition({7, 1, 2});
+    world.Frames(8);  // 0.15 s in all
+    EXPECT_EQ(call->GetTransform().Position(), glm::vec3(7, 0, 2));
+    world.data->PlayM4Fire({5, 0, 0}, nullptr);
+    world.data->PlayBulletImpactBodyAudio({5, 0, 0});
+    EXPECT_FALSE(shot);    // 0.15 s old: past the M4 limit of 0.1 s
+    EXPECT_FALSE(impact);  // past the impact limit of 0.1 s
 }

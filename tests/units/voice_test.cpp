@@ -56,6 +56,14 @@ void LengthenChatter(UnitTestWorld& w, float seconds) {
     }
 }
 
+// Both soldier loops start with the voice timer at 3 to 4 s.
+void ExpectFirstVoiceThreeToFourSecondsIn(UnitTestWorld& w, Ear& ear, const char* voice) {
+    while (ear.Heard(voice) == 0 && w.scene.Time() < 5.0) w.Frames(1);
+    ASSERT_EQ(ear.log.size(), 1u);
+    EXPECT_GE(ear.log[0].first, 3.0);
+    EXPECT_LE(ear.log[0].first, 4.0 + 2 * kFrame);
+}
+
 }  // namespace
 
 TEST(VoiceLoops, AFightingGURUnitChattersAfterThreeToFourSecondsThenAfterTheClipAndThreeToNine) {
@@ -63,10 +71,8 @@ TEST(VoiceLoops, AFightingGURUnitChattersAfterThreeToFourSecondsThenAfterTheClip
     LengthenChatter(w, 8.0f);
     BotBase& bot = Fighter(w, BotFaction::GUR, BotType::M4);
     Ear ear{w};
-    while (ear.Heard("GURChatterAudio") == 0 && w.scene.Time() < 5.0) w.Frames(1);
+    ExpectFirstVoiceThreeToFourSecondsIn(w, ear, "GURChatterAudio");
     ASSERT_EQ(ear.log.size(), 1u);
-    EXPECT_GE(ear.log[0].first, 3.0);
-    EXPECT_LE(ear.log[0].first, 4.0 + 2 * kFrame);
     const float clip = ear.log[0].second->TheLong;
     ASSERT_EQ(clip, 8.0f);
     const float timer = bot.Floats[BotFloat::VoiceTimer];
@@ -123,6 +129,59 @@ TEST(VoiceLoops, QuietUnits) {
     }
     EXPECT_GE(ear.Heard("GURChatterAudio"), 1);
     EXPECT_GE(ear.Heard("PSAActiveAudio"), 1);
+
+    // A unit busy with its weapon talks without a target.
+    UnitTestWorld busyWorld;
+    BotBase& busy = busyWorld.Spawn(BotFaction::GUR, BotType::M4);
+    busy.Boolean[BotBool::MoveAllowed] = true;
+    busy.Floats[BotFloat::SearchTimer] = 1000.0f;
+    Ear busyEar{busyWorld};
+    for (int f = 0; f < 5 * 60; ++f) {
+        busy.Boolean[BotBool::WeaponBusy] = true;
+        busyWorld.Frames(1);
+        busyEar.Heard("GURChatterAudio");
+    }
+    EXPECT_GE(busyEar.Heard("GURChatterAudio"), 1);
+}
+
+TEST(VoiceLoops, APSAUnitCallsOutThreeToFourSecondsInThenEveryTwoToFour) {
+    UnitTestWorld w;
+    BotBase& bot = Fighter(w, BotFaction::PSA, BotType::MK18);
+    Ear ear{w};
+    ExpectFirstVoiceThreeToFourSecondsIn(w, ear, "PSAActiveAudio");
+    ASSERT_EQ(ear.log.size(), 1u);
+    // Each later call: the timer, run out, gets 2 to 4 s more.
+    for (int call = 2; call <= 30; ++call) {
+        bot.Floats[BotFloat::VoiceTimer] = 0.0f;
+        w.Frames(1);
+        ASSERT_EQ(ear.Heard("PSAActiveAudio"), call);
+        EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], 2.0f - 2 * kFrame);
+        EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], 4.0f);
+    }
+}
+
+TEST(VoiceLoops, AZombieGrowlsTenToTwentySecondsApartAndNeverWhileFrozen) {
+    UnitTestWorld w;
+    BotBase& zombie = w.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL);
+    zombie.Floats[BotFloat::SearchTimer] = 1000.0f;
+    w.Frames(1);
+    Ear ear{w};
+    for (int growl = 1; growl <= 30; ++growl) {
+        zombie.Floats[BotFloat::VoiceTimer] = 0.0f;
+        w.Frames(1);
+        ASSERT_EQ(ear.Heard("ZombieIdleAudio"), growl);
+        EXPECT_GE(zombie.Floats[BotFloat::VoiceTimer], 10.0f - 2 * kFrame);
+        EXPECT_LE(zombie.Floats[BotFloat::VoiceTimer], 20.0f);
+    }
+
+    zombie.Boolean[BotBool::UnitFrozen] = true;
+    zombie.Floats[BotFloat::VoiceTimer] = 0.0f;
+    for (int f = 0; f < 60; ++f) {
+        w.Frames(1);
+        ear.Heard("ZombieIdleAudio");
+    }
+    EXPECT_EQ(ear.Heard("ZombieIdleAudio"), 30);
+    EXPECT_EQ(zombie.Floats[BotFloat::VoiceTimer], 0.0f);
 }
 
 TEST(VoiceSenders, ByFaction) {
@@ -176,7 +235,10 @@ TEST(VoiceSenders, ByFaction) {
         if (c.callOut) {
             EXPECT_EQ(ear.Heard(c.callOut), before + 1);
         }
-        if (c.faction == BotFaction::ZOMBIE) {
+        if (c.faction == BotFaction::GUR) {  // a call-out holds the next chatter back 9 to 11 s
+            EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], 9.0f);
+            EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], 11.0f);
+        } else if (c.faction == BotFaction::ZOMBIE) {
             EXPECT_EQ(bot.Floats[BotFloat::VoiceTimer], 0.0f);
         } else if (c.faction != BotFaction::GUR) {
             EXPECT_EQ(bot.Floats[BotFloat::VoiceTimer], timer);
@@ -203,6 +265,12 @@ TEST(VoiceSenders, ACallOutOnlyWhenTheUnitHadNoTargetAndNoneWhileFrozen) {
     EXPECT_EQ(ear.Heard("ZombieIdleAudio"), growls + 1);  // the idle loop growls at once
     EXPECT_GE(zombie.Floats[BotFloat::VoiceTimer], 10.0f - kFrame);
 
+    zombie.Boolean[BotBool::UnitFrozen] = true;  // a frozen zombie keeps its timer
+    zombie.Boolean[BotBool::HasTarget] = false;
+    zombie.Floats[BotFloat::VoiceTimer] = 15.0f;
+    zombie.SendActiveAudio();
+    EXPECT_EQ(zombie.Floats[BotFloat::VoiceTimer], 15.0f);
+
     UnitTestWorld alone;
     Ear quiet{alone};
     BotBase& gur = alone.Spawn(BotFaction::GUR, BotType::M4);
@@ -213,4 +281,18 @@ TEST(VoiceSenders, ACallOutOnlyWhenTheUnitHadNoTargetAndNoneWhileFrozen) {
     EXPECT_EQ(quiet.Heard("GURActiveAudio"), 0);
     gur.SendDamageAudio();  // pain ignores the pause
     EXPECT_EQ(quiet.Heard("GURDamageAudio"), 1);
+}
+
+TEST(VoiceSenders, APainVoiceAddsThreeToSixTenthsOfASecondToTheCooldown) {
+    UnitTestWorld w;
+    BotBase& bot = w.Spawn(BotFaction::APR, BotType::AKM);
+    w.Frames(1);
+    for (const float start : {0.0f, -1.0f}) {  // a cooldown set below 0 keeps counting from there
+        for (int hit = 0; hit < 30; ++hit) {
+            bot.Floats[BotFloat::PainVoiceCooldown] = start;
+            bot.SendDamageAudio();
+            EXPECT_GE(bot.Floats[BotFloat::PainVoiceCooldown], start + 0.3f) << start;
+            EXPECT_LE(bot.Floats[BotFloat::PainVoiceCooldown], start + 0.6f) << start;
+        }
+    }
 }
