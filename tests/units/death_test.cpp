@@ -2,6 +2,7 @@
 // and units that destroy themselves while code still holds them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -205,6 +206,19 @@ TEST(Death, ABoomerExplodesAndVanishesWithoutACorpse) {
     }
 }
 
+namespace {
+
+// Health enough to count a blast's whole roll, with nothing in front of it.
+void GiveBareHealth(const std::vector<BotBase*>& units) {
+    for (BotBase* bot : units) {
+        bot->Ints[BotInt::Health] = 10000;
+        bot->Ints[BotInt::Armor] = 0;
+        bot->Ints[BotInt::ShieldToughness] = 0;
+    }
+}
+
+}  // namespace
+
 // The boomer's blast uses the registry's radii (4, 10, 14) and rolls, spares
 // no faction, and counts its damage for ZOMBIE whoever killed the boomer.
 TEST(Death, ABoomersBlastHitsEveryFactionByRing) {
@@ -230,11 +244,7 @@ TEST(Death, ABoomersBlastHitsEveryFactionByRing) {
         if (v.wallAt.y == 0.0f) world.Wall(v.wallAt, v.wallAt.x != 0.0f ? glm::vec2(0.2f, 4) : glm::vec2(4, 0.2f));
     }
     world.Frames(1);
-    for (BotBase* bot : hit) {
-        bot->Ints[BotInt::Health] = 10000;
-        bot->Ints[BotInt::Armor] = 0;
-        bot->Ints[BotInt::ShieldToughness] = 0;
-    }
+    GiveBareHealth(hit);
     boomer.Damage(10000, BotFaction::PSA);
     int dealt = 0;
     for (size_t i = 0; i < hit.size(); ++i) {
@@ -246,6 +256,31 @@ TEST(Death, ABoomersBlastHitsEveryFactionByRing) {
     }
     EXPECT_EQ(world.Int(DataInt::DamageDealt + Index(BotFaction::ZOMBIE)), dealt);
     EXPECT_EQ(world.Int(DataInt::DamageDealt + Index(BotFaction::PSA)), 10000);
+}
+
+// The rings and rolls come from the registry's slots, not from their defaults
+// (radii 4, 10, 14): with other values set, a unit 3.5 away lies in the middle
+// ring and one 9 away in none.
+TEST(Death, ABoomersBlastTakesItsRingsAndRollsFromTheRegistry) {
+    struct Victim {
+        glm::vec3 at;
+        int taken;
+    };
+    const Victim victims[] = {{{1, 0, 0}, 300}, {{0, 0, 3.5f}, 200}, {{-6.5f, 0, 0}, 20}, {{0, 0, -9}, 0}};
+    EffectsWorld world;
+    for (int r = 0; r < 3; ++r) world.data->TheFloats[DataFloat::BlastRadii + r] = std::array{2.0f, 5.0f, 8.0f}[r];
+    const int damage[] = {300, 301, 200, 201, 20, 21};  // each roll's upper end is left out
+    for (int d = 0; d < 6; ++d) world.data->TheInts[DataInt::BlastDamage + d] = damage[d];
+    BotBase& boomer = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIEBOOMER, {0, 0, 0});
+    std::vector<BotBase*> hit;
+    for (const Victim& v : victims) hit.push_back(&world.Spawn(BotFaction::GUR, BotType::M4, v.at));
+    world.Frames(1);
+    GiveBareHealth(hit);
+    boomer.Damage(10000, BotFaction::GUR);
+    for (size_t i = 0; i < hit.size(); ++i) {
+        SCOPED_TRACE(fmt::format("victim {}", i));
+        EXPECT_EQ(10000 - hit[i]->Ints[BotInt::Health], victims[i].taken);
+    }
 }
 
 TEST(Removal, ForceRemoveCountsNoDeathAndActsOnce) {
