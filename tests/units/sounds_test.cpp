@@ -22,6 +22,25 @@ using Fire = void (DataSystem::*)(const glm::vec3&, engine::GameObject*);
 std::string AudioSlot(int slot) { return scene::assets::AudioObjectSlots()[slot]; }
 std::string VoiceSlot(int slot) { return scene::assets::VoiceSlots()[slot]; }
 
+// The names of the recordings in slots `first` to `last`, of the voices or of the other sounds.
+std::set<std::string> SlotNames(int first, int last, bool voice = false) {
+    std::set<std::string> names;
+    for (int slot = first; slot <= last; ++slot) names.insert(voice ? VoiceSlot(slot) : AudioSlot(slot));
+    return names;
+}
+
+// The objects a call placed, in the order it placed them.
+std::vector<engine::Ref<engine::GameObject>> PlacedBy(EffectsWorld& world, const std::function<void()>& call) {
+    uint64_t newest = 0;
+    world.scene.ForEachObject([&](engine::GameObject& o) { newest = std::max(newest, o.Order()); });
+    call();
+    std::vector<engine::Ref<engine::GameObject>> placed;
+    world.scene.ForEachObject([&](engine::GameObject& o) {
+        if (o.Order() > newest) placed.emplace_back(&o);
+    });
+    return placed;
+}
+
 }  // namespace
 
 TEST(DistanceClass, BordersAreInclusiveAndTheCameraHeightCounts) {
@@ -219,11 +238,7 @@ TEST(SoundServices, FixedRecordingsAndUnlistedStepsPlaceWhatTheTableSays) {
         SCOPED_TRACE(c.name);
         EffectsWorld world;
         const size_t before = world.scene.ObjectCount();
-        c.call(*world.data);
-        std::vector<engine::GameObject*> placed;
-        world.scene.ForEachObject([&](engine::GameObject& o) {
-            if (o.Order() >= world.camera.Order() + 1) placed.push_back(&o);
-        });
+        const auto placed = PlacedBy(world, [&] { c.call(*world.data); });
         ASSERT_EQ(world.scene.ObjectCount() - before, c.placed.size());
         ASSERT_EQ(placed.size(), c.placed.size());
         for (size_t k = 0; k < placed.size(); ++k) {
@@ -256,22 +271,6 @@ TEST(SoundServices, DrawOrdersDoNotDependOnTheStepOrTheClass) {
         EXPECT_EQ(world.scene.Rng().Value(), expected.Value());
     }
 }
-
-namespace {
-
-// The objects a call placed, in the order it placed them.
-std::vector<engine::Ref<engine::GameObject>> PlacedBy(EffectsWorld& world, const std::function<void()>& call) {
-    uint64_t newest = 0;
-    world.scene.ForEachObject([&](engine::GameObject& o) { newest = std::max(newest, o.Order()); });
-    call();
-    std::vector<engine::Ref<engine::GameObject>> placed;
-    world.scene.ForEachObject([&](engine::GameObject& o) {
-        if (o.Order() > newest) placed.emplace_back(&o);
-    });
-    return placed;
-}
-
-}  // namespace
 
 TEST(FireSounds, EveryServicePlaysItsRecordingsAndThrottlesByItsOwnRule) {
     enum Form { Unthrottled, After, Before };
@@ -377,9 +376,7 @@ TEST(ExplosionSound, PlaysARecordingOfTheClassOfItsPoint) {
             ASSERT_EQ(placed.size(), 1u);
             heard.insert(placed[0]->Name());
         }
-        std::set<std::string> group;
-        for (int slot = c.first; slot <= c.last; ++slot) group.insert(AudioSlot(slot));
-        EXPECT_EQ(heard, group);
+        EXPECT_EQ(heard, SlotNames(c.first, c.last));
     }
 }
 
@@ -522,9 +519,7 @@ TEST(SoundServices, RandomPicksCoverTheirWholeGroupAndNothingElse) {
         std::set<std::string> heard;
         for (int call = 0; call < 400; ++call)
             for (const auto& o : PlacedBy(world, [&] { r.call(*world.data); })) heard.insert(o->Name());
-        std::set<std::string> group;
-        for (int slot = r.first; slot <= r.last; ++slot) group.insert(r.voice ? VoiceSlot(slot) : AudioSlot(slot));
-        EXPECT_EQ(heard, group);
+        EXPECT_EQ(heard, SlotNames(r.first, r.last, r.voice));
     }
 }
 

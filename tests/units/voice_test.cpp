@@ -64,6 +64,19 @@ void ExpectFirstVoiceThreeToFourSecondsIn(UnitTestWorld& w, Ear& ear, const char
     EXPECT_LE(ear.log[0].first, 4.0 + 2 * kFrame);
 }
 
+// Each time the voice timer runs out the unit speaks once more, and the timer
+// gets `least` to `most` seconds again (less the frame it was drawn in).
+void ExpectEachRunOutSpeaksAndRenewsTheTimer(UnitTestWorld& w, BotBase& bot, Ear& ear, const char* voice,
+                                             int heardBefore, float least, float most) {
+    for (int heard = heardBefore + 1; heard <= 30; ++heard) {
+        bot.Floats[BotFloat::VoiceTimer] = 0.0f;
+        w.Frames(1);
+        ASSERT_EQ(ear.Heard(voice), heard);
+        EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], least - 2 * kFrame);
+        EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], most);
+    }
+}
+
 }  // namespace
 
 TEST(VoiceLoops, AFightingGURUnitChattersAfterThreeToFourSecondsThenAfterTheClipAndThreeToNine) {
@@ -151,13 +164,7 @@ TEST(VoiceLoops, APSAUnitCallsOutThreeToFourSecondsInThenEveryTwoToFour) {
     ExpectFirstVoiceThreeToFourSecondsIn(w, ear, "PSAActiveAudio");
     ASSERT_EQ(ear.log.size(), 1u);
     // Each later call: the timer, run out, gets 2 to 4 s more.
-    for (int call = 2; call <= 30; ++call) {
-        bot.Floats[BotFloat::VoiceTimer] = 0.0f;
-        w.Frames(1);
-        ASSERT_EQ(ear.Heard("PSAActiveAudio"), call);
-        EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], 2.0f - 2 * kFrame);
-        EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], 4.0f);
-    }
+    ExpectEachRunOutSpeaksAndRenewsTheTimer(w, bot, ear, "PSAActiveAudio", 1, 2.0f, 4.0f);
 }
 
 TEST(VoiceLoops, AZombieGrowlsTenToTwentySecondsApartAndNeverWhileFrozen) {
@@ -166,13 +173,8 @@ TEST(VoiceLoops, AZombieGrowlsTenToTwentySecondsApartAndNeverWhileFrozen) {
     zombie.Floats[BotFloat::SearchTimer] = 1000.0f;
     w.Frames(1);
     Ear ear{w};
-    for (int growl = 1; growl <= 30; ++growl) {
-        zombie.Floats[BotFloat::VoiceTimer] = 0.0f;
-        w.Frames(1);
-        ASSERT_EQ(ear.Heard("ZombieIdleAudio"), growl);
-        EXPECT_GE(zombie.Floats[BotFloat::VoiceTimer], 10.0f - 2 * kFrame);
-        EXPECT_LE(zombie.Floats[BotFloat::VoiceTimer], 20.0f);
-    }
+    ExpectEachRunOutSpeaksAndRenewsTheTimer(w, zombie, ear, "ZombieIdleAudio", 0, 10.0f, 20.0f);
+    if (HasFatalFailure()) return;
 
     zombie.Boolean[BotBool::UnitFrozen] = true;
     zombie.Floats[BotFloat::VoiceTimer] = 0.0f;
