@@ -1,10 +1,10 @@
 #include "engine/input_script.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -26,6 +26,10 @@ using nlohmann::json;
 
 // The parser's message quotes the token it stopped in, which may be megabytes long.
 constexpr size_t kParseMessageLength = 160;
+
+// A script is read whole before it is parsed: one from an endless source
+// (/dev/zero) would take all memory, so reading stops past this size.
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 
 struct ActionKind {
     const char* name;
@@ -194,7 +198,12 @@ InputScript InputScript::FromFile(const std::string& path) {
     if (std::filesystem::is_directory(path, ec)) Fail(fmt::format("{}: is a directory", name));
     std::ifstream in(path, std::ios::binary);
     if (!in) Fail(fmt::format("{}: cannot be read", name));
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    std::array<char, 1 << 16> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) Fail(fmt::format("{}: is larger than 64 MiB", name));
+    }
     if (in.bad()) Fail(fmt::format("{}: cannot be read", name));
     return FromText(text, name);
 }

@@ -30,6 +30,7 @@ set(cases
   "--dump a.json --dump b.json|--dump is given twice"
   "--script ${OUT}/a-directory|is a directory"
   "--script ${OUT}/missing.json|no such file"
+  "--script /dev/zero|is larger than 64 MiB"
   "--seconds 2 --script ${OUT}/late.json|event 1 at 5 s comes after the end of the run at 2 s"
   "--script ${OUT}/negative.json|must not be negative"
   "--script ${OUT}/two-actions.json|two actions in one event"
