@@ -1,7 +1,9 @@
 // The MP7A1, MP7A2, P90, PP1901 and SR2M side by side: the pictures their chains
 // show (the MP7's bolt held open after the last round, the P90's cycle that
-// swaps none), and the burst lengths each draws at every shot of the burst class.
+// swaps none), the burst lengths each draws at every shot of the burst class,
+// and, with the MP5 and the launcher, the sound and muzzle effect of a shot.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -118,5 +120,55 @@ TEST(SmgKinds, TheMP7TwinsStandWithHandBAtTheirOwnPoint) {
         EXPECT_EQ(bot.Ints[BotInt::RoundsLoaded], 40) << what;
         EXPECT_NEAR(handB().x, c.handBX, 1e-5f) << what << " after the empty reload and the bolt release";
         EXPECT_NEAR(bot.Objects[BotObject::HandB]->GetTransform().LocalScale().x, 0.3f, 1e-5f) << what << ": shown";
+    }
+}
+
+// One shot or launch at a target plays the kind's own fire sound where the unit
+// stands and puts the kind's muzzle effect on it: the small one on the
+// submachine guns, the large one on the launcher.
+TEST(SmgKinds, EachKindFiresWithItsOwnSoundAndMuzzleEffect) {
+    namespace G = units::DataGameObject;
+    struct Case {
+        BotType kind;
+        void (BotFight::*fireControl)();
+        const char* fireSound;
+        int muzzle;  // TheGameObjects slot of the effect
+    };
+    const Case cases[] = {
+        {BotType::MP5, &BotFight::MP5FireControl, "MP5FireAudio", G::MuzzleParticleSmallTemplate},
+        {BotType::MP7A1, &BotFight::MP7FireControl, "MP7FireAudio", G::MuzzleParticleSmallTemplate},
+        {BotType::MP7A2, &BotFight::MP7FireControl, "MP7FireAudio", G::MuzzleParticleSmallTemplate},
+        {BotType::P90, &BotFight::P90FireControl, "P90FireAudio", G::MuzzleParticleSmallTemplate},
+        {BotType::PP1901, &BotFight::PP1901FireControl, "PP19FireAudio", G::MuzzleParticleSmallTemplate},
+        {BotType::SR2M, &BotFight::SR2MFireControl, "SR2MFireAudio", G::MuzzleParticleSmallTemplate},
+        {BotType::GL40, &BotFight::GL40FireControl, "GL40FireAudio", G::MuzzleParticleTemplate},
+        {BotType::GL40PSA, &BotFight::GL40FireControl, "GL40FireAudio", G::MuzzleParticleTemplate},
+    };
+    constexpr glm::vec3 kAt{4, 0, -3};
+    for (const Case& c : cases) {
+        const char* what = FindWeapon(c.kind)->seqPrefix;
+        CombatWorld world;
+        BotBase& shooter = world.Ready(BotFaction::GUR, c.kind, kAt);
+        BotBase& target = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESHIELD, kAt + glm::vec3(0, 0, 25));
+        world.Frames(1);
+        world.Aim(shooter, target);
+        shooter.Floats[BotFloat::ThinkDelay] = 0;
+        std::vector<const engine::GameObject*> before;
+        world.scene.ForEachObject([&](engine::GameObject& o) { before.push_back(&o); });
+        (CombatWorld::Fight(shooter).*c.fireControl)();
+        std::vector<glm::vec3> sounds;
+        std::vector<std::string> effects;
+        world.scene.ForEachObject([&](engine::GameObject& o) {
+            if (std::find(before.begin(), before.end(), &o) != before.end()) return;
+            if (o.Name().find("FireAudio") != std::string::npos) {
+                EXPECT_TRUE(o.Name().rfind(c.fireSound, 0) == 0) << what << ": " << o.Name();
+                sounds.push_back(o.GetTransform().Position());
+            }
+            if (o.Name().rfind("effect.", 0) == 0) effects.push_back(o.Name());
+        });
+        EXPECT_EQ(sounds, std::vector<glm::vec3>{kAt}) << what << ": one fire sound where the unit stands";
+        const std::string muzzle = "effect." + std::to_string(c.muzzle);
+        EXPECT_EQ(std::count(effects.begin(), effects.end(), muzzle), 1) << what << ": " << muzzle;
+        EXPECT_EQ(effects.size(), 1u) << what << ": no other effect";
     }
 }
