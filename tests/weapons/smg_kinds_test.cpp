@@ -1,8 +1,10 @@
 // The MP7A1, MP7A2, P90, PP1901 and SR2M side by side: the pictures their chains
 // show (the MP7's bolt held open after the last round, the P90's cycle that
 // swaps none), the burst lengths each draws at every shot of the burst class,
-// and, with the MP5 and the launcher, the sound and muzzle effect of a shot.
+// and, with the MP5 and the launcher, the sound, muzzle effect, reload check and
+// drift of a shot.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "combat/combat_test_world.h"
 #include "combat/weapon_def.h"
 #include "scene/firearm_kinds.h"
+#include "support/firing_stand.h"
 #include "units/weapon_runs.h"
 
 using namespace combat_tests;
@@ -170,5 +173,52 @@ TEST(SmgKinds, EachKindFiresWithItsOwnSoundAndMuzzleEffect) {
         const std::string muzzle = "effect." + std::to_string(c.muzzle);
         EXPECT_EQ(std::count(effects.begin(), effects.end(), muzzle), 1) << what << ": " << muzzle;
         EXPECT_EQ(effects.size(), 1u) << what << ": no other effect";
+    }
+}
+
+// Every aimed and every held-order shot draws the next reload check from 5 to
+// 7 s and moves the aim by up to the kind's drift step either way.
+TEST(SmgKinds, EachShotDrawsTheReloadCheckAndTheKindsDriftStep) {
+    struct Case {
+        BotType kind;
+        float driftStep;
+    };
+    const Case cases[] = {
+        {BotType::MP5, 1},  {BotType::MP7A1, 0.85f}, {BotType::MP7A2, 0.85f},
+        {BotType::P90, 0.9f}, {BotType::PP1901, 1},  {BotType::SR2M, 1.1f},
+    };
+    constexpr int kShots = 40;
+    constexpr float kEps = 1e-5f;
+    for (const Case& c : cases) {
+        for (bool forced : {false, true}) {
+            const std::string what = std::string(FindWeapon(c.kind)->seqPrefix) + (forced ? " held order" : " aimed");
+            firing_stand::Stand s(c.kind);
+            s.TargetAt(10);
+            s.shooter.ForcePosition[units::BotPoint::ForceAttackPoint] = {0, 0, 10};
+            float checkLo = 100, checkHi = 0, driftWidest = 0;
+            int left = 0, right = 0;
+            for (int i = 0; i < kShots; ++i) {
+                s.shooter.Ints[BotInt::RoundsLoaded] = 10;
+                s.shooter.Floats[BotFloat::AimDrift] = 0;
+                s.shooter.Floats[BotFloat::ReloadCheckDelay] = 0;
+                if (forced) s.Fight().ForceAttack(&s.def);
+                else s.Fight().Attack(&s.def);
+                ASSERT_EQ(s.shooter.Ints[BotInt::RoundsLoaded], 9) << what << ": fired";
+                const float check = s.shooter.Floats[BotFloat::ReloadCheckDelay];
+                const float drift = s.shooter.Floats[BotFloat::AimDrift];
+                checkLo = std::min(checkLo, check);
+                checkHi = std::max(checkHi, check);
+                driftWidest = std::max(driftWidest, std::abs(drift));
+                (drift < 0 ? left : right) += 1;
+            }
+            EXPECT_GE(checkLo, 5 - kEps) << what;
+            EXPECT_LT(checkLo, 5.5f) << what << ": the low end is drawn";
+            EXPECT_LE(checkHi, 7 + kEps) << what;
+            EXPECT_GT(checkHi, 6.5f) << what << ": the high end is drawn";
+            EXPECT_LE(driftWidest, c.driftStep + kEps) << what;
+            EXPECT_GT(driftWidest, 0.9f * c.driftStep) << what << ": the whole step is drawn";
+            EXPECT_GT(left, kShots / 4) << what;
+            EXPECT_GT(right, kShots / 4) << what;
+        }
     }
 }
