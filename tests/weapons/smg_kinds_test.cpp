@@ -222,3 +222,34 @@ TEST(SmgKinds, EachShotDrawsTheReloadCheckAndTheKindsDriftStep) {
         }
     }
 }
+
+// In the P90's magazine change the fetching hand is put away at the unit's own
+// height, comes back into view there for one step, and only then goes to the
+// magazine well at the pose height.
+TEST(SmgKinds, TheP90sFetchingHandReappearsAtTheUnitsOwnHeightBeforeTheWell) {
+    struct State {
+        glm::vec3 at;
+        float scale;
+        bool operator==(const State&) const = default;
+    };
+    CombatWorld world;
+    BotBase& bot = world.Ready(BotFaction::GUR, BotType::P90);
+    bot.Boolean[BotBool::FireAtWill] = false;
+    bot.Ints[BotInt::RoundsLoaded] = 20;
+    bot.Boolean[BotBool::WeaponBusy] = true;
+    BotFight& fight = CombatWorld::Fight(bot);
+    fight.StartSequence(fight.P90Reload(1, 0.5f));
+    std::vector<State> seen;
+    const engine::Transform& hand = bot.Objects[BotObject::HandB]->GetTransform();
+    for (int frame = 0; frame < 4 * 60 && bot.Boolean[BotBool::WeaponBusy]; ++frame) {
+        world.Frames(1);
+        const State now{hand.LocalPosition(), hand.LocalScale().x};
+        if (seen.empty() || !(seen.back() == now)) seen.push_back(now);
+    }
+    const std::vector<State> want = {{{0.44f, 0, -0.6f}, 0}, {{0.44f, 0, -0.6f}, 0.3f}, {{-0.09f, 4, 0.16f}, 0.3f}};
+    const auto from = std::search(seen.begin(), seen.end(), want.begin(), want.end(), [](const State& a, const State& b) {
+        return glm::distance(a.at, b.at) < 1e-5f && std::abs(a.scale - b.scale) < 1e-5f;
+    });
+    EXPECT_TRUE(from != seen.end()) << "hidden at height 0, shown there, then at the well";
+    EXPECT_EQ(bot.Ints[BotInt::RoundsLoaded], 51);
+}
