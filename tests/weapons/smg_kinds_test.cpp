@@ -12,6 +12,7 @@
 
 #include "combat/combat_test_world.h"
 #include "combat/weapon_def.h"
+#include "engine/random.h"
 #include "scene/firearm_kinds.h"
 #include "support/firing_stand.h"
 #include "units/weapon_runs.h"
@@ -252,4 +253,44 @@ TEST(SmgKinds, TheP90sFetchingHandReappearsAtTheUnitsOwnHeightBeforeTheWell) {
     });
     EXPECT_TRUE(from != seen.end()) << "hidden at height 0, shown there, then at the well";
     EXPECT_EQ(bot.Ints[BotInt::RoundsLoaded], 51);
+}
+
+// The kinds that draw their burst length draw it only for a shot in the burst
+// class, after the jam roll: a single shot draws its pause there instead, and
+// continuous fire draws nothing more. The draws are replayed on a copy of the
+// scene's source.
+TEST(SmgKinds, ABurstLengthIsDrawnOnlyInTheBurstClass) {
+    struct Case {
+        BotType kind;
+        float driftStep, singleShotDistance;
+        int longest;  // lengths are drawn from 3 to this
+    };
+    const Case cases[] = {
+        {BotType::MP7A1, 0.85f, 35, 6}, {BotType::P90, 0.9f, 45, 8},
+        {BotType::PP1901, 1, 35, 8},    {BotType::SR2M, 1.1f, 30, 8},
+    };
+    enum class Class { Single, Burst, Continuous };
+    for (const Case& c : cases) {
+        for (Class k : {Class::Single, Class::Burst, Class::Continuous}) {
+            const char* name = k == Class::Single ? " single shot" : k == Class::Burst ? " burst" : " continuous fire";
+            const std::string what = std::string(FindWeapon(c.kind)->seqPrefix) + name;
+            firing_stand::Stand s(c.kind);
+            s.TargetAt(k == Class::Single ? c.singleShotDistance : k == Class::Burst ? c.singleShotDistance - 1 : 10);
+            s.shooter.Ints[BotInt::BurstCount] = 0;
+            s.shooter.Floats[BotFloat::ThinkDelay] = 0;
+            engine::Random replay = s.world.scene.Rng();
+            replay.Range(5.0f, 7.0f);                       // the reload check
+            replay.Range(-c.driftStep, c.driftStep);        // the drift
+            replay.Range(0.01f, 100.0f);                    // the jam roll
+            float pause = 0;
+            if (k == Class::Single) pause = replay.Range(0.2f, 0.5f);
+            if (k == Class::Burst) replay.Range(3, c.longest + 1);  // the length; one shot ends no burst
+            s.Fight().Attack(&s.def);
+            const float cycle = s.world.data->TheFloats[units::FindWeaponRun(s.def.run)->floatFirst +
+                                                        units::RunFloat::ActionCycleTime];
+            EXPECT_FLOAT_EQ(s.shooter.Floats[BotFloat::ThinkDelay], cycle + pause) << what;
+            EXPECT_EQ(s.shooter.Ints[BotInt::BurstCount], k == Class::Burst ? 1 : 0) << what;
+            EXPECT_EQ(s.world.scene.Rng().Value(), replay.Value()) << what << ": no other draw was made";
+        }
+    }
 }
