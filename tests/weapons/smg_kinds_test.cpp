@@ -294,3 +294,47 @@ TEST(SmgKinds, ABurstLengthIsDrawnOnlyInTheBurstClass) {
         }
     }
 }
+
+// The SR2M's charging after an empty reload takes its own charging pose and
+// pull point; the jam clearing racks from the ready sequence's.
+TEST(SmgKinds, TheSR2MChargesAfterAnEmptyReloadFromItsOwnPose) {
+    struct Case {
+        const char* what;
+        int rounds;
+        bool jammed;
+        glm::vec3 weapon;  // x, z and the angle
+        glm::vec2 handA, handB, pull;
+    };
+    const Case cases[] = {
+        {"charging after an empty reload", 0, false, {0.02f, -0.08f, -60}, {0.07f, -0.08f}, {-0.17f, 0.1f}, {-0.3f, -0.14f}},
+        {"jam clearing", 12, true, {0.14f, -0.14f, -30}, {0.17f, -0.16f}, {0.06f, 0.09f}, {-0.17f, -0.04f}},
+    };
+    for (const Case& c : cases) {
+        CombatWorld world;
+        BotBase& bot = world.Ready(BotFaction::APR, BotType::SR2M);
+        bot.Boolean[BotBool::FireAtWill] = false;
+        bot.Ints[BotInt::RoundsLoaded] = c.rounds;
+        bot.Boolean[BotBool::Jammed] = c.jammed;
+        bot.Boolean[BotBool::WeaponBusy] = true;
+        BotFight& fight = CombatWorld::Fight(bot);
+        fight.StartSequence(c.jammed ? fight.SR2MFixMalfunction() : fight.SR2MReload(0, 0.5f));
+        auto local = [&bot](int slot) { return bot.Objects[slot]->GetTransform().LocalPosition(); };
+        auto near = [](glm::vec3 at, glm::vec2 want) {
+            return std::abs(at.x - want.x) < 1e-5f && std::abs(at.y - 4) < 1e-5f && std::abs(at.z - want.y) < 1e-5f;
+        };
+        const glm::quat turned = engine::EulerToQuat({90.0f, c.weapon.z, 0.0f});
+        bool posed = false, pulled = false;
+        for (int frame = 0; frame < 5 * 60 && bot.Boolean[BotBool::WeaponBusy]; ++frame) {
+            world.Frames(1);
+            const engine::Transform& weapon = bot.Objects[BotObject::WeaponSprite]->GetTransform();
+            if (near(weapon.LocalPosition(), {c.weapon.x, c.weapon.y}) &&
+                std::abs(glm::dot(weapon.Rotation(), turned)) > 0.9999f && near(local(BotObject::HandA), c.handA) &&
+                near(local(BotObject::HandB), c.handB))
+                posed = true;
+            if (posed && near(local(BotObject::HandB), c.pull)) pulled = true;
+        }
+        EXPECT_TRUE(posed) << c.what << ": its charging pose";
+        EXPECT_TRUE(pulled) << c.what << ": HandB pulls the handle to its point";
+        EXPECT_FALSE(bot.Boolean[BotBool::WeaponBusy]) << c.what;
+    }
+}
