@@ -29,7 +29,7 @@ struct Case {
     void (BotFight::*melee)();
     void (BotFight::*range)();
     Stance slung, ready;
-    bool slungHandBKnown;  // the MP7A2's slung HandB is given two ways; it is not drawn
+    bool slungHandBKnown;  // false for the MP7A2: its slung HandB, not drawn, is not pinned here
     bool mirrored;
     combat::Range meleeDelay, rangeDelay;
     const char* drawSound;  // what ChangeRange plays
