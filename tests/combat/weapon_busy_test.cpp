@@ -95,3 +95,48 @@ TEST(WeaponBusy, KindsWithoutAGunNeverLock) {
         }
     }
 }
+
+// The chain's last step adds its settle delay to whatever ThinkDelay still holds.
+TEST(WeaponBusy, TheChainsLastStepAddsItsSettleDelayToTheDelayLeft) {
+    struct Case {
+        const char* what;
+        BotType kind;
+        int rounds;
+        bool jammed;
+        std::function<engine::Sequence(BotFight&)> start;  // none: the Ready of the start step
+        combat::Range settle;
+    };
+    const Case cases[] = {
+        {"ready", BotType::SR2M, 30, false, nullptr, {0.3f, 0.5f}},
+        {"tactical reload", BotType::MP5, 9, false, [](BotFight& f) { return f.MP5Reload(1, 0.1f); }, {0.3f, 0.5f}},
+        {"charging after an empty reload", BotType::MP5, 0, false, [](BotFight& f) { return f.MP5Reload(0, 0.5f); },
+         {0.3f, 0.9f}},
+        {"jam cleared with rounds left", BotType::P90, 20, true, [](BotFight& f) { return f.P90FixMalfunction(); },
+         {0.3f, 0.5f}},
+        {"launcher reload", BotType::GL40PSA, 0, false, [](BotFight& f) { return f.GL40Reload(1); }, {0.5f, 1.0f}},
+    };
+    constexpr float kLeft = 10;
+    for (const Case& c : cases) {
+        CombatWorld world;
+        BotBase& bot = c.start ? world.Ready(BotFaction::GUR, c.kind) : world.Spawn(BotFaction::GUR, c.kind);
+        bot.Boolean[BotBool::FireAtWill] = false;
+        if (c.start) {
+            bot.Ints[BotInt::RoundsLoaded] = c.rounds;
+            bot.Boolean[BotBool::Jammed] = c.jammed;
+            bot.Boolean[BotBool::WeaponBusy] = true;
+            BotFight& fight = CombatWorld::Fight(bot);
+            fight.StartSequence(c.start(fight));
+        } else {
+            world.Frames(1);  // the start step
+        }
+        ASSERT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << c.what;
+        for (int frame = 0; frame < 600 && bot.Boolean[BotBool::WeaponBusy]; ++frame) {
+            bot.Floats[BotFloat::ThinkDelay] = kLeft;
+            world.Frames(1);
+        }
+        ASSERT_FALSE(bot.Boolean[BotBool::WeaponBusy]) << c.what;
+        const float delay = bot.Floats[BotFloat::ThinkDelay];
+        EXPECT_GE(delay, kLeft - kFrame + c.settle.lo - 1e-4f) << c.what;
+        EXPECT_LE(delay, kLeft + c.settle.hi + 1e-4f) << c.what;
+    }
+}

@@ -84,6 +84,7 @@ TEST(GL40Launch, FliesTheDriftedHeadingAtTheUndriftedPointAndLeavesThePacingAlon
     f[BotFloat::AimDrift] = 10;
     f[BotFloat::ReloadCheckDelay] = 2.5f;
     shooter.Ints[BotInt::BurstCount] = 3;
+    shooter.Ints[BotInt::RoundsLoaded] = 2;  // a launch empties the launcher, whatever it held
     shooter.Boolean[BotBool::FireAtWill] = true;
     CombatWorld::Fight(shooter).GL40Attack();
 
