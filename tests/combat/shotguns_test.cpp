@@ -1,6 +1,7 @@
 // The shotguns on the real runner: ten pellets a shot, the seconds and rounds of
 // every chain, loading that stops for a near target or a fire order, the load
 // orders of the pump reloads, the M12K's jams and pauses, and the knife stance.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -186,10 +187,19 @@ TEST(Shotguns, TheM12KPausesAfterEachShotAndCyclesBesideIt) {
         Gunner g(BotType::M12K);
         g.Target(12);
         g.bot.Boolean[BotBool::ForceAttackOrder] = held;
-        g.fight.M12KAttack();
-        const float pause = g.bot.Floats[BotFloat::ThinkDelay];
-        EXPECT_GE(pause, 0.3f);
-        EXPECT_LE(pause, held ? 0.4f : 0.9f);
+        g.bot.Ints[BotInt::BurstCount] = 2;
+        float longest = 0;
+        for (int shot = 0; shot < 40; ++shot) {
+            g.Rounds() = 3;
+            g.bot.Floats[BotFloat::ThinkDelay] = 5;  // the pause is set, not added
+            g.fight.M12KAttack();
+            const float pause = g.bot.Floats[BotFloat::ThinkDelay];
+            EXPECT_GE(pause, 0.3f);
+            EXPECT_LE(pause, held ? 0.4f : 0.9f);
+            longest = std::max(longest, pause);
+        }
+        EXPECT_GT(longest, held ? 0.37f : 0.8f) << "the pause reaches to the top of its range";
+        EXPECT_EQ(g.bot.Ints[BotInt::BurstCount], 2) << "no bursts: the count is left alone";
         EXPECT_FALSE(g.Busy()) << "shells left: the action cycles beside further shots";
     }
     const combat::DryRun cycle = DryRunChain(*FindWeapon(BotType::M12K), Slot::AutoRecharge, {.time = 0.2f}, {3, false, 0});
