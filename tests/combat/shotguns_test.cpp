@@ -1,6 +1,7 @@
 // The shotguns on the real runner: ten pellets a shot, the seconds and rounds of
 // every chain, loading that stops for a near target or a fire order, the load
-// orders of the pump reloads, the M12K's jams and pauses, and the knife stance.
+// orders of the pump reloads, the M12K's jams, pauses and racking hands, and the
+// knife stance.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/transform.h"
 #include "scene/firearm_kinds.h"
+#include "support/hand_trace.h"
 #include "units/weapon_runs.h"
 
 using namespace combat_tests;
@@ -237,6 +239,48 @@ TEST(Shotguns, TheM12KJamsOnAShotAndClearsBeforeItFiresAgain) {
     EXPECT_TRUE(g.bot.Boolean[BotBool::Jammed]);
     EXPECT_NEAR(g.SecondsUntilUnlocked(), 6.4f, 1.5f / 60);
     EXPECT_EQ(g.Rounds(), 5);
+}
+
+// Type 0 of the M12K's Ready and Recharge racks with HandB, Type 1 with HandA;
+// the racking after an empty magazine takes a HandChoice drawn at its start.
+TEST(Shotguns, TheM12KRacksWithTheHandItsTypeNames) {
+    struct Pulled {
+        float ax, az, bx, bz;  // HandA's and HandB's bolt-back points
+    };
+    constexpr Pulled kReadying{-0.09f, -0.01f, -0.16f, -0.11f}, kRecharging{-0.09f, -0.01f, -0.13f, -0.13f};
+    struct Case {
+        const char* what;
+        std::function<void(BotFight&)> start;
+        Pulled pulled;
+        bool byB;
+    };
+    const Case cases[] = {
+        {"Ready 0", [](BotFight& f) { f.M12KReady(0); }, kReadying, true},
+        {"Ready 1", [](BotFight& f) { f.M12KReady(1); }, kReadying, false},
+        {"Recharge 0", [](BotFight& f) { f.M12KRecharge(0); }, kRecharging, true},
+        {"Recharge 1", [](BotFight& f) { f.M12KRecharge(1); }, kRecharging, false},
+    };
+    for (const Case& c : cases) {
+        Gunner g(BotType::M12K);
+        const hand_trace::Trace t = hand_trace::Follow(g.world, g.bot, [&] { c.start(g.fight); });
+        EXPECT_EQ(t.Visits(t.a, c.pulled.ax, c.pulled.az), !c.byB) << c.what << ": HandA";
+        EXPECT_EQ(t.Visits(t.b, c.pulled.bx, c.pulled.bz), c.byB) << c.what << ": HandB";
+        EXPECT_FALSE(g.Busy()) << c.what;
+    }
+    int byA = 0, byB = 0;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Gunner g(BotType::M12K);
+        g.world.scene.Rng().Seed(seed);
+        g.Rounds() = 0;
+        const hand_trace::Trace t = hand_trace::Follow(g.world, g.bot, [&] { g.fight.StartSequence(g.fight.M12KReload(0, 0.5f)); });
+        const bool a = t.Visits(t.a, kRecharging.ax, kRecharging.az), b = t.Visits(t.b, kRecharging.bx, kRecharging.bz);
+        EXPECT_NE(a, b) << "seed " << seed << ": one hand racks after the empty reload";
+        EXPECT_EQ(g.Rounds(), 5) << "seed " << seed;
+        byA += a;
+        byB += b;
+    }
+    EXPECT_GT(byA, 0) << "HandA racks after some empty reloads";
+    EXPECT_GT(byB, 0) << "HandB after others";
 }
 
 TEST(Shotguns, TheKnifeStanceTurnsEachGunItsOwnWayAndLeavesItsPicture) {
