@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "combat_test_world.h"
 #include "engine/render/sprite_renderer.h"
@@ -82,6 +84,28 @@ TEST(Shotguns, EveryShotThrowsTenPelletsOnOneHeadingAndTakesOneShell) {
         ASSERT_EQ(g.world.bullets.size(), 10u) << units::KindName(kind);
         for (const StartedBullet& b : g.world.bullets) EXPECT_EQ(b.heading, g.world.bullets[0].heading);
         EXPECT_EQ(g.Rounds(), rounds - 1) << units::KindName(kind);
+    }
+}
+
+// After a shot the pump is worked while a shell is left; the shot that fires the
+// last shell starts the reload from empty instead. Either locks the gun at once.
+TEST(Shotguns, AShotLeavingAShellPumpsAndTheLastShellStartsTheReload) {
+    for (BotType kind : {BotType::M590, BotType::M590PSA, BotType::M870, BotType::MR133}) {
+        for (int before : {2, 1}) {
+            const std::string what = std::string(units::KindName(kind)) + " from " + std::to_string(before);
+            Gunner g(kind);
+            g.Target(12);
+            g.Rounds() = before;
+            nlohmann::json was, now;
+            g.fight.Dump(was);
+            g.fight.Attack(FindWeapon(kind));
+            g.fight.Dump(now);
+            auto started = [&](const char* list) { return now["Lists"].value(list, 0) - was["Lists"].value(list, 0); };
+            EXPECT_EQ(g.Rounds(), before - 1) << what;
+            EXPECT_EQ(started("Pump"), before > 1 ? 1 : 0) << what;
+            EXPECT_EQ(started("EmptyLoad"), before > 1 ? 0 : 1) << what;
+            EXPECT_TRUE(g.Busy()) << what;
+        }
     }
 }
 
