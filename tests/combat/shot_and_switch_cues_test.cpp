@@ -1,6 +1,7 @@
-// What a shot lets others see and hear: each shotgun's and assault rifle's shot,
-// and each under-barrel launch, places what the registry's named fire sound and
-// muzzle effect place, and nothing else but its projectiles.
+// What the shotguns and assault rifles let others see and hear: each shot, and
+// each under-barrel launch, places what the registry's named fire sound and
+// muzzle effect place, and nothing else but its projectiles; drawing the knife
+// and taking the gun back each place what their named sound places.
 #include <functional>
 #include <set>
 #include <string>
@@ -85,5 +86,26 @@ TEST(ShotCues, EachShotPlaysItsKindsFireSoundAndMuzzleEffect) {
         });
         ASSERT_EQ(expected.size(), 2u) << what << ": a recording and an effect";
         EXPECT_EQ(placed, expected) << what;
+    }
+}
+
+TEST(ShotCues, TheKnifeComesOutWithTheKnifeSoundAndTheGunBackWithTheEquipSound) {
+    for (BotType kind : {BotType::M590, BotType::M590PSA, BotType::M870, BotType::MR133, BotType::M12K, BotType::AKM,
+                         BotType::AKMGL, BotType::AK12, BotType::AK105, BotType::ASVAL, BotType::M16, BotType::M4GL,
+                         BotType::M16PSA, BotType::MK18, BotType::MK16}) {
+        const std::string name(units::KindName(kind));
+        Stand switching(kind);
+        const auto knife = PlacedBy(switching, [&] { switching.Fight().ChangeMelee(&switching.def); });
+        const auto gun = PlacedBy(switching, [&] { switching.Fight().ChangeRange(&switching.def); });
+
+        Stand asked(kind);
+        const glm::vec3 at = asked.shooter.GetTransform().Position();
+        const auto knifeSound = PlacedBy(asked, [&] { asked.world.data->PlayKnifeReadyAudio(at); });
+        const auto equipSound = PlacedBy(asked, [&] { asked.world.data->PlayM590Equip(at); });
+        ASSERT_EQ(knifeSound.size(), 1u);
+        ASSERT_EQ(equipSound.size(), 1u);
+        ASSERT_NE(knifeSound, equipSound);
+        EXPECT_EQ(knife, knifeSound) << name << ": knife drawn";
+        EXPECT_EQ(gun, equipSound) << name << ": gun taken back";
     }
 }
