@@ -307,6 +307,27 @@ TEST(Shotguns, TheM12KRacksWithTheHandItsTypeNames) {
     EXPECT_GT(byB, 0) << "HandB after others";
 }
 
+// While HandB fetches the new magazine it is put away, hidden, at the unit's
+// own origin; it comes back shown with the magazine.
+TEST(Shotguns, TheM12KPutsHandBAwayAtTheUnitsOriginWhileItFetchesAMagazine) {
+    Gunner g(BotType::M12K);
+    g.Rounds() = 2;
+    g.bot.Boolean[BotBool::WeaponBusy] = true;
+    g.fight.StartSequence(g.fight.M12KReload(1, 0.5f));
+    auto local = [&](int slot) { return g.bot.Objects[slot]->GetTransform().LocalPosition(); };
+    auto expectAt = [](const glm::vec3& got, const glm::vec3& want, const char* what) {
+        EXPECT_NEAR(glm::distance(got, want), 0.0f, 1e-5f) << what << " at " << got.x << ", " << got.y << ", " << got.z;
+    };
+    g.world.Seconds(0.5f + 0.1f + 0.1f + 0.1f + 0.3f + 0.4f);  // inside the 0.8 s of the fetch
+    expectAt(local(BotObject::WeaponSprite), {0.08f, 4, -0.28f}, "the fetch pose");
+    expectAt(local(BotObject::HandA), {-0.26f, 4, -0.38f}, "HandA holds the gun");
+    expectAt(local(BotObject::HandB), {0, 0, 0}, "HandB put away");
+    EXPECT_FLOAT_EQ(g.bot.Objects[BotObject::HandB]->GetTransform().LocalScale().x, 0.0f);
+    g.world.Seconds(0.5f);  // the new magazine comes
+    expectAt(local(BotObject::HandB), {0.34f, 4, -0.06f}, "HandB brings the magazine");
+    EXPECT_FLOAT_EQ(g.bot.Objects[BotObject::HandB]->GetTransform().LocalScale().x, 0.3f);
+}
+
 TEST(Shotguns, TheKnifeStanceTurnsEachGunItsOwnWayAndLeavesItsPicture) {
     struct Case {
         BotType kind;
