@@ -25,7 +25,7 @@ constexpr PoseSet Poses() {
     p[P::Charging2] = {0.16f, -0.24f, 20, {-0.19f, -0.2f}, {0.5f, -0.3f}};
     p[kRechargeType1Charging] = {0.14f, -0.34f, 10, {-0.22f, -0.36f}, {0.53f, -0.35f}};
     p[P::Reload] = {0.08f, -0.04f, -20, {-0.22f, -0.23f}, {0.43f, 0.14f}};
-    p[P::Fetch] = {0.08f, -0.28f, -2, {-0.26f, -0.38f}, {0, 0, false}};
+    p[P::Fetch] = {0.08f, -0.28f, -2, {-0.26f, -0.38f}, {0, 0, false, 0}};  // HandB put away at the unit's origin
     return p;
 }
 constexpr PoseSet kPoses = Poses();

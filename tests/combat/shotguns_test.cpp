@@ -1,15 +1,20 @@
 // The shotguns on the real runner: ten pellets a shot, the seconds and rounds of
 // every chain, loading that stops for a near target or a fire order, the load
-// orders of the pump reloads, the M12K's jams and pauses, and the knife stance.
+// orders of the pump reloads, the M12K's jams, pauses and racking hands, and the
+// knife stance.
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "combat_test_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/transform.h"
 #include "scene/firearm_kinds.h"
+#include "support/hand_trace.h"
 #include "units/weapon_runs.h"
 
 using namespace combat_tests;
@@ -79,6 +84,28 @@ TEST(Shotguns, EveryShotThrowsTenPelletsOnOneHeadingAndTakesOneShell) {
         ASSERT_EQ(g.world.bullets.size(), 10u) << units::KindName(kind);
         for (const StartedBullet& b : g.world.bullets) EXPECT_EQ(b.heading, g.world.bullets[0].heading);
         EXPECT_EQ(g.Rounds(), rounds - 1) << units::KindName(kind);
+    }
+}
+
+// After a shot the pump is worked while a shell is left; the shot that fires the
+// last shell starts the reload from empty instead. Either locks the gun at once.
+TEST(Shotguns, AShotLeavingAShellPumpsAndTheLastShellStartsTheReload) {
+    for (BotType kind : {BotType::M590, BotType::M590PSA, BotType::M870, BotType::MR133}) {
+        for (int before : {2, 1}) {
+            const std::string what = std::string(units::KindName(kind)) + " from " + std::to_string(before);
+            Gunner g(kind);
+            g.Target(12);
+            g.Rounds() = before;
+            nlohmann::json was, now;
+            g.fight.Dump(was);
+            g.fight.Attack(FindWeapon(kind));
+            g.fight.Dump(now);
+            auto started = [&](const char* list) { return now["Lists"].value(list, 0) - was["Lists"].value(list, 0); };
+            EXPECT_EQ(g.Rounds(), before - 1) << what;
+            EXPECT_EQ(started("Pump"), before > 1 ? 1 : 0) << what;
+            EXPECT_EQ(started("EmptyLoad"), before > 1 ? 0 : 1) << what;
+            EXPECT_TRUE(g.Busy()) << what;
+        }
     }
 }
 
@@ -186,10 +213,19 @@ TEST(Shotguns, TheM12KPausesAfterEachShotAndCyclesBesideIt) {
         Gunner g(BotType::M12K);
         g.Target(12);
         g.bot.Boolean[BotBool::ForceAttackOrder] = held;
-        g.fight.M12KAttack();
-        const float pause = g.bot.Floats[BotFloat::ThinkDelay];
-        EXPECT_GE(pause, 0.3f);
-        EXPECT_LE(pause, held ? 0.4f : 0.9f);
+        g.bot.Ints[BotInt::BurstCount] = 2;
+        float longest = 0;
+        for (int shot = 0; shot < 40; ++shot) {
+            g.Rounds() = 3;
+            g.bot.Floats[BotFloat::ThinkDelay] = 5;  // the pause is set, not added
+            g.fight.M12KAttack();
+            const float pause = g.bot.Floats[BotFloat::ThinkDelay];
+            EXPECT_GE(pause, 0.3f);
+            EXPECT_LE(pause, held ? 0.4f : 0.9f);
+            longest = std::max(longest, pause);
+        }
+        EXPECT_GT(longest, held ? 0.37f : 0.8f) << "the pause reaches to the top of its range";
+        EXPECT_EQ(g.bot.Ints[BotInt::BurstCount], 2) << "no bursts: the count is left alone";
         EXPECT_FALSE(g.Busy()) << "shells left: the action cycles beside further shots";
     }
     const combat::DryRun cycle = DryRunChain(*FindWeapon(BotType::M12K), Slot::AutoRecharge, {.time = 0.2f}, {3, false, 0});
@@ -227,6 +263,69 @@ TEST(Shotguns, TheM12KJamsOnAShotAndClearsBeforeItFiresAgain) {
     EXPECT_TRUE(g.bot.Boolean[BotBool::Jammed]);
     EXPECT_NEAR(g.SecondsUntilUnlocked(), 6.4f, 1.5f / 60);
     EXPECT_EQ(g.Rounds(), 5);
+}
+
+// Type 0 of the M12K's Ready and Recharge racks with HandB, Type 1 with HandA;
+// the racking after an empty magazine takes a HandChoice drawn at its start.
+TEST(Shotguns, TheM12KRacksWithTheHandItsTypeNames) {
+    struct Pulled {
+        float ax, az, bx, bz;  // HandA's and HandB's bolt-back points
+    };
+    constexpr Pulled kReadying{-0.09f, -0.01f, -0.16f, -0.11f}, kRecharging{-0.09f, -0.01f, -0.13f, -0.13f};
+    struct Case {
+        const char* what;
+        std::function<void(BotFight&)> start;
+        Pulled pulled;
+        bool byB;
+    };
+    const Case cases[] = {
+        {"Ready 0", [](BotFight& f) { f.M12KReady(0); }, kReadying, true},
+        {"Ready 1", [](BotFight& f) { f.M12KReady(1); }, kReadying, false},
+        {"Recharge 0", [](BotFight& f) { f.M12KRecharge(0); }, kRecharging, true},
+        {"Recharge 1", [](BotFight& f) { f.M12KRecharge(1); }, kRecharging, false},
+    };
+    for (const Case& c : cases) {
+        Gunner g(BotType::M12K);
+        const hand_trace::Trace t = hand_trace::Follow(g.world, g.bot, [&] { c.start(g.fight); });
+        EXPECT_EQ(t.Visits(t.a, c.pulled.ax, c.pulled.az), !c.byB) << c.what << ": HandA";
+        EXPECT_EQ(t.Visits(t.b, c.pulled.bx, c.pulled.bz), c.byB) << c.what << ": HandB";
+        EXPECT_FALSE(g.Busy()) << c.what;
+    }
+    int byA = 0, byB = 0;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        Gunner g(BotType::M12K);
+        g.world.scene.Rng().Seed(seed);
+        g.Rounds() = 0;
+        const hand_trace::Trace t = hand_trace::Follow(g.world, g.bot, [&] { g.fight.StartSequence(g.fight.M12KReload(0, 0.5f)); });
+        const bool a = t.Visits(t.a, kRecharging.ax, kRecharging.az), b = t.Visits(t.b, kRecharging.bx, kRecharging.bz);
+        EXPECT_NE(a, b) << "seed " << seed << ": one hand racks after the empty reload";
+        EXPECT_EQ(g.Rounds(), 5) << "seed " << seed;
+        byA += a;
+        byB += b;
+    }
+    EXPECT_GT(byA, 0) << "HandA racks after some empty reloads";
+    EXPECT_GT(byB, 0) << "HandB after others";
+}
+
+// While HandB fetches the new magazine it is put away, hidden, at the unit's
+// own origin; it comes back shown with the magazine.
+TEST(Shotguns, TheM12KPutsHandBAwayAtTheUnitsOriginWhileItFetchesAMagazine) {
+    Gunner g(BotType::M12K);
+    g.Rounds() = 2;
+    g.bot.Boolean[BotBool::WeaponBusy] = true;
+    g.fight.StartSequence(g.fight.M12KReload(1, 0.5f));
+    auto local = [&](int slot) { return g.bot.Objects[slot]->GetTransform().LocalPosition(); };
+    auto expectAt = [](const glm::vec3& got, const glm::vec3& want, const char* what) {
+        EXPECT_NEAR(glm::distance(got, want), 0.0f, 1e-5f) << what << " at " << got.x << ", " << got.y << ", " << got.z;
+    };
+    g.world.Seconds(0.5f + 0.1f + 0.1f + 0.1f + 0.3f + 0.4f);  // inside the 0.8 s of the fetch
+    expectAt(local(BotObject::WeaponSprite), {0.08f, 4, -0.28f}, "the fetch pose");
+    expectAt(local(BotObject::HandA), {-0.26f, 4, -0.38f}, "HandA holds the gun");
+    expectAt(local(BotObject::HandB), {0, 0, 0}, "HandB put away");
+    EXPECT_FLOAT_EQ(g.bot.Objects[BotObject::HandB]->GetTransform().LocalScale().x, 0.0f);
+    g.world.Seconds(0.5f);  // the new magazine comes
+    expectAt(local(BotObject::HandB), {0.34f, 4, -0.06f}, "HandB brings the magazine");
+    EXPECT_FLOAT_EQ(g.bot.Objects[BotObject::HandB]->GetTransform().LocalScale().x, 0.3f);
 }
 
 TEST(Shotguns, TheKnifeStanceTurnsEachGunItsOwnWayAndLeavesItsPicture) {

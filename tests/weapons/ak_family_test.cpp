@@ -15,10 +15,13 @@
 #include "combat/combat_test_world.h"
 #include "combat/weapon_def.h"
 #include "scene/firearm_kinds.h"
+#include "support/hand_trace.h"
 #include "units/weapon_runs.h"
 
 using namespace combat_tests;
 using combat::BotFight;
+using hand_trace::Near;
+using hand_trace::Trace;
 
 namespace {
 
@@ -51,10 +54,6 @@ const Kind& KindOf(BotType t) {
 
 std::string Name(BotType t) { return std::string(units::KindName(t)); }
 
-bool Near(const glm::vec3& p, float x, float z) {
-    return std::abs(p.x - x) < 1e-4f && std::abs(p.y - 4) < 1e-4f && std::abs(p.z - z) < 1e-4f;
-}
-
 // A readied shooter aiming at a shield zombie `distance` ahead, with no jams.
 BotBase& Duel(CombatWorld& world, BotType kind, float distance) {
     BotBase& shooter = world.Ready(BotFaction::APR, kind);
@@ -66,26 +65,9 @@ BotBase& Duel(CombatWorld& world, BotType kind, float distance) {
     return shooter;
 }
 
-// Every place each hand stands on, frame by frame, until the weapon unlocks.
-struct Trace {
-    std::vector<glm::vec3> a, b;
-    bool Visits(const std::vector<glm::vec3>& hand, float x, float z) const {
-        for (const glm::vec3& p : hand)
-            if (Near(p, x, z)) return true;
-        return false;
-    }
-};
-
+// Follows both hands through one sequence started under the lock.
 Trace Follow(CombatWorld& world, BotBase& bot, engine::Sequence s) {
-    bot.Boolean[BotBool::WeaponBusy] = true;
-    CombatWorld::Fight(bot).StartSequence(std::move(s));
-    Trace t;
-    for (int frame = 0; frame < 5 * 60 && bot.Boolean[BotBool::WeaponBusy]; ++frame) {
-        world.Frames(1);
-        t.a.push_back(bot.Objects[BotObject::HandA]->GetTransform().LocalPosition());
-        t.b.push_back(bot.Objects[BotObject::HandB]->GetTransform().LocalPosition());
-    }
-    return t;
+    return hand_trace::Follow(world, bot, [&] { CombatWorld::Fight(bot).StartSequence(std::move(s)); });
 }
 
 }  // namespace
@@ -97,19 +79,21 @@ TEST(AKFamily, HandChoicePicksTheRackingHand) {
         int hand;
         float pulledAx, pulledAz, pulledBx, pulledBz;  // each hand's handle-back point
         bool aRacks, bRacks;
+        float chargingBx, chargingBz;  // HandB in the kind's (or its twin's) charging pose
         float readyBx, readyBz;  // where HandB ends: the kind's or its twin's ready point
     };
     // clang-format off
     const Case cases[] = {
-        {BotType::AKM,    false, 0, -0.18f, -0.07f, -0.17f, -0.05f, true,  false, 0.4f,  -0.16f},
-        {BotType::AKM,    false, 1, -0.18f, -0.07f, -0.17f, -0.05f, false, true,  0.4f,  -0.16f},
-        {BotType::AKM,    true,  2, -0.18f, -0.07f, -0.17f, -0.05f, false, false, 0.4f,  -0.16f},
-        {BotType::AKMGL,  true,  1, -0.18f, -0.07f, -0.17f, -0.05f, false, true,  0.34f, -0.25f},
-        {BotType::AK12,   true,  0, -0.18f, -0.09f, -0.17f, -0.06f, true,  false, 0.45f, -0.27f},
-        {BotType::AK12GL, false, 1, -0.18f, -0.09f, -0.17f, -0.06f, false, true,  0.34f, -0.26f},
-        {BotType::AK105,  false, 1, -0.12f, -0.12f, -0.1f,  -0.08f, false, true,  0.51f, -0.27f},
-        {BotType::AK105,  true,  0, -0.12f, -0.12f, -0.1f,  -0.08f, true,  false, 0.51f, -0.27f},
-        {BotType::ASVAL,  true,  1, -0.08f, -0.15f, -0.08f, -0.15f, true,  false, 0.56f, -0.26f},
+        {BotType::AKM,    false, 0, -0.18f, -0.07f, -0.17f, -0.05f, true,  false, 0.45f, -0.26f, 0.4f,  -0.16f},
+        {BotType::AKM,    false, 1, -0.18f, -0.07f, -0.17f, -0.05f, false, true,  0.45f, -0.26f, 0.4f,  -0.16f},
+        {BotType::AKM,    true,  2, -0.18f, -0.07f, -0.17f, -0.05f, false, false, 0.45f, -0.26f, 0.4f,  -0.16f},
+        {BotType::AKMGL,  true,  1, -0.18f, -0.07f, -0.17f, -0.05f, false, true,  0.38f, -0.33f, 0.34f, -0.25f},
+        {BotType::AK12,   true,  0, -0.18f, -0.09f, -0.17f, -0.06f, true,  false, 0.48f, -0.42f, 0.45f, -0.27f},
+        {BotType::AK12GL, false, 1, -0.18f, -0.09f, -0.17f, -0.06f, false, true,  0.38f, -0.39f, 0.34f, -0.26f},
+        {BotType::AK12GL, true,  0, -0.18f, -0.09f, -0.17f, -0.06f, true,  false, 0.38f, -0.39f, 0.34f, -0.26f},
+        {BotType::AK105,  false, 1, -0.12f, -0.12f, -0.1f,  -0.08f, false, true,  0.55f, -0.45f, 0.51f, -0.27f},
+        {BotType::AK105,  true,  0, -0.12f, -0.12f, -0.1f,  -0.08f, true,  false, 0.55f, -0.45f, 0.51f, -0.27f},
+        {BotType::ASVAL,  true,  1, -0.08f, -0.15f, -0.08f, -0.15f, true,  false, 0.61f, -0.48f, 0.56f, -0.26f},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -124,10 +108,44 @@ TEST(AKFamily, HandChoicePicksTheRackingHand) {
         if (c.kind != BotType::ASVAL) {
             EXPECT_EQ(t.Visits(t.b, c.pulledBx, c.pulledBz), c.bRacks) << what << ": HandB";
         }
+        EXPECT_TRUE(t.Visits(t.b, c.chargingBx, c.chargingBz)) << what << ": HandB in the charging pose";
         EXPECT_FALSE(bot.Boolean[BotBool::WeaponBusy]) << what;
         EXPECT_TRUE(Near(t.b.back(), c.readyBx, c.readyBz)) << what << ": HandB back at the ready point";
         EXPECT_FLOAT_EQ(bot.Objects[BotObject::HandA]->GetTransform().LocalScale().x, 0.3f) << what;
         EXPECT_FLOAT_EQ(bot.Objects[BotObject::HandB]->GetTransform().LocalScale().x, 0.3f) << what;
+    }
+}
+
+// The last round fired: the charging after the empty reload is worked by the
+// hand of a HandChoice drawn at its start, so over several seeds both hands do it.
+TEST(AKFamily, TheChargingAfterAnEmptyMagazineDrawsItsHandAfresh) {
+    struct Case {
+        BotType kind;
+        float pulledAx, pulledAz, pulledBx, pulledBz;  // each hand's handle-back point
+    };
+    const Case cases[] = {
+        {BotType::AKM, -0.18f, -0.07f, -0.17f, -0.05f},
+        {BotType::AK12GL, -0.18f, -0.09f, -0.17f, -0.06f},
+        {BotType::AK105, -0.12f, -0.12f, -0.1f, -0.08f},
+    };
+    for (const Case& c : cases) {
+        int byA = 0, byB = 0;
+        for (uint64_t seed = 1; seed <= 8; ++seed) {
+            const std::string what = Name(c.kind) + " seed " + std::to_string(seed);
+            CombatWorld world(seed);
+            BotBase& shooter = Duel(world, c.kind, 12);
+            shooter.Boolean[BotBool::FireAtWill] = false;
+            shooter.Ints[BotInt::RoundsLoaded] = 1;
+            BotFight& fight = CombatWorld::Fight(shooter);
+            const Trace t = hand_trace::Follow(world, shooter, [&] { (fight.*KindOf(c.kind).attack)(); }, 6);
+            const bool a = t.Visits(t.a, c.pulledAx, c.pulledAz), b = t.Visits(t.b, c.pulledBx, c.pulledBz);
+            EXPECT_NE(a, b) << what << ": one hand charges";
+            EXPECT_EQ(shooter.Ints[BotInt::RoundsLoaded], 30) << what;
+            byA += a;
+            byB += b;
+        }
+        EXPECT_GT(byA, 0) << Name(c.kind) << ": HandA charges after some empty reloads";
+        EXPECT_GT(byB, 0) << Name(c.kind) << ": HandB after others";
     }
 }
 

@@ -1,0 +1,120 @@
+// The random values of the shotguns' and assault rifles' decisions, kind by
+// kind: the aim drift and the reload-test delay each shot draws (aimed and at a
+// held point), the delay of each knife switch, and the idle delay. Each is drawn
+// many times from the stand's fixed seed; every draw lies in the kind's range and
+// the draws reach close to both of its ends, so a range too wide and one too
+// narrow both show.
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "support/firing_stand.h"
+
+using namespace firing_stand;
+using combat::Range;
+
+namespace {
+
+constexpr int kDraws = 60;
+
+// The lowest and highest of the draws.
+struct Spread {
+    float lo = 1e9f, hi = -1e9f;
+    void Add(float v) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+};
+
+// Inside [want.lo, want.hi], and within a tenth of its width of either end; a
+// range of one value is met exactly.
+void ExpectCovers(const Spread& got, Range want, const std::string& what) {
+    constexpr float kEps = 1e-5f;
+    const float reach = (want.hi - want.lo) * 0.1f;
+    EXPECT_GE(got.lo, want.lo - kEps) << what;
+    EXPECT_LE(got.hi, want.hi + kEps) << what;
+    EXPECT_LE(got.lo, want.lo + reach + kEps) << what << ": the draws come near the low end";
+    EXPECT_GE(got.hi, want.hi - reach - kEps) << what << ": the draws come near the high end";
+}
+
+struct KindDraws {
+    BotType kind;
+    float driftStep;
+    Range reloadCheckAimed, reloadCheckHeld;
+    Range changeMelee, changeRange;
+    Range idle;
+};
+
+// clang-format off
+constexpr Range kShotgunAimed{3, 4}, kShotgunHeld{5, 7}, kRifleCheck{6, 8};
+constexpr Range kPumpIdle{0.1f, 0.2f}, kFixedIdle{0.1f, 0.1f};
+const KindDraws kKinds[] = {
+    //                drift  aimed          held          ChangeMelee    ChangeRange    idle
+    {BotType::M590,    2,    kShotgunAimed, kShotgunHeld, {0.2f, 0.5f}, {0.2f, 0.5f}, kPumpIdle},
+    {BotType::M590PSA, 2,    kShotgunAimed, kShotgunHeld, {0.2f, 0.5f}, {0.2f, 0.5f}, kPumpIdle},
+    {BotType::M870,    2,    kShotgunAimed, kShotgunHeld, {0.2f, 0.5f}, {0.2f, 0.5f}, kPumpIdle},
+    {BotType::MR133,   2,    kShotgunAimed, kShotgunHeld, {0.2f, 0.5f}, {0.2f, 0.5f}, kPumpIdle},
+    {BotType::M12K,    3,    {5, 7},        {5, 7},       {0.2f, 0.5f}, {0.2f, 0.5f}, kFixedIdle},
+    {BotType::AKM,     1.5f, kRifleCheck,   kRifleCheck,  {0.3f, 0.5f}, {0.3f, 0.7f}, kFixedIdle},
+    {BotType::AKMGL,   1.5f, kRifleCheck,   kRifleCheck,  {0.3f, 0.5f}, {0.3f, 0.7f}, kFixedIdle},
+    {BotType::AK12,    1.1f, kRifleCheck,   kRifleCheck,  {0.3f, 0.5f}, {0.3f, 0.7f}, kFixedIdle},
+    {BotType::AK105,   1.15f, kRifleCheck,  kRifleCheck,  {0.3f, 0.5f}, {0.3f, 0.6f}, kFixedIdle},
+    {BotType::ASVAL,   1.26f, kRifleCheck,  kRifleCheck,  {0.3f, 0.5f}, {0.3f, 0.6f}, kFixedIdle},
+    {BotType::M16,     1.25f, kRifleCheck,  kRifleCheck,  {0.3f, 0.5f}, {0.4f, 0.8f}, kFixedIdle},
+    {BotType::M4,      1.25f, kRifleCheck,  kRifleCheck,  {0.3f, 0.5f}, {0.3f, 0.7f}, kFixedIdle},
+    {BotType::M16PSA,  1.2f, kRifleCheck,   kRifleCheck,  {0.3f, 0.5f}, {0.4f, 0.8f}, kFixedIdle},
+    {BotType::MK18,    1.24f, kRifleCheck,  kRifleCheck,  {0.3f, 0.5f}, {0.3f, 0.7f}, kFixedIdle},
+    {BotType::MK16,    1.15f, kRifleCheck,  kRifleCheck,  {0.3f, 0.5f}, {0.3f, 0.6f}, kFixedIdle},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(KindDrawRanges, ShotsSwitchesAndIdleDecisionsDrawFromTheKindsOwnRanges) {
+    for (const KindDraws& k : kKinds) {
+        const std::string name(units::KindName(k.kind));
+        Stand s(k.kind);
+        s.TargetAt(10);
+        BotBase& bot = s.shooter;
+        bot.ForcePosition[units::BotPoint::ForceAttackPoint] = {0, 0, 10};
+        combat::BotFight& fight = s.Fight();
+
+        for (bool held : {false, true}) {
+            Spread drift, reloadCheck;
+            for (int i = 0; i < kDraws; ++i) {
+                bot.Ints[units::BotInt::RoundsLoaded] = 3;
+                bot.Floats[BotFloat::AimDrift] = 0;
+                held ? fight.ForceAttack(&s.def) : fight.Attack(&s.def);
+                drift.Add(bot.Floats[BotFloat::AimDrift]);
+                reloadCheck.Add(bot.Floats[BotFloat::ReloadCheckDelay]);
+            }
+            const char* shot = held ? "held-point shot" : "aimed shot";
+            ExpectCovers(drift, {-k.driftStep, k.driftStep}, fmt::format("{} {}: drift", name, shot));
+            ExpectCovers(reloadCheck, held ? k.reloadCheckHeld : k.reloadCheckAimed,
+                         fmt::format("{} {}: reload-test delay", name, shot));
+        }
+
+        Spread melee, range;
+        for (int i = 0; i < kDraws; ++i) {
+            fight.ChangeMelee(&s.def);
+            melee.Add(bot.Floats[BotFloat::ThinkDelay]);
+            fight.ChangeRange(&s.def);
+            range.Add(bot.Floats[BotFloat::ThinkDelay]);
+        }
+        ExpectCovers(melee, k.changeMelee, name + ": knife drawn");
+        ExpectCovers(range, k.changeRange, name + ": gun taken back");
+
+        // Guns allowed, the gun in hand, nothing ordered and fire at will off: the decision is to wait.
+        bot.Boolean[BotBool::FireAtWill] = false;
+        bot.Boolean[BotBool::GunMode] = true;
+        Spread idle;
+        for (int i = 0; i < kDraws; ++i) {
+            bot.Floats[BotFloat::ThinkDelay] = 0;
+            fight.FireControl(&s.def);
+            idle.Add(bot.Floats[BotFloat::ThinkDelay]);
+        }
+        ExpectCovers(idle, k.idle, name + ": idle");
+    }
+}
