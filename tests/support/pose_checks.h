@@ -2,7 +2,9 @@
 // Where a unit's weapon picture and hands stand: checks shared by the tests of
 // the handlers' poses.
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,5 +35,43 @@ inline bool Turned(engine::GameObject& weapon, float angle) {
 }
 
 inline bool Drawn(engine::GameObject& o) { return o.GetComponent<engine::SpriteRenderer>()->visible; }
+
+// Where the weapon picture and the hands stood after each frame of a stretch,
+// for the points a step list passes through on its way.
+struct Stance {
+    glm::vec3 at[3];  // WeaponSprite, HandA, HandB
+    glm::quat weaponTurn;
+};
+using Path = std::vector<Stance>;
+
+inline Path Follow(units::BotBase& bot, int frames, const std::function<void()>& frame) {
+    Path path;
+    for (int i = 0; i < frames; ++i) {
+        frame();
+        Stance s;
+        const int slots[] = {units::BotObject::WeaponSprite, units::BotObject::HandA, units::BotObject::HandB};
+        for (int k = 0; k < 3; ++k) s.at[k] = Part(bot, slots[k]).GetTransform().LocalPosition();
+        s.weaponTurn = Part(bot, units::BotObject::WeaponSprite).GetTransform().Rotation();
+        path.push_back(s);
+    }
+    return path;
+}
+
+enum class PathPart { Weapon, HandA, HandB };
+
+inline bool Visits(const Path& path, PathPart part, Place p) {
+    for (const Stance& s : path) {
+        const glm::vec3& at = s.at[static_cast<int>(part)];
+        if (std::abs(at.x - p.x) < 1e-5f && std::abs(at.z - p.z) < 1e-5f) return true;
+    }
+    return false;
+}
+
+inline bool TurnsTo(const Path& path, float angle) {
+    const glm::quat want = engine::EulerToQuat({90.0f, angle, 0.0f});
+    for (const Stance& s : path)
+        if (std::abs(glm::dot(s.weaponTurn, want)) > 0.9999f) return true;
+    return false;
+}
 
 }  // namespace pose_checks

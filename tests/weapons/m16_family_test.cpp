@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "combat/combat_test_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "scene/firearm_kinds.h"
+#include "support/pose_checks.h"
 
 using namespace combat_tests;
 using combat::BotFight;
@@ -265,5 +267,98 @@ TEST(M16Family, BurstsInTheMiddleDistancesEndAfterTheRiflesNumberOfShots) {
         ASSERT_FALSE(lengths.empty()) << what;
         EXPECT_EQ(*lengths.begin(), c.shortest) << what;
         EXPECT_EQ(*lengths.rbegin(), c.longest) << what;
+    }
+}
+
+namespace {
+
+enum class List { Ready, TacticalReload, Recharge, EmptyJamClearing };
+
+engine::Sequence Started(BotFight& f, BotType kind, List list) {
+    const bool reload = list == List::TacticalReload;
+    switch (kind) {
+        case BotType::M16: return reload ? f.M16Reload(1, 0.5f) : f.M16FixMalfunction();
+        case BotType::M16PSA: return reload ? f.M16PSAReload(1, 0.5f) : f.M16PSAFixMalfunction();
+        case BotType::MK18: return reload ? f.MK18Reload(1, 0.5f) : f.MK18FixMalfunction();
+        case BotType::MK16:
+        case BotType::MK16GL: return reload ? f.MK16Reload(1, 0.5f) : f.MK16FixMalfunction();
+        default: return reload ? f.M4Reload(1, 0.5f) : f.M4FixMalfunction();
+    }
+}
+
+// The path of one list from its start: the Ready from the unit's placing, the
+// others on a readied unit; the jam clearing on an empty rifle.
+pose_checks::Path PathOf(BotType kind, List list) {
+    CombatWorld world;
+    if (list == List::Ready) {
+        BotBase& bot = world.Spawn(BotFaction::GUR, kind);
+        return pose_checks::Follow(bot, 120, [&] { world.Frames(1); });
+    }
+    Rifle r(kind);
+    if (list == List::EmptyJamClearing) r.bot.Ints[BotInt::RoundsLoaded] = 0;
+    r.Start(list == List::Recharge ? RechargeOf(r.Fight(), kind, 1) : Started(r.Fight(), kind, list));
+    return pose_checks::Follow(r.bot, 300, [&] { r.world.Frames(1); });
+}
+
+}  // namespace
+
+// A rifle's own kind takes the first point of each pair and any other kind the
+// twin's, in every row that names a pair; the MK18 plays the M4's lists as its
+// own kind. On an empty rifle the M16's HandB moves aside before HandA locks the
+// bolt; the M16PSA's HandA goes straight to the handle.
+TEST(M16Family, EachRowThatNamesAPairTakesThePointOfTheKind) {
+    using pose_checks::PathPart;
+    struct Case {
+        BotType kind;
+        List list;
+        PathPart part;
+        pose_checks::Place point;
+        bool passed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // HandB back at the charging point after racking
+        {BotType::M4,     List::Ready, PathPart::HandB, {0.57f, -0.33f}, true},
+        {BotType::M4,     List::Ready, PathPart::HandB, {0.61f, -0.39f}, false},
+        {BotType::M4GL,   List::Ready, PathPart::HandB, {0.61f, -0.39f}, true},
+        {BotType::M4GL,   List::Ready, PathPart::HandB, {0.57f, -0.33f}, false},
+        {BotType::MK18,   List::Ready, PathPart::HandB, {0.57f, -0.33f}, true},
+        {BotType::MK18,   List::Ready, PathPart::HandB, {0.61f, -0.39f}, false},
+        {BotType::MK16,   List::Ready, PathPart::HandB, {0.52f, -0.29f}, true},
+        {BotType::MK16,   List::Ready, PathPart::HandB, {0.56f, -0.38f}, false},
+        {BotType::MK16GL, List::Ready, PathPart::HandB, {0.56f, -0.38f}, true},
+        {BotType::MK16GL, List::Ready, PathPart::HandB, {0.52f, -0.29f}, false},
+        // HandB back at the reload point after the new magazine
+        {BotType::M4,     List::TacticalReload, PathPart::HandB, {0.52f, 0.03f},  true},
+        {BotType::M4GL,   List::TacticalReload, PathPart::HandB, {0.59f, 0},      true},
+        {BotType::M4GL,   List::TacticalReload, PathPart::HandB, {0.52f, 0.03f},  false},
+        {BotType::MK18,   List::TacticalReload, PathPart::HandB, {0.52f, 0.03f},  true},
+        {BotType::MK18,   List::TacticalReload, PathPart::HandB, {0.59f, 0},      false},
+        {BotType::MK16,   List::TacticalReload, PathPart::HandB, {0.54f, -0.03f}, true},
+        {BotType::MK16,   List::TacticalReload, PathPart::HandB, {0.59f, -0.09f}, false},
+        {BotType::MK16GL, List::TacticalReload, PathPart::HandB, {0.59f, -0.09f}, true},
+        // HandB hidden on its way back from the handle after the bolt release
+        {BotType::M4,     List::Recharge, PathPart::HandB, {0.52f, -0.34f}, true},
+        {BotType::M4GL,   List::Recharge, PathPart::HandB, {0.57f, -0.39f}, true},
+        {BotType::M4GL,   List::Recharge, PathPart::HandB, {0.52f, -0.34f}, false},
+        {BotType::MK18,   List::Recharge, PathPart::HandB, {0.52f, -0.34f}, true},
+        {BotType::MK18,   List::Recharge, PathPart::HandB, {0.57f, -0.39f}, false},
+        {BotType::MK16,   List::Recharge, PathPart::HandB, {0.54f, -0.33f}, true},
+        {BotType::MK16GL, List::Recharge, PathPart::HandB, {0.57f, -0.42f}, true},
+        {BotType::MK16GL, List::Recharge, PathPart::HandB, {0.54f, -0.33f}, false},
+        // the lock-back on an empty rifle
+        {BotType::M16,    List::EmptyJamClearing, PathPart::HandB, {0.39f, -0.28f},  true},
+        {BotType::M16,    List::EmptyJamClearing, PathPart::HandA, {-0.49f, -0.01f}, true},
+        {BotType::M16,    List::EmptyJamClearing, PathPart::HandA, {-0.26f, -0.07f}, true},
+        {BotType::M16PSA, List::EmptyJamClearing, PathPart::HandA, {-0.53f, -0.01f}, true},
+        {BotType::M16PSA, List::EmptyJamClearing, PathPart::HandA, {-0.3f, -0.04f},  true},
+        {BotType::M4,     List::EmptyJamClearing, PathPart::HandA, {-0.41f, 0.01f},  true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const pose_checks::Path path = PathOf(c.kind, c.list);
+        const std::string what = fmt::format("{} list {} part {} at ({}, {})", units::KindName(c.kind),
+                                             static_cast<int>(c.list), static_cast<int>(c.part), c.point.x, c.point.z);
+        EXPECT_EQ(pose_checks::Visits(path, c.part, c.point), c.passed) << what;
     }
 }
