@@ -2,6 +2,7 @@
 // distance class (the battle rifles add a pause to the action cycle, the SVD and
 // M17 set the delay, the VSS adds to its cycle), bursts of one or two, a jam that
 // alone starts the clearing even on the last round, and the knife stances.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -132,20 +133,28 @@ TEST(MagazineRifleHandler, TheDelayAfterOneShotByDistanceClass) {
     for (const Row& r : rows) {
         const std::string what = std::string(units::KindName(r.kind)) + " at " + std::to_string(r.distance);
         Duel d(r.kind, r.distance > 0 ? r.distance : 20);
+        d.RunFloat(units::RunFloat::JamChance) = 0;
         const bool semi = r.burst == kNoBurst;
-        d.shooter.Ints[BotInt::BurstCount] = semi ? kNoBurst : 0;
         if (r.distance == 0) {
             d.shooter.Boolean[BotBool::ForceAttackOrder] = true;
             d.shooter.ForcePosition[units::BotPoint::ForceAttackPoint] = {200, 0, 0};
-            d.shooter.Ints[BotInt::BurstCount] = semi ? kNoBurst : 3;
         }
-        d.Decide();
-        ASSERT_EQ(d.shooter.Ints[BotInt::RoundsLoaded], d.rifle.magazine - 1) << what << ": one shot";
-        const float base = r.cycleFirst ? d.Cycle() : 0;
-        EXPECT_GE(d.Delay(), base + r.lo - 1e-5f) << what;
-        EXPECT_LE(d.Delay(), base + r.hi + 1e-5f) << what;
-        EXPECT_EQ(d.Burst(), r.burst) << what;
-        EXPECT_FALSE(d.shooter.Boolean[BotBool::WeaponBusy]) << what;
+        // Shot after shot from the same state, the draws fill the row's range.
+        float least = 1e9f, most = -1e9f;
+        for (int shot = 0; shot < 24; ++shot) {
+            d.shooter.Ints[BotInt::RoundsLoaded] = d.rifle.magazine;
+            d.shooter.Ints[BotInt::BurstCount] = semi ? kNoBurst : r.distance == 0 ? 3 : 0;
+            d.Decide();
+            ASSERT_EQ(d.shooter.Ints[BotInt::RoundsLoaded], d.rifle.magazine - 1) << what << ": one shot";
+            const float base = r.cycleFirst ? d.Cycle() : 0;
+            EXPECT_GE(d.Delay(), base + r.lo - 1e-5f) << what;
+            EXPECT_LE(d.Delay(), base + r.hi + 1e-5f) << what;
+            least = std::min(least, d.Delay() - base);
+            most = std::max(most, d.Delay() - base);
+            EXPECT_EQ(d.Burst(), r.burst) << what;
+            EXPECT_FALSE(d.shooter.Boolean[BotBool::WeaponBusy]) << what;
+        }
+        EXPECT_GE(most - least, 0.7f * (r.hi - r.lo) - 1e-5f) << what << ": the draws spread over the range";
     }
 }
 
@@ -263,5 +272,36 @@ TEST(MagazineRifleHandler, TheHandChoiceOnlyPlacesHandBForTheFirstStep) {
             d.world.Seconds(1);
             EXPECT_FALSE(d.shooter.Boolean[BotBool::WeaponBusy]) << what;
         }
+    }
+}
+
+// Back and forth between the knife and the rifle: the knife always takes 0.3 to
+// 0.5 s, the rifle the kind's own range, and the draws fill each range.
+TEST(MagazineRifleHandler, EachSwitchDrawsItsDelayFromTheKindsRange) {
+    struct Case {
+        BotType kind;
+        float rangeLo, rangeHi;  // back to the rifle
+    };
+    const Case cases[] = {{BotType::MK17, 0.5f, 1.0f}, {BotType::M14, 0.5f, 1.0f}, {BotType::MK14, 0.5f, 1.0f},
+                          {BotType::SVD, 0.7f, 1.0f},  {BotType::VSS, 0.5f, 0.7f}, {BotType::M17, 0.5f, 1.0f}};
+    for (const Case& c : cases) {
+        const std::string what(units::KindName(c.kind));
+        Duel d(c.kind, 20);
+        BotFight& fight = CombatWorld::Fight(d.shooter);
+        float meleeLo = 1e9f, meleeHi = -1e9f, rangeLo = 1e9f, rangeHi = -1e9f;
+        for (int i = 0; i < 24; ++i) {
+            (fight.*d.rifle.changeMelee)();
+            meleeLo = std::min(meleeLo, d.Delay());
+            meleeHi = std::max(meleeHi, d.Delay());
+            (fight.*d.rifle.changeRange)();
+            rangeLo = std::min(rangeLo, d.Delay());
+            rangeHi = std::max(rangeHi, d.Delay());
+        }
+        EXPECT_GE(meleeLo, 0.3f - 1e-5f) << what;
+        EXPECT_LE(meleeHi, 0.5f + 1e-5f) << what;
+        EXPECT_GE(meleeHi - meleeLo, 0.7f * 0.2f) << what;
+        EXPECT_GE(rangeLo, c.rangeLo - 1e-5f) << what;
+        EXPECT_LE(rangeHi, c.rangeHi + 1e-5f) << what;
+        EXPECT_GE(rangeHi - rangeLo, 0.7f * (c.rangeHi - c.rangeLo)) << what;
     }
 }
