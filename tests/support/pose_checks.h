@@ -67,10 +67,15 @@ inline bool Visits(const Path& path, PathPart part, Place p) {
     return false;
 }
 
-inline bool TurnsTo(const Path& path, float angle) {
+// The weapon picture stood at `at`, turned to (90, angle, 0), in one frame.
+inline bool HoldsWeapon(const Path& path, Place at, float angle) {
     const glm::quat want = engine::EulerToQuat({90.0f, angle, 0.0f});
-    for (const Stance& s : path)
-        if (std::abs(glm::dot(s.weaponTurn, want)) > 0.9999f) return true;
+    for (const Stance& s : path) {
+        const glm::vec3& w = s.at[static_cast<int>(PathPart::Weapon)];
+        if (std::abs(w.x - at.x) < 1e-5f && std::abs(w.z - at.z) < 1e-5f &&
+            std::abs(glm::dot(s.weaponTurn, want)) > 0.9999f)
+            return true;
+    }
     return false;
 }
 
