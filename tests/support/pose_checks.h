@@ -40,6 +40,7 @@ inline bool Drawn(engine::GameObject& o) { return o.GetComponent<engine::SpriteR
 // for the points a step list passes through on its way.
 struct Stance {
     glm::vec3 at[3];  // WeaponSprite, HandA, HandB
+    float scale[3];
     glm::quat weaponTurn;
 };
 using Path = std::vector<Stance>;
@@ -50,7 +51,10 @@ inline Path Follow(units::BotBase& bot, int frames, const std::function<void()>&
         frame();
         Stance s;
         const int slots[] = {units::BotObject::WeaponSprite, units::BotObject::HandA, units::BotObject::HandB};
-        for (int k = 0; k < 3; ++k) s.at[k] = Part(bot, slots[k]).GetTransform().LocalPosition();
+        for (int k = 0; k < 3; ++k) {
+            s.at[k] = Part(bot, slots[k]).GetTransform().LocalPosition();
+            s.scale[k] = Part(bot, slots[k]).GetTransform().LocalScale().x;
+        }
         s.weaponTurn = Part(bot, units::BotObject::WeaponSprite).GetTransform().Rotation();
         path.push_back(s);
     }
@@ -65,6 +69,22 @@ inline bool Visits(const Path& path, PathPart part, Place p) {
         if (std::abs(at.x - p.x) < 1e-5f && std::abs(at.z - p.z) < 1e-5f) return true;
     }
     return false;
+}
+
+// How often the part was hidden (scaled to 0) along the path.
+inline int Hidings(const Path& path, PathPart part) {
+    const int k = static_cast<int>(part);
+    int n = 0;
+    for (size_t i = 0; i < path.size(); ++i)
+        n += path[i].scale[k] == 0 && (i == 0 || path[i - 1].scale[k] != 0);
+    return n;
+}
+
+// The seconds the part spent hidden along the path.
+inline float HiddenSeconds(const Path& path, PathPart part) {
+    int frames = 0;
+    for (const Stance& s : path) frames += s.scale[static_cast<int>(part)] == 0;
+    return frames / 60.0f;
 }
 
 // The weapon picture stood at `at`, turned to (90, angle, 0), in one frame.
