@@ -273,9 +273,10 @@ TEST(M16Family, BurstsInTheMiddleDistancesEndAfterTheRiflesNumberOfShots) {
 
 namespace {
 
-enum class List { Ready, TacticalReload, Recharge, JamClearing, EmptyJamClearing };
+enum class List { Ready, TacticalReload, Recharge, JamClearing, EmptyJamClearing, LauncherReload };
 
 engine::Sequence Started(BotFight& f, BotType kind, List list) {
+    if (list == List::LauncherReload) return kind == BotType::MK16GL ? f.MK16EGLMReload() : f.M203Reload();
     const bool reload = list == List::TacticalReload;
     switch (kind) {
         case BotType::M16: return reload ? f.M16Reload(1, 0.5f) : f.M16FixMalfunction();
@@ -306,8 +307,9 @@ pose_checks::Path PathOf(BotType kind, List list) {
 // A rifle's own kind takes the first point of each pair and any other kind the
 // twin's, in every row that names a pair; the MK18 plays the M4's lists as its
 // own kind. On an empty rifle the M16's HandB moves aside before HandA locks the
-// bolt; the M16PSA's HandA goes straight to the handle.
-TEST(M16Family, EachRowThatNamesAPairTakesThePointOfTheKind) {
+// bolt; the M16PSA's HandA goes straight to the handle. Each launcher reload
+// carries the grenade along its own points.
+TEST(M16Family, EachListPassesThroughThePointsOfItsKind) {
     using pose_checks::PathPart;
     struct Case {
         BotType kind;
@@ -354,6 +356,17 @@ TEST(M16Family, EachRowThatNamesAPairTakesThePointOfTheKind) {
         {BotType::M16PSA, List::EmptyJamClearing, PathPart::HandA, {-0.53f, -0.01f}, true},
         {BotType::M16PSA, List::EmptyJamClearing, PathPart::HandA, {-0.3f, -0.04f},  true},
         {BotType::M4,     List::EmptyJamClearing, PathPart::HandA, {-0.41f, 0.01f},  true},
+        // the breech opened, the grenade fetched and pushed in
+        {BotType::M4GL,   List::LauncherReload, PathPart::HandA, {-0.1f, -0.23f},  true},
+        {BotType::M4GL,   List::LauncherReload, PathPart::HandB, {0.81f, 0.06f},   true},
+        {BotType::M4GL,   List::LauncherReload, PathPart::HandB, {0.44f, -0.6f},   true},
+        {BotType::M4GL,   List::LauncherReload, PathPart::HandB, {0.5f, -0.06f},   true},
+        {BotType::M4GL,   List::LauncherReload, PathPart::HandB, {0.68f, 0.02f},   true},
+        {BotType::MK16GL, List::LauncherReload, PathPart::HandA, {-0.1f, -0.27f},  true},
+        {BotType::MK16GL, List::LauncherReload, PathPart::HandB, {0.83f, 0.02f},   true},
+        {BotType::MK16GL, List::LauncherReload, PathPart::HandB, {0.44f, -0.6f},   true},
+        {BotType::MK16GL, List::LauncherReload, PathPart::HandB, {0.5f, -0.09f},   true},
+        {BotType::MK16GL, List::LauncherReload, PathPart::HandB, {0.64f, -0.04f},  true},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -395,6 +408,8 @@ TEST(M16Family, EachListHidesEachHandAsLongAsItsRowsSay) {
         {BotType::M4,     List::JamClearing,     1, 0.1f,  0, 0},
         {BotType::MK18,   List::JamClearing,     1, 0.1f,  0, 0},
         {BotType::MK16,   List::JamClearing,     0, 0,     1, 0.1f},
+        {BotType::M4GL,   List::LauncherReload,  0, 0,     0, 0},
+        {BotType::MK16GL, List::LauncherReload,  0, 0,     0, 0},
     };
     // clang-format on
     for (const Case& c : cases) {
