@@ -1,7 +1,8 @@
 // The poses the battle, semi-automatic and bolt-action rifles pass through on
 // their way, followed frame by frame: the poses of their own that only a few
 // steps set (the MK17's insertion pose, the M14's steeply turned reload, the
-// VSS's two charging poses, the bolt closing after a reload with the bolt open),
+// SVD's and VSS's charging poses of their own, the M17's lock-back on an empty
+// rifle, the bolt closing after a reload with the bolt open),
 // the hand points the tables give, and how long each hand is hidden.
 #include <string>
 
@@ -17,7 +18,7 @@ using namespace pose_checks;
 
 namespace {
 
-enum class List { Ready, TacticalReload, Recharge, OpenBoltClosing };
+enum class List { Ready, TacticalReload, Recharge, JamClearing, EmptyJamClearing, OpenBoltClosing };
 
 engine::Sequence Started(BotFight& f, BotType kind, List list) {
     const bool reload = list == List::TacticalReload;
@@ -25,6 +26,10 @@ engine::Sequence Started(BotFight& f, BotType kind, List list) {
         case BotType::MK17: return reload ? f.MK17Reload(1, 0.5f) : f.MK17Recharge(1);
         case BotType::M14: return reload ? f.M14Reload(1, 0.5f) : f.M14Recharge();
         case BotType::VSS: return reload ? f.VSSReload(1, 0.5f) : f.VSSRecharge();
+        case BotType::SVD:
+            return reload ? f.SVDReload(1, 0.5f) : list == List::Recharge ? f.SVDRecharge() : f.SVDFixMalfunction();
+        case BotType::M17:
+            return reload ? f.M17Reload(1, 0.5f) : list == List::Recharge ? f.M17Recharge(1) : f.M17FixMalfunction();
         case BotType::M24PSA:
             return reload ? f.M24PSAReload(1, 0.5f, false)
                           : list == List::OpenBoltClosing ? f.M24PSAReload(0, 0.1f, true) : f.M24PSARecharge(0, 0.5f);
@@ -44,7 +49,7 @@ Path PathOf(BotType kind, List list) {
     BotBase& bot = world.Ready(BotFaction::GUR, kind);
     bot.Boolean[BotBool::FireAtWill] = false;
     bot.Boolean[BotBool::WeaponBusy] = true;
-    if (list == List::OpenBoltClosing) bot.Ints[BotInt::RoundsLoaded] = 0;
+    if (list == List::OpenBoltClosing || list == List::EmptyJamClearing) bot.Ints[BotInt::RoundsLoaded] = 0;
     CombatWorld::Fight(bot).StartSequence(Started(CombatWorld::Fight(bot), kind, list));
     return Follow(bot, 240, [&] { world.Frames(1); });
 }
@@ -76,6 +81,14 @@ TEST(RifleSequencePoses, EachListPassesThroughItsOwnPoses) {
         {BotType::M14,    List::TacticalReload,  PathPart::HandB,  {0.23f, 0.08f},   kNoTurn},  // the new one in
         {BotType::M14,    List::Recharge,        PathPart::Weapon, {0.38f, -0.3f},   5},
         {BotType::M14,    List::Recharge,        PathPart::HandA,  {-0.09f, -0.11f}, kNoTurn},
+        {BotType::SVD,    List::Ready,           PathPart::Weapon, {0.32f, -0.12f},  -10},
+        {BotType::SVD,    List::JamClearing,     PathPart::Weapon, {0.35f, -0.34f},  5},   // its own charging pose
+        {BotType::SVD,    List::JamClearing,     PathPart::HandA,  {0.24f, -0.22f},  kNoTurn},
+        {BotType::SVD,    List::Recharge,        PathPart::Weapon, {0.32f, -0.36f},  10},
+        {BotType::SVD,    List::Recharge,        PathPart::HandA,  {-0.18f, -0.16f}, kNoTurn},
+        {BotType::M17,    List::Recharge,        PathPart::Weapon, {0.33f, -0.32f},  8},
+        {BotType::M17,    List::EmptyJamClearing, PathPart::HandA, {-0.62f, 0.01f},  kNoTurn},  // locking the bolt back
+        {BotType::M17,    List::EmptyJamClearing, PathPart::HandA, {-0.38f, -0.04f}, kNoTurn},
         {BotType::VSS,    List::Ready,           PathPart::Weapon, {0.22f, -0.16f},  -10},
         {BotType::VSS,    List::Recharge,        PathPart::Weapon, {0.21f, -0.31f},  5},
         {BotType::M24,    List::Recharge,        PathPart::Weapon, {0.23f, -0.24f},  -5},
