@@ -87,6 +87,21 @@ inline float HiddenSeconds(const Path& path, PathPart part) {
     return frames / 60.0f;
 }
 
+// How often and how long, in all, each hand is hidden along a list.
+struct Hiding {
+    int hidesA;
+    float secondsA;
+    int hidesB;
+    float secondsB;
+};
+
+inline void ExpectHiding(const Path& path, const Hiding& want, const std::string& what) {
+    EXPECT_EQ(Hidings(path, PathPart::HandA), want.hidesA) << what;
+    EXPECT_EQ(Hidings(path, PathPart::HandB), want.hidesB) << what;
+    EXPECT_NEAR(HiddenSeconds(path, PathPart::HandA), want.secondsA, 1e-3) << what;
+    EXPECT_NEAR(HiddenSeconds(path, PathPart::HandB), want.secondsB, 1e-3) << what;
+}
+
 // The weapon picture stood at `at`, turned to (90, angle, 0), in one frame.
 inline bool HoldsWeapon(const Path& path, Place at, float angle) {
     const glm::quat want = engine::EulerToQuat({90.0f, angle, 0.0f});

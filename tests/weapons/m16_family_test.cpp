@@ -380,44 +380,36 @@ TEST(M16Family, EachListPassesThroughThePointsOfItsKind) {
 // A hand is hidden on its way to and from the handle or the magazine; the MK16's
 // HandB reaches its side handle without, and the M4's jam clearing is HandA's.
 TEST(M16Family, EachListHidesEachHandAsLongAsItsRowsSay) {
-    using pose_checks::PathPart;
     struct Case {
         BotType kind;
         List list;
-        int hidesA;
-        float secondsA;  // hidden, in all
-        int hidesB;
-        float secondsB;
+        pose_checks::Hiding hiding;
     };
     // clang-format off
     const Case cases[] = {
         //  kind             list                  A: hides, seconds  B: hides, seconds
-        {BotType::M16,    List::Ready,           0, 0,     2, 0.2f},
-        {BotType::M16PSA, List::Ready,           0, 0,     2, 0.2f},
-        {BotType::M4,     List::Ready,           0, 0,     2, 0.2f},
-        {BotType::M4GL,   List::Ready,           0, 0,     2, 0.2f},
-        {BotType::MK18,   List::Ready,           0, 0,     2, 0.2f},
-        {BotType::MK16,   List::Ready,           0, 0,     1, 0.1f},
-        {BotType::MK16GL, List::Ready,           0, 0,     1, 0.1f},
-        {BotType::M16,    List::TacticalReload,  0, 0,     2, 1.1f},
-        {BotType::MK18,   List::TacticalReload,  0, 0,     2, 1.0f},
-        {BotType::MK16,   List::TacticalReload,  0, 0,     2, 1.0f},
-        {BotType::M16,    List::Recharge,        0, 0,     1, 0.1f},
-        {BotType::MK16,   List::Recharge,        0, 0,     1, 0.1f},
-        {BotType::M16,    List::JamClearing,     0, 0,     2, 0.2f},
-        {BotType::M4,     List::JamClearing,     1, 0.1f,  0, 0},
-        {BotType::MK18,   List::JamClearing,     1, 0.1f,  0, 0},
-        {BotType::MK16,   List::JamClearing,     0, 0,     1, 0.1f},
-        {BotType::M4GL,   List::LauncherReload,  0, 0,     0, 0},
-        {BotType::MK16GL, List::LauncherReload,  0, 0,     0, 0},
+        {BotType::M16,    List::Ready,           {0, 0,     2, 0.2f}},
+        {BotType::M16PSA, List::Ready,           {0, 0,     2, 0.2f}},
+        {BotType::M4,     List::Ready,           {0, 0,     2, 0.2f}},
+        {BotType::M4GL,   List::Ready,           {0, 0,     2, 0.2f}},
+        {BotType::MK18,   List::Ready,           {0, 0,     2, 0.2f}},
+        {BotType::MK16,   List::Ready,           {0, 0,     1, 0.1f}},
+        {BotType::MK16GL, List::Ready,           {0, 0,     1, 0.1f}},
+        {BotType::M16,    List::TacticalReload,  {0, 0,     2, 1.1f}},
+        {BotType::MK18,   List::TacticalReload,  {0, 0,     2, 1.0f}},
+        {BotType::MK16,   List::TacticalReload,  {0, 0,     2, 1.0f}},
+        {BotType::M16,    List::Recharge,        {0, 0,     1, 0.1f}},
+        {BotType::MK16,   List::Recharge,        {0, 0,     1, 0.1f}},
+        {BotType::M16,    List::JamClearing,     {0, 0,     2, 0.2f}},
+        {BotType::M4,     List::JamClearing,     {1, 0.1f,  0, 0}},
+        {BotType::MK18,   List::JamClearing,     {1, 0.1f,  0, 0}},
+        {BotType::MK16,   List::JamClearing,     {0, 0,     1, 0.1f}},
+        {BotType::M4GL,   List::LauncherReload,  {0, 0,     0, 0}},
+        {BotType::MK16GL, List::LauncherReload,  {0, 0,     0, 0}},
     };
     // clang-format on
     for (const Case& c : cases) {
-        const pose_checks::Path path = PathOf(c.kind, c.list);
         const std::string what = fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list));
-        EXPECT_EQ(pose_checks::Hidings(path, PathPart::HandA), c.hidesA) << what;
-        EXPECT_EQ(pose_checks::Hidings(path, PathPart::HandB), c.hidesB) << what;
-        EXPECT_NEAR(pose_checks::HiddenSeconds(path, PathPart::HandA), c.secondsA, 1e-3) << what;
-        EXPECT_NEAR(pose_checks::HiddenSeconds(path, PathPart::HandB), c.secondsB, 1e-3) << what;
+        pose_checks::ExpectHiding(PathOf(c.kind, c.list), c.hiding, what);
     }
 }

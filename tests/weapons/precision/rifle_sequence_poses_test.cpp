@@ -119,37 +119,30 @@ TEST(RifleSequencePoses, EachListHidesEachHandAsLongAsItsRowsSay) {
     struct Case {
         BotType kind;
         List list;
-        int hidesA;
-        float secondsA;  // hidden, in all
-        int hidesB;
-        float secondsB;
+        Hiding hiding;
     };
     // clang-format off
     const Case cases[] = {
         //  kind             list                  A: hides, seconds  B: hides, seconds
-        {BotType::MK17,   List::Ready,           0, 0,     1, 0.15f},
-        {BotType::M14,    List::Ready,           1, 0.1f,  0, 0},
-        {BotType::MK14,   List::Ready,           1, 0.1f,  0, 0},
-        {BotType::M17,    List::Ready,           0, 0,     1, 0.1f},
-        {BotType::SVD,    List::Ready,           1, 0.1f,  0, 0},
-        {BotType::VSS,    List::Ready,           1, 0.1f,  0, 0},
-        {BotType::M24,    List::Ready,           0, 0,     0, 0},
-        {BotType::M24PSA, List::Ready,           0, 0,     0, 0},
-        {BotType::SV98,   List::Ready,           0, 0,     0, 0},
-        {BotType::MK17,   List::TacticalReload,  0, 0,     2, 1.05f},
-        {BotType::M14,    List::TacticalReload,  0, 0,     2, 1.1f},
-        {BotType::M24,    List::TacticalReload,  0, 0,     2, 1.2f},
-        {BotType::MK17,   List::Recharge,        0, 0,     1, 0.1f},
-        {BotType::M14,    List::Recharge,        1, 0.1f,  0, 0},
-        {BotType::M24,    List::Recharge,        0, 0,     0, 0},
+        {BotType::MK17,   List::Ready,           {0, 0,     1, 0.15f}},
+        {BotType::M14,    List::Ready,           {1, 0.1f,  0, 0}},
+        {BotType::MK14,   List::Ready,           {1, 0.1f,  0, 0}},
+        {BotType::M17,    List::Ready,           {0, 0,     1, 0.1f}},
+        {BotType::SVD,    List::Ready,           {1, 0.1f,  0, 0}},
+        {BotType::VSS,    List::Ready,           {1, 0.1f,  0, 0}},
+        {BotType::M24,    List::Ready,           {0, 0,     0, 0}},
+        {BotType::M24PSA, List::Ready,           {0, 0,     0, 0}},
+        {BotType::SV98,   List::Ready,           {0, 0,     0, 0}},
+        {BotType::MK17,   List::TacticalReload,  {0, 0,     2, 1.05f}},
+        {BotType::M14,    List::TacticalReload,  {0, 0,     2, 1.1f}},
+        {BotType::M24,    List::TacticalReload,  {0, 0,     2, 1.2f}},
+        {BotType::MK17,   List::Recharge,        {0, 0,     1, 0.1f}},
+        {BotType::M14,    List::Recharge,        {1, 0.1f,  0, 0}},
+        {BotType::M24,    List::Recharge,        {0, 0,     0, 0}},
     };
     // clang-format on
     for (const Case& c : cases) {
-        const Path path = PathOf(c.kind, c.list);
         const std::string what = fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list));
-        EXPECT_EQ(Hidings(path, PathPart::HandA), c.hidesA) << what;
-        EXPECT_EQ(Hidings(path, PathPart::HandB), c.hidesB) << what;
-        EXPECT_NEAR(HiddenSeconds(path, PathPart::HandA), c.secondsA, 1e-3) << what;
-        EXPECT_NEAR(HiddenSeconds(path, PathPart::HandB), c.secondsB, 1e-3) << what;
+        ExpectHiding(PathOf(c.kind, c.list), c.hiding, what);
     }
 }
