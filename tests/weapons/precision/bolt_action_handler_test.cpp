@@ -87,7 +87,10 @@ TEST(BoltActionHandler, ReadyAndKnifeStancesUseTheRiflesOwnPoints) {
         EXPECT_TRUE(Drawn(Part(bot, BotObject::KnifeSprite))) << what;
 
         BotFight& fight = CombatWorld::Fight(bot);
+        auto& picture = *weapon.GetComponent<engine::SpriteRenderer>();
+        const int slungAt = picture.sortingOrder;
         (fight.*r.changeRange)();
+        EXPECT_EQ(picture.sortingOrder, slungAt + 2) << what << ": the rifle in hand goes over the knife";
         EXPECT_FALSE(bot.Boolean[BotBool::KnifeInHand]) << what;
         EXPECT_FLOAT_EQ(bot.Floats[BotFloat::ThinkDelay], 1.0f) << what << ": a fixed delay back to the rifle";
         ExpectAt(weapon, r.readyW, what + " ready weapon");
@@ -99,6 +102,7 @@ TEST(BoltActionHandler, ReadyAndKnifeStancesUseTheRiflesOwnPoints) {
 
         (fight.*r.changeMelee)();
         EXPECT_TRUE(bot.Boolean[BotBool::KnifeInHand]) << what;
+        EXPECT_EQ(picture.sortingOrder, slungAt) << what;
         ExpectAt(weapon, r.slungW, what + " slung again");
     }
 }

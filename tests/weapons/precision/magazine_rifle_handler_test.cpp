@@ -223,8 +223,10 @@ TEST(MagazineRifleHandler, KnifeAndReadyStancesUseTheRiflesOwnPoints) {
         BotFight& fight = CombatWorld::Fight(d.shooter);
         engine::GameObject& weapon = Part(d.shooter, BotObject::WeaponSprite);
         ExpectAt(weapon, rifle.readyW, what + " readied");
+        const int drawnAt = Renderer(weapon).sortingOrder;
 
         (fight.*rifle.changeMelee)();
+        EXPECT_EQ(Renderer(weapon).sortingOrder, drawnAt - 2) << what << ": the slung rifle goes under the knife";
         EXPECT_TRUE(d.shooter.Boolean[BotBool::KnifeInHand]) << what;
         EXPECT_GE(d.Delay(), 0.3f) << what;
         EXPECT_LE(d.Delay(), 0.5f) << what;
@@ -237,6 +239,7 @@ TEST(MagazineRifleHandler, KnifeAndReadyStancesUseTheRiflesOwnPoints) {
 
         (fight.*rifle.changeRange)();
         EXPECT_FALSE(d.shooter.Boolean[BotBool::KnifeInHand]) << what;
+        EXPECT_EQ(Renderer(weapon).sortingOrder, drawnAt) << what;
         ExpectAt(weapon, rifle.readyW, what + " ready weapon");
         EXPECT_TRUE(Turned(weapon, 0)) << what;
         EXPECT_FALSE(Renderer(weapon).flipX) << what;
