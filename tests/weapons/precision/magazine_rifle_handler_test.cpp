@@ -11,6 +11,7 @@
 #include "combat/combat_test_world.h"
 #include "support/pose_checks.h"
 #include "engine/render/sprite_renderer.h"
+#include "scene/assets/asset_tables.h"
 #include "units/weapon_runs.h"
 
 using namespace combat_tests;
@@ -91,6 +92,16 @@ struct Duel {
 };
 
 engine::SpriteRenderer& Renderer(engine::GameObject& o) { return *o.GetComponent<engine::SpriteRenderer>(); }
+
+// The sounds of drawing the knife and of raising the gun, by their slots.
+constexpr int kKnifeDrawn = 0, kGunRaised = 63;
+
+int Placed(CombatWorld& world, int audioSlot) {
+    const std::string& name = scene::assets::AudioObjectSlots()[audioSlot];
+    int n = 0;
+    world.scene.ForEachObject([&](engine::GameObject& o) { n += o.Name() == name; });
+    return n;
+}
 
 }  // namespace
 
@@ -224,8 +235,11 @@ TEST(MagazineRifleHandler, KnifeAndReadyStancesUseTheRiflesOwnPoints) {
         engine::GameObject& weapon = Part(d.shooter, BotObject::WeaponSprite);
         ExpectAt(weapon, rifle.readyW, what + " readied");
         const int drawnAt = Renderer(weapon).sortingOrder;
+        const int resets = CombatWorld::Mover(d.shooter).pathResets;
 
         (fight.*rifle.changeMelee)();
+        EXPECT_EQ(CombatWorld::Mover(d.shooter).pathResets, resets + 1) << what << ": the unit stops";
+        EXPECT_EQ(Placed(d.world, kKnifeDrawn), 1) << what;
         EXPECT_EQ(Renderer(weapon).sortingOrder, drawnAt - 2) << what << ": the slung rifle goes under the knife";
         EXPECT_TRUE(d.shooter.Boolean[BotBool::KnifeInHand]) << what;
         EXPECT_GE(d.Delay(), 0.3f) << what;
@@ -240,6 +254,8 @@ TEST(MagazineRifleHandler, KnifeAndReadyStancesUseTheRiflesOwnPoints) {
         (fight.*rifle.changeRange)();
         EXPECT_FALSE(d.shooter.Boolean[BotBool::KnifeInHand]) << what;
         EXPECT_EQ(Renderer(weapon).sortingOrder, drawnAt) << what;
+        EXPECT_EQ(CombatWorld::Mover(d.shooter).pathResets, resets + 2) << what << ": the unit stops";
+        EXPECT_EQ(Placed(d.world, kGunRaised), 1) << what;
         ExpectAt(weapon, rifle.readyW, what + " ready weapon");
         EXPECT_TRUE(Turned(weapon, 0)) << what;
         EXPECT_FALSE(Renderer(weapon).flipX) << what;
