@@ -2,7 +2,9 @@
 // Where a unit's weapon picture and hands stand: checks shared by the tests of
 // the handlers' poses.
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,5 +35,83 @@ inline bool Turned(engine::GameObject& weapon, float angle) {
 }
 
 inline bool Drawn(engine::GameObject& o) { return o.GetComponent<engine::SpriteRenderer>()->visible; }
+
+// Where the weapon picture and the hands stood after each frame of a stretch,
+// for the points a step list passes through on its way.
+struct Stance {
+    glm::vec3 at[3];  // WeaponSprite, HandA, HandB
+    float scale[3];
+    glm::quat weaponTurn;
+};
+using Path = std::vector<Stance>;
+
+inline Path Follow(units::BotBase& bot, int frames, const std::function<void()>& frame) {
+    Path path;
+    for (int i = 0; i < frames; ++i) {
+        frame();
+        Stance s;
+        const int slots[] = {units::BotObject::WeaponSprite, units::BotObject::HandA, units::BotObject::HandB};
+        for (int k = 0; k < 3; ++k) {
+            s.at[k] = Part(bot, slots[k]).GetTransform().LocalPosition();
+            s.scale[k] = Part(bot, slots[k]).GetTransform().LocalScale().x;
+        }
+        s.weaponTurn = Part(bot, units::BotObject::WeaponSprite).GetTransform().Rotation();
+        path.push_back(s);
+    }
+    return path;
+}
+
+enum class PathPart { Weapon, HandA, HandB };
+
+inline bool Visits(const Path& path, PathPart part, Place p) {
+    for (const Stance& s : path) {
+        const glm::vec3& at = s.at[static_cast<int>(part)];
+        if (std::abs(at.x - p.x) < 1e-5f && std::abs(at.z - p.z) < 1e-5f) return true;
+    }
+    return false;
+}
+
+// How often the part was hidden (scaled to 0) along the path.
+inline int Hidings(const Path& path, PathPart part) {
+    const int k = static_cast<int>(part);
+    int n = 0;
+    for (size_t i = 0; i < path.size(); ++i)
+        n += path[i].scale[k] == 0 && (i == 0 || path[i - 1].scale[k] != 0);
+    return n;
+}
+
+// The seconds the part spent hidden along the path.
+inline float HiddenSeconds(const Path& path, PathPart part) {
+    int frames = 0;
+    for (const Stance& s : path) frames += s.scale[static_cast<int>(part)] == 0;
+    return frames / 60.0f;
+}
+
+// How often and how long, in all, each hand is hidden along a list.
+struct Hiding {
+    int hidesA;
+    float secondsA;
+    int hidesB;
+    float secondsB;
+};
+
+inline void ExpectHiding(const Path& path, const Hiding& want, const std::string& what) {
+    EXPECT_EQ(Hidings(path, PathPart::HandA), want.hidesA) << what;
+    EXPECT_EQ(Hidings(path, PathPart::HandB), want.hidesB) << what;
+    EXPECT_NEAR(HiddenSeconds(path, PathPart::HandA), want.secondsA, 1e-3) << what;
+    EXPECT_NEAR(HiddenSeconds(path, PathPart::HandB), want.secondsB, 1e-3) << what;
+}
+
+// The weapon picture stood at `at`, turned to (90, angle, 0), in one frame.
+inline bool HoldsWeapon(const Path& path, Place at, float angle) {
+    const glm::quat want = engine::EulerToQuat({90.0f, angle, 0.0f});
+    for (const Stance& s : path) {
+        const glm::vec3& w = s.at[static_cast<int>(PathPart::Weapon)];
+        if (std::abs(w.x - at.x) < 1e-5f && std::abs(w.z - at.z) < 1e-5f &&
+            std::abs(glm::dot(s.weaponTurn, want)) > 0.9999f)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace pose_checks

@@ -3,16 +3,19 @@
 // settle ranges of each chain, and the empty jam clearing that releases no handle.
 // On live units: where HandB starts the charging by kind and HandChoice, the
 // twins' hand points, the MK16's mirrored knife stance, the MK18's silent shots
-// and the burst lengths each rifle draws.
+// and the burst lengths each rifle draws; followed frame by frame, the point of
+// each pair a kind takes and how long each hand is hidden in each list.
 #include <set>
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "combat/combat_test_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "scene/firearm_kinds.h"
+#include "support/pose_checks.h"
 
 using namespace combat_tests;
 using combat::BotFight;
@@ -265,5 +268,148 @@ TEST(M16Family, BurstsInTheMiddleDistancesEndAfterTheRiflesNumberOfShots) {
         ASSERT_FALSE(lengths.empty()) << what;
         EXPECT_EQ(*lengths.begin(), c.shortest) << what;
         EXPECT_EQ(*lengths.rbegin(), c.longest) << what;
+    }
+}
+
+namespace {
+
+enum class List { Ready, TacticalReload, Recharge, JamClearing, EmptyJamClearing, LauncherReload };
+
+engine::Sequence Started(BotFight& f, BotType kind, List list) {
+    if (list == List::LauncherReload) return kind == BotType::MK16GL ? f.MK16EGLMReload() : f.M203Reload();
+    const bool reload = list == List::TacticalReload;
+    switch (kind) {
+        case BotType::M16: return reload ? f.M16Reload(1, 0.5f) : f.M16FixMalfunction();
+        case BotType::M16PSA: return reload ? f.M16PSAReload(1, 0.5f) : f.M16PSAFixMalfunction();
+        case BotType::MK18: return reload ? f.MK18Reload(1, 0.5f) : f.MK18FixMalfunction();
+        case BotType::MK16:
+        case BotType::MK16GL: return reload ? f.MK16Reload(1, 0.5f) : f.MK16FixMalfunction();
+        default: return reload ? f.M4Reload(1, 0.5f) : f.M4FixMalfunction();
+    }
+}
+
+// The path of one list from its start: the Ready from the unit's placing, the
+// others on a readied unit; the jam clearing on an empty rifle.
+pose_checks::Path PathOf(BotType kind, List list) {
+    CombatWorld world;
+    if (list == List::Ready) {
+        BotBase& bot = world.Spawn(BotFaction::GUR, kind);
+        return pose_checks::Follow(bot, 120, [&] { world.Frames(1); });
+    }
+    Rifle r(kind);
+    if (list == List::EmptyJamClearing) r.bot.Ints[BotInt::RoundsLoaded] = 0;
+    r.Start(list == List::Recharge ? RechargeOf(r.Fight(), kind, 1) : Started(r.Fight(), kind, list));
+    return pose_checks::Follow(r.bot, 300, [&] { r.world.Frames(1); });
+}
+
+}  // namespace
+
+// A rifle's own kind takes the first point of each pair and any other kind the
+// twin's, in every row that names a pair; the MK18 plays the M4's lists as its
+// own kind. On an empty rifle the M16's HandB moves aside before HandA locks the
+// bolt; the M16PSA's HandA goes straight to the handle. Each launcher reload
+// carries the grenade along its own points.
+TEST(M16Family, EachListPassesThroughThePointsOfItsKind) {
+    using pose_checks::PathPart;
+    struct Case {
+        BotType kind;
+        List list;
+        PathPart part;
+        pose_checks::Place point;
+        bool passed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // HandB back at the charging point after racking
+        {BotType::M4,     List::Ready, PathPart::HandB, {0.57f, -0.33f}, true},
+        {BotType::M4,     List::Ready, PathPart::HandB, {0.61f, -0.39f}, false},
+        {BotType::M4GL,   List::Ready, PathPart::HandB, {0.61f, -0.39f}, true},
+        {BotType::M4GL,   List::Ready, PathPart::HandB, {0.57f, -0.33f}, false},
+        {BotType::MK18,   List::Ready, PathPart::HandB, {0.57f, -0.33f}, true},
+        {BotType::MK18,   List::Ready, PathPart::HandB, {0.61f, -0.39f}, false},
+        {BotType::MK16,   List::Ready, PathPart::HandB, {0.52f, -0.29f}, true},
+        {BotType::MK16,   List::Ready, PathPart::HandB, {0.56f, -0.38f}, false},
+        {BotType::MK16GL, List::Ready, PathPart::HandB, {0.56f, -0.38f}, true},
+        {BotType::MK16GL, List::Ready, PathPart::HandB, {0.52f, -0.29f}, false},
+        // HandB back at the reload point after the new magazine
+        {BotType::M4,     List::TacticalReload, PathPart::HandB, {0.52f, 0.03f},  true},
+        {BotType::M4GL,   List::TacticalReload, PathPart::HandB, {0.59f, 0},      true},
+        {BotType::M4GL,   List::TacticalReload, PathPart::HandB, {0.52f, 0.03f},  false},
+        {BotType::MK18,   List::TacticalReload, PathPart::HandB, {0.52f, 0.03f},  true},
+        {BotType::MK18,   List::TacticalReload, PathPart::HandB, {0.59f, 0},      false},
+        {BotType::MK16,   List::TacticalReload, PathPart::HandB, {0.54f, -0.03f}, true},
+        {BotType::MK16,   List::TacticalReload, PathPart::HandB, {0.59f, -0.09f}, false},
+        {BotType::MK16GL, List::TacticalReload, PathPart::HandB, {0.59f, -0.09f}, true},
+        // HandB hidden on its way back from the handle after the bolt release
+        {BotType::M4,     List::Recharge, PathPart::HandB, {0.52f, -0.34f}, true},
+        {BotType::M4GL,   List::Recharge, PathPart::HandB, {0.57f, -0.39f}, true},
+        {BotType::M4GL,   List::Recharge, PathPart::HandB, {0.52f, -0.34f}, false},
+        {BotType::MK18,   List::Recharge, PathPart::HandB, {0.52f, -0.34f}, true},
+        {BotType::MK18,   List::Recharge, PathPart::HandB, {0.57f, -0.39f}, false},
+        {BotType::MK16,   List::Recharge, PathPart::HandB, {0.54f, -0.33f}, true},
+        {BotType::MK16GL, List::Recharge, PathPart::HandB, {0.57f, -0.42f}, true},
+        {BotType::MK16GL, List::Recharge, PathPart::HandB, {0.54f, -0.33f}, false},
+        // the lock-back on an empty rifle
+        {BotType::M16,    List::EmptyJamClearing, PathPart::HandB, {0.39f, -0.28f},  true},
+        {BotType::M16,    List::EmptyJamClearing, PathPart::HandA, {-0.49f, -0.01f}, true},
+        {BotType::M16,    List::EmptyJamClearing, PathPart::HandA, {-0.26f, -0.07f}, true},
+        {BotType::M16PSA, List::EmptyJamClearing, PathPart::HandA, {-0.53f, -0.01f}, true},
+        {BotType::M16PSA, List::EmptyJamClearing, PathPart::HandA, {-0.3f, -0.04f},  true},
+        {BotType::M4,     List::EmptyJamClearing, PathPart::HandA, {-0.41f, 0.01f},  true},
+        // the breech opened, the grenade fetched and pushed in
+        {BotType::M4GL,   List::LauncherReload, PathPart::HandA, {-0.1f, -0.23f},  true},
+        {BotType::M4GL,   List::LauncherReload, PathPart::HandB, {0.81f, 0.06f},   true},
+        {BotType::M4GL,   List::LauncherReload, PathPart::HandB, {0.44f, -0.6f},   true},
+        {BotType::M4GL,   List::LauncherReload, PathPart::HandB, {0.5f, -0.06f},   true},
+        {BotType::M4GL,   List::LauncherReload, PathPart::HandB, {0.68f, 0.02f},   true},
+        {BotType::MK16GL, List::LauncherReload, PathPart::HandA, {-0.1f, -0.27f},  true},
+        {BotType::MK16GL, List::LauncherReload, PathPart::HandB, {0.83f, 0.02f},   true},
+        {BotType::MK16GL, List::LauncherReload, PathPart::HandB, {0.44f, -0.6f},   true},
+        {BotType::MK16GL, List::LauncherReload, PathPart::HandB, {0.5f, -0.09f},   true},
+        {BotType::MK16GL, List::LauncherReload, PathPart::HandB, {0.64f, -0.04f},  true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const pose_checks::Path path = PathOf(c.kind, c.list);
+        const std::string what = fmt::format("{} list {} part {} at ({}, {})", units::KindName(c.kind),
+                                             static_cast<int>(c.list), static_cast<int>(c.part), c.point.x, c.point.z);
+        EXPECT_EQ(pose_checks::Visits(path, c.part, c.point), c.passed) << what;
+    }
+}
+
+// A hand is hidden on its way to and from the handle or the magazine; the MK16's
+// HandB reaches its side handle without, and the M4's jam clearing is HandA's.
+TEST(M16Family, EachListHidesEachHandAsLongAsItsRowsSay) {
+    struct Case {
+        BotType kind;
+        List list;
+        pose_checks::Hiding hiding;
+    };
+    // clang-format off
+    const Case cases[] = {
+        //  kind             list                  A: hides, seconds  B: hides, seconds
+        {BotType::M16,    List::Ready,           {0, 0,     2, 0.2f}},
+        {BotType::M16PSA, List::Ready,           {0, 0,     2, 0.2f}},
+        {BotType::M4,     List::Ready,           {0, 0,     2, 0.2f}},
+        {BotType::M4GL,   List::Ready,           {0, 0,     2, 0.2f}},
+        {BotType::MK18,   List::Ready,           {0, 0,     2, 0.2f}},
+        {BotType::MK16,   List::Ready,           {0, 0,     1, 0.1f}},
+        {BotType::MK16GL, List::Ready,           {0, 0,     1, 0.1f}},
+        {BotType::M16,    List::TacticalReload,  {0, 0,     2, 1.1f}},
+        {BotType::MK18,   List::TacticalReload,  {0, 0,     2, 1.0f}},
+        {BotType::MK16,   List::TacticalReload,  {0, 0,     2, 1.0f}},
+        {BotType::M16,    List::Recharge,        {0, 0,     1, 0.1f}},
+        {BotType::MK16,   List::Recharge,        {0, 0,     1, 0.1f}},
+        {BotType::M16,    List::JamClearing,     {0, 0,     2, 0.2f}},
+        {BotType::M4,     List::JamClearing,     {1, 0.1f,  0, 0}},
+        {BotType::MK18,   List::JamClearing,     {1, 0.1f,  0, 0}},
+        {BotType::MK16,   List::JamClearing,     {0, 0,     1, 0.1f}},
+        {BotType::M4GL,   List::LauncherReload,  {0, 0,     0, 0}},
+        {BotType::MK16GL, List::LauncherReload,  {0, 0,     0, 0}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const std::string what = fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list));
+        pose_checks::ExpectHiding(PathOf(c.kind, c.list), c.hiding, what);
     }
 }

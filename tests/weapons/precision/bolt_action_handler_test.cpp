@@ -11,6 +11,7 @@
 #include "combat/combat_test_world.h"
 #include "support/pose_checks.h"
 #include "engine/render/sprite_renderer.h"
+#include "scene/assets/asset_tables.h"
 #include "units/shell.h"
 
 using namespace combat_tests;
@@ -87,7 +88,15 @@ TEST(BoltActionHandler, ReadyAndKnifeStancesUseTheRiflesOwnPoints) {
         EXPECT_TRUE(Drawn(Part(bot, BotObject::KnifeSprite))) << what;
 
         BotFight& fight = CombatWorld::Fight(bot);
+        auto& picture = *weapon.GetComponent<engine::SpriteRenderer>();
+        const int slungAt = picture.sortingOrder;
+        const int resets = CombatWorld::Mover(bot).pathResets;
         (fight.*r.changeRange)();
+        EXPECT_EQ(picture.sortingOrder, slungAt + 2) << what << ": the rifle in hand goes over the knife";
+        EXPECT_EQ(CombatWorld::Mover(bot).pathResets, resets + 1) << what << ": the unit stops";
+        int raised = 0;
+        world.scene.ForEachObject([&](engine::GameObject& o) { raised += o.Name() == scene::assets::AudioObjectSlots()[63]; });
+        EXPECT_EQ(raised, 1) << what << ": the sound of raising the gun";
         EXPECT_FALSE(bot.Boolean[BotBool::KnifeInHand]) << what;
         EXPECT_FLOAT_EQ(bot.Floats[BotFloat::ThinkDelay], 1.0f) << what << ": a fixed delay back to the rifle";
         ExpectAt(weapon, r.readyW, what + " ready weapon");
@@ -99,6 +108,8 @@ TEST(BoltActionHandler, ReadyAndKnifeStancesUseTheRiflesOwnPoints) {
 
         (fight.*r.changeMelee)();
         EXPECT_TRUE(bot.Boolean[BotBool::KnifeInHand]) << what;
+        EXPECT_EQ(picture.sortingOrder, slungAt) << what;
+        EXPECT_EQ(CombatWorld::Mover(bot).pathResets, resets + 2) << what;
         ExpectAt(weapon, r.slungW, what + " slung again");
     }
 }

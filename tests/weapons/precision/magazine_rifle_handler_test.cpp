@@ -2,6 +2,7 @@
 // distance class (the battle rifles add a pause to the action cycle, the SVD and
 // M17 set the delay, the VSS adds to its cycle), bursts of one or two, a jam that
 // alone starts the clearing even on the last round, and the knife stances.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "combat/combat_test_world.h"
 #include "support/pose_checks.h"
 #include "engine/render/sprite_renderer.h"
+#include "scene/assets/asset_tables.h"
 #include "units/weapon_runs.h"
 
 using namespace combat_tests;
@@ -91,6 +93,16 @@ struct Duel {
 
 engine::SpriteRenderer& Renderer(engine::GameObject& o) { return *o.GetComponent<engine::SpriteRenderer>(); }
 
+// The sounds of drawing the knife and of raising the gun, by their slots.
+constexpr int kKnifeDrawn = 0, kGunRaised = 63;
+
+int Placed(CombatWorld& world, int audioSlot) {
+    const std::string& name = scene::assets::AudioObjectSlots()[audioSlot];
+    int n = 0;
+    world.scene.ForEachObject([&](engine::GameObject& o) { n += o.Name() == name; });
+    return n;
+}
+
 }  // namespace
 
 TEST(MagazineRifleHandler, TheDelayAfterOneShotByDistanceClass) {
@@ -132,20 +144,28 @@ TEST(MagazineRifleHandler, TheDelayAfterOneShotByDistanceClass) {
     for (const Row& r : rows) {
         const std::string what = std::string(units::KindName(r.kind)) + " at " + std::to_string(r.distance);
         Duel d(r.kind, r.distance > 0 ? r.distance : 20);
+        d.RunFloat(units::RunFloat::JamChance) = 0;
         const bool semi = r.burst == kNoBurst;
-        d.shooter.Ints[BotInt::BurstCount] = semi ? kNoBurst : 0;
         if (r.distance == 0) {
             d.shooter.Boolean[BotBool::ForceAttackOrder] = true;
             d.shooter.ForcePosition[units::BotPoint::ForceAttackPoint] = {200, 0, 0};
-            d.shooter.Ints[BotInt::BurstCount] = semi ? kNoBurst : 3;
         }
-        d.Decide();
-        ASSERT_EQ(d.shooter.Ints[BotInt::RoundsLoaded], d.rifle.magazine - 1) << what << ": one shot";
-        const float base = r.cycleFirst ? d.Cycle() : 0;
-        EXPECT_GE(d.Delay(), base + r.lo - 1e-5f) << what;
-        EXPECT_LE(d.Delay(), base + r.hi + 1e-5f) << what;
-        EXPECT_EQ(d.Burst(), r.burst) << what;
-        EXPECT_FALSE(d.shooter.Boolean[BotBool::WeaponBusy]) << what;
+        // Shot after shot from the same state, the draws fill the row's range.
+        float least = 1e9f, most = -1e9f;
+        for (int shot = 0; shot < 24; ++shot) {
+            d.shooter.Ints[BotInt::RoundsLoaded] = d.rifle.magazine;
+            d.shooter.Ints[BotInt::BurstCount] = semi ? kNoBurst : r.distance == 0 ? 3 : 0;
+            d.Decide();
+            ASSERT_EQ(d.shooter.Ints[BotInt::RoundsLoaded], d.rifle.magazine - 1) << what << ": one shot";
+            const float base = r.cycleFirst ? d.Cycle() : 0;
+            EXPECT_GE(d.Delay(), base + r.lo - 1e-5f) << what;
+            EXPECT_LE(d.Delay(), base + r.hi + 1e-5f) << what;
+            least = std::min(least, d.Delay() - base);
+            most = std::max(most, d.Delay() - base);
+            EXPECT_EQ(d.Burst(), r.burst) << what;
+            EXPECT_FALSE(d.shooter.Boolean[BotBool::WeaponBusy]) << what;
+        }
+        EXPECT_GE(most - least, 0.7f * (r.hi - r.lo) - 1e-5f) << what << ": the draws spread over the range";
     }
 }
 
@@ -214,8 +234,13 @@ TEST(MagazineRifleHandler, KnifeAndReadyStancesUseTheRiflesOwnPoints) {
         BotFight& fight = CombatWorld::Fight(d.shooter);
         engine::GameObject& weapon = Part(d.shooter, BotObject::WeaponSprite);
         ExpectAt(weapon, rifle.readyW, what + " readied");
+        const int drawnAt = Renderer(weapon).sortingOrder;
+        const int resets = CombatWorld::Mover(d.shooter).pathResets;
 
         (fight.*rifle.changeMelee)();
+        EXPECT_EQ(CombatWorld::Mover(d.shooter).pathResets, resets + 1) << what << ": the unit stops";
+        EXPECT_EQ(Placed(d.world, kKnifeDrawn), 1) << what;
+        EXPECT_EQ(Renderer(weapon).sortingOrder, drawnAt - 2) << what << ": the slung rifle goes under the knife";
         EXPECT_TRUE(d.shooter.Boolean[BotBool::KnifeInHand]) << what;
         EXPECT_GE(d.Delay(), 0.3f) << what;
         EXPECT_LE(d.Delay(), 0.5f) << what;
@@ -228,6 +253,9 @@ TEST(MagazineRifleHandler, KnifeAndReadyStancesUseTheRiflesOwnPoints) {
 
         (fight.*rifle.changeRange)();
         EXPECT_FALSE(d.shooter.Boolean[BotBool::KnifeInHand]) << what;
+        EXPECT_EQ(Renderer(weapon).sortingOrder, drawnAt) << what;
+        EXPECT_EQ(CombatWorld::Mover(d.shooter).pathResets, resets + 2) << what << ": the unit stops";
+        EXPECT_EQ(Placed(d.world, kGunRaised), 1) << what;
         ExpectAt(weapon, rifle.readyW, what + " ready weapon");
         EXPECT_TRUE(Turned(weapon, 0)) << what;
         EXPECT_FALSE(Renderer(weapon).flipX) << what;
@@ -263,5 +291,36 @@ TEST(MagazineRifleHandler, TheHandChoiceOnlyPlacesHandBForTheFirstStep) {
             d.world.Seconds(1);
             EXPECT_FALSE(d.shooter.Boolean[BotBool::WeaponBusy]) << what;
         }
+    }
+}
+
+// Back and forth between the knife and the rifle: the knife always takes 0.3 to
+// 0.5 s, the rifle the kind's own range, and the draws fill each range.
+TEST(MagazineRifleHandler, EachSwitchDrawsItsDelayFromTheKindsRange) {
+    struct Case {
+        BotType kind;
+        float rangeLo, rangeHi;  // back to the rifle
+    };
+    const Case cases[] = {{BotType::MK17, 0.5f, 1.0f}, {BotType::M14, 0.5f, 1.0f}, {BotType::MK14, 0.5f, 1.0f},
+                          {BotType::SVD, 0.7f, 1.0f},  {BotType::VSS, 0.5f, 0.7f}, {BotType::M17, 0.5f, 1.0f}};
+    for (const Case& c : cases) {
+        const std::string what(units::KindName(c.kind));
+        Duel d(c.kind, 20);
+        BotFight& fight = CombatWorld::Fight(d.shooter);
+        float meleeLo = 1e9f, meleeHi = -1e9f, rangeLo = 1e9f, rangeHi = -1e9f;
+        for (int i = 0; i < 24; ++i) {
+            (fight.*d.rifle.changeMelee)();
+            meleeLo = std::min(meleeLo, d.Delay());
+            meleeHi = std::max(meleeHi, d.Delay());
+            (fight.*d.rifle.changeRange)();
+            rangeLo = std::min(rangeLo, d.Delay());
+            rangeHi = std::max(rangeHi, d.Delay());
+        }
+        EXPECT_GE(meleeLo, 0.3f - 1e-5f) << what;
+        EXPECT_LE(meleeHi, 0.5f + 1e-5f) << what;
+        EXPECT_GE(meleeHi - meleeLo, 0.7f * 0.2f) << what;
+        EXPECT_GE(rangeLo, c.rangeLo - 1e-5f) << what;
+        EXPECT_LE(rangeHi, c.rangeHi + 1e-5f) << what;
+        EXPECT_GE(rangeHi - rangeLo, 0.7f * (c.rangeHi - c.rangeLo)) << what;
     }
 }

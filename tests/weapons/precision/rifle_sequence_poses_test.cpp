@@ -1,0 +1,148 @@
+// The poses the battle, semi-automatic and bolt-action rifles pass through on
+// their way, followed frame by frame: the poses of their own that only a few
+// steps set (the MK17's insertion pose, the M14's steeply turned reload, the
+// SVD's and VSS's charging poses of their own, the M17's lock-back on an empty
+// rifle, the bolt closing after a reload with the bolt open),
+// the hand points the tables give, and how long each hand is hidden.
+#include <string>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "combat/combat_test_world.h"
+#include "support/pose_checks.h"
+
+using namespace combat_tests;
+using combat::BotFight;
+using namespace pose_checks;
+
+namespace {
+
+enum class List { Ready, TacticalReload, Recharge, JamClearing, EmptyJamClearing, OpenBoltClosing };
+
+engine::Sequence Started(BotFight& f, BotType kind, List list) {
+    const bool reload = list == List::TacticalReload;
+    switch (kind) {
+        case BotType::MK17: return reload ? f.MK17Reload(1, 0.5f) : f.MK17Recharge(1);
+        case BotType::M14: return reload ? f.M14Reload(1, 0.5f) : f.M14Recharge();
+        case BotType::VSS: return reload ? f.VSSReload(1, 0.5f) : f.VSSRecharge();
+        case BotType::SVD:
+            return reload ? f.SVDReload(1, 0.5f) : list == List::Recharge ? f.SVDRecharge() : f.SVDFixMalfunction();
+        case BotType::M17:
+            return reload ? f.M17Reload(1, 0.5f) : list == List::Recharge ? f.M17Recharge(1) : f.M17FixMalfunction();
+        case BotType::M24PSA:
+            return reload ? f.M24PSAReload(1, 0.5f, false)
+                          : list == List::OpenBoltClosing ? f.M24PSAReload(0, 0.1f, true) : f.M24PSARecharge(0, 0.5f);
+        default:
+            return reload ? f.M24Reload(1, 0.5f, false)
+                          : list == List::OpenBoltClosing ? f.M24Reload(0, 0.1f, true) : f.M24Recharge(0, 0.5f);
+    }
+}
+
+// The Ready from the unit's placing; the others on a readied unit.
+Path PathOf(BotType kind, List list) {
+    CombatWorld world;
+    if (list == List::Ready) {
+        BotBase& bot = world.Spawn(BotFaction::GUR, kind);
+        return Follow(bot, 120, [&] { world.Frames(1); });
+    }
+    BotBase& bot = world.Ready(BotFaction::GUR, kind);
+    bot.Boolean[BotBool::FireAtWill] = false;
+    bot.Boolean[BotBool::WeaponBusy] = true;
+    if (list == List::OpenBoltClosing || list == List::EmptyJamClearing) bot.Ints[BotInt::RoundsLoaded] = 0;
+    CombatWorld::Fight(bot).StartSequence(Started(CombatWorld::Fight(bot), kind, list));
+    return Follow(bot, 240, [&] { world.Frames(1); });
+}
+
+constexpr float kNoTurn = 1000;  // a hand point: no weapon angle to match
+
+}  // namespace
+
+TEST(RifleSequencePoses, EachListPassesThroughItsOwnPoses) {
+    struct Case {
+        BotType kind;
+        List list;
+        PathPart part;
+        Place at;
+        float turn;  // the weapon's angle there
+    };
+    // clang-format off
+    const Case cases[] = {
+        {BotType::MK17,   List::TacticalReload,  PathPart::Weapon, {0.26f, -0.08f},  -15},  // reload pose
+        {BotType::MK17,   List::TacticalReload,  PathPart::Weapon, {0.15f, -0.27f},  -5},   // fetch pose
+        {BotType::MK17,   List::TacticalReload,  PathPart::HandB,  {0.33f, -0.61f},  kNoTurn},
+        {BotType::MK17,   List::TacticalReload,  PathPart::Weapon, {0.26f, -0.1f},   -10},  // insertion pose
+        {BotType::MK17,   List::Recharge,        PathPart::Weapon, {0.25f, -0.35f},  5},
+        {BotType::MK17,   List::Recharge,        PathPart::HandA,  {-0.13f, -0.42f}, kNoTurn},
+        {BotType::M14,    List::TacticalReload,  PathPart::Weapon, {0.24f, 0.34f},   -50},
+        {BotType::M14,    List::TacticalReload,  PathPart::Weapon, {0.23f, -0.22f},  -5},
+        {BotType::M14,    List::TacticalReload,  PathPart::HandB,  {0.18f, 0.12f},   kNoTurn},  // on the magazine
+        {BotType::M14,    List::TacticalReload,  PathPart::HandB,  {0.4f, -0.08f},   kNoTurn},  // out with it
+        {BotType::M14,    List::TacticalReload,  PathPart::HandB,  {0.23f, 0.08f},   kNoTurn},  // the new one in
+        {BotType::M14,    List::Recharge,        PathPart::Weapon, {0.38f, -0.3f},   5},
+        {BotType::M14,    List::Recharge,        PathPart::HandA,  {-0.09f, -0.11f}, kNoTurn},
+        {BotType::SVD,    List::Ready,           PathPart::Weapon, {0.32f, -0.12f},  -10},
+        {BotType::SVD,    List::JamClearing,     PathPart::Weapon, {0.35f, -0.34f},  5},   // its own charging pose
+        {BotType::SVD,    List::JamClearing,     PathPart::HandA,  {0.24f, -0.22f},  kNoTurn},
+        {BotType::SVD,    List::Recharge,        PathPart::Weapon, {0.32f, -0.36f},  10},
+        {BotType::SVD,    List::Recharge,        PathPart::HandA,  {-0.18f, -0.16f}, kNoTurn},
+        {BotType::M17,    List::Recharge,        PathPart::Weapon, {0.33f, -0.32f},  8},
+        {BotType::M17,    List::EmptyJamClearing, PathPart::HandA, {-0.62f, 0.01f},  kNoTurn},  // locking the bolt back
+        {BotType::M17,    List::EmptyJamClearing, PathPart::HandA, {-0.38f, -0.04f}, kNoTurn},
+        {BotType::VSS,    List::Ready,           PathPart::Weapon, {0.22f, -0.16f},  -10},
+        {BotType::VSS,    List::Recharge,        PathPart::Weapon, {0.21f, -0.31f},  5},
+        {BotType::M24,    List::Recharge,        PathPart::Weapon, {0.23f, -0.24f},  -5},
+        {BotType::M24,    List::TacticalReload,  PathPart::Weapon, {0.36f, -0.02f},  -20},
+        {BotType::M24,    List::TacticalReload,  PathPart::HandB,  {0.26f, -0.38f},  kNoTurn},
+        {BotType::M24,    List::OpenBoltClosing, PathPart::Weapon, {0.32f, -0.38f},  10},
+        {BotType::M24PSA, List::TacticalReload,  PathPart::Weapon, {0.44f, 0.12f},   -20},
+        {BotType::M24PSA, List::TacticalReload,  PathPart::HandB,  {0.14f, -0.08f},  kNoTurn},
+        {BotType::M24PSA, List::TacticalReload,  PathPart::HandB,  {0.26f, -0.38f},  kNoTurn},  // the M24's point
+        {BotType::M24PSA, List::OpenBoltClosing, PathPart::Weapon, {0.37f, -0.37f},  10},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const Path path = PathOf(c.kind, c.list);
+        const std::string what = fmt::format("{} list {} part {} at ({}, {})", units::KindName(c.kind),
+                                             static_cast<int>(c.list), static_cast<int>(c.part), c.at.x, c.at.z);
+        if (c.turn == kNoTurn) {
+            EXPECT_TRUE(Visits(path, c.part, c.at)) << what;
+        } else {
+            EXPECT_TRUE(HoldsWeapon(path, c.at, c.turn)) << what << " turned " << c.turn;
+        }
+    }
+}
+
+// The bolt hand is hidden on its way back from the handle and HandB while it
+// fetches a magazine; the bolt-action rifles ready without hiding either hand.
+TEST(RifleSequencePoses, EachListHidesEachHandAsLongAsItsRowsSay) {
+    struct Case {
+        BotType kind;
+        List list;
+        Hiding hiding;
+    };
+    // clang-format off
+    const Case cases[] = {
+        //  kind             list                  A: hides, seconds  B: hides, seconds
+        {BotType::MK17,   List::Ready,           {0, 0,     1, 0.15f}},
+        {BotType::M14,    List::Ready,           {1, 0.1f,  0, 0}},
+        {BotType::MK14,   List::Ready,           {1, 0.1f,  0, 0}},
+        {BotType::M17,    List::Ready,           {0, 0,     1, 0.1f}},
+        {BotType::SVD,    List::Ready,           {1, 0.1f,  0, 0}},
+        {BotType::VSS,    List::Ready,           {1, 0.1f,  0, 0}},
+        {BotType::M24,    List::Ready,           {0, 0,     0, 0}},
+        {BotType::M24PSA, List::Ready,           {0, 0,     0, 0}},
+        {BotType::SV98,   List::Ready,           {0, 0,     0, 0}},
+        {BotType::MK17,   List::TacticalReload,  {0, 0,     2, 1.05f}},
+        {BotType::M14,    List::TacticalReload,  {0, 0,     2, 1.1f}},
+        {BotType::M24,    List::TacticalReload,  {0, 0,     2, 1.2f}},
+        {BotType::MK17,   List::Recharge,        {0, 0,     1, 0.1f}},
+        {BotType::M14,    List::Recharge,        {1, 0.1f,  0, 0}},
+        {BotType::M24,    List::Recharge,        {0, 0,     0, 0}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const std::string what = fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list));
+        ExpectHiding(PathOf(c.kind, c.list), c.hiding, what);
+    }
+}
