@@ -58,6 +58,19 @@ struct FrameCounter : Component {
     void Dump(json& out) const override { out["frames"] = frames; }
 };
 
+// The frames of the trace's lines; a failure unless the trace ends on a whole line.
+std::vector<uint64_t> TraceFrames(const test_support::ScratchDir& dir) {
+    const std::string trace = dir.Read("trace.jsonl");
+    if (trace.empty() || trace.back() != '\n') {
+        ADD_FAILURE() << "the trace does not end on a whole line: " << trace.size() << " bytes";
+        return {};
+    }
+    std::istringstream lines(trace);
+    std::vector<uint64_t> frames;
+    for (std::string line; std::getline(lines, line);) frames.push_back(json::parse(line)["frame"]);
+    return frames;
+}
+
 int RunCapturing(Scene& scene, const HeadlessOptions& options, std::string& said) {
     testing::internal::CaptureStderr();
     const int code = RunHeadless(scene, options);
@@ -85,13 +98,7 @@ TEST(HeadlessInterrupt, EndsTheFrameKeepsWholeTraceLinesAndWritesNoDumpAfter) {
     EXPECT_EQ(said, "interrupted by SIGTERM at 0.500 s of simulated time\n");
     EXPECT_EQ(scene.FrameCount(), 30u) << "the frame it came in ends, no other runs";
 
-    const std::string trace = dir.Read("trace.jsonl");
-    ASSERT_FALSE(trace.empty());
-    EXPECT_EQ(trace.back(), '\n') << "the last line is whole";
-    std::istringstream lines(trace);
-    std::vector<uint64_t> frames;
-    for (std::string line; std::getline(lines, line);) frames.push_back(json::parse(line)["frame"]);
-    EXPECT_EQ(frames, (std::vector<uint64_t>{0, 10, 20, 30}));
+    EXPECT_EQ(TraceFrames(dir), (std::vector<uint64_t>{0, 10, 20, 30}));
     EXPECT_EQ(dir.Read("end.json"), "the good dump of an earlier run\n") << "the end was not reached";
     EXPECT_EQ(Files(dir.dir), (std::vector<std::string>{"end.json", "trace.jsonl"})) << "no dump at 1 s, no temporary";
 }
@@ -203,13 +210,7 @@ TEST(HeadlessRefusal, ARunRefusedWhileRunningKeepsTheTraceOfTheFramesThatRan) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
         // 0.5 s is reached in frame 30, which the refusal cuts short.
-        const std::string trace = dir.Read("trace.jsonl");
-        ASSERT_FALSE(trace.empty());
-        EXPECT_EQ(trace.back(), '\n') << "the last line is whole";
-        std::istringstream lines(trace);
-        std::vector<uint64_t> frames;
-        for (std::string line; std::getline(lines, line);) frames.push_back(json::parse(line)["frame"]);
-        EXPECT_EQ(frames, (std::vector<uint64_t>{0, 10, 20}));
+        EXPECT_EQ(TraceFrames(dir), (std::vector<uint64_t>{0, 10, 20}));
         EXPECT_EQ(Files(dir.dir), (std::vector<std::string>{"s.json", "trace.jsonl"})) << "no temporary";
     }
 }
