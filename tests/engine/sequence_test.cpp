@@ -188,3 +188,32 @@ TEST(Sequence, AWaitEndsOnTheFrameWhoseTimeReachesItWhateverTheFrameTime) {
         EXPECT_EQ(r.marks[1].second, c.frames);
     }
 }
+
+// A unit killed by another's step, in the pass in which its own sequences are
+// due too, runs no further step of theirs: its death ended them.
+TEST(Sequence, AnOwnerDestroyedByAnEarlierStepOfThePassRunsNoFurtherStep) {
+    struct Case {
+        const char* name;
+        bool wholeObject;  // else only the component that runs the sequences
+    };
+    for (const Case c : {Case{"the object", true}, Case{"the component", false}}) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Runner& killer = scene.CreateObject("killer").AddComponent<Runner>();
+        Runner& victim = scene.CreateObject("victim").AddComponent<Runner>();
+        std::vector<int> victimSteps;
+        victim.outside = &victimSteps;
+        auto kill = [](Runner& self, Runner& other, bool wholeObject) -> Sequence {
+            co_await Wait(0.1f);
+            if (wholeObject)
+                self.GetScene().Destroy(&other.Object());
+            else
+                self.GetScene().Destroy(&other);
+        };
+        killer.StartSequence(kill(killer, victim, c.wholeObject));
+        victim.StartSequence(victim.Steps(0.1f));  // due in the same pass, after the killer's
+        for (int i = 0; i < 30; ++i) scene.Step(kDt);
+        EXPECT_EQ(victimSteps, (std::vector<int>{1}));
+        EXPECT_EQ(scene.Sequences().Count(), 0u);
+    }
+}
