@@ -128,3 +128,28 @@ TEST(Mixer, ClipsAtAnotherRatePlayAtTheirOwnPitch) {
     EXPECT_GT(out[4400], 0.5f);
     EXPECT_EQ(out[4420], 0.0f);
 }
+
+TEST(Mixer, VoicesSoundAtTheirVolumeTimesTheMasterAndAddUp) {
+    struct Case {
+        std::vector<float> volumes;
+        float master;
+        float expected;  // of a steady 0.8 clip, below the limit
+    };
+    const Case cases[] = {
+        {{1.0f}, 1.0f, 0.8f},
+        {{0.5f}, 1.0f, 0.4f},
+        {{0.5f}, 0.5f, 0.2f},
+        {{0.25f, 0.5f}, 1.0f, 0.6f},
+        {{1.0f}, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.volumes.size() << " voices, master " << c.master);
+        Mixer m;
+        m.SetRendered(true);
+        m.SetMasterVolume(c.master);
+        for (float v : c.volumes) ASSERT_GE(m.Play(Clip(1.0f, Dc), v, false), 0);
+        const std::vector<float> out = Render(m, 256);
+        EXPECT_NEAR(out[0], c.expected, 1e-5f);
+        EXPECT_NEAR(out[255], c.expected, 1e-5f);
+    }
+}

@@ -109,3 +109,18 @@ TEST(AudioDevice, OpensTheDummyDriverWhenTheChosenOneFails) {
     if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");
 }
+
+TEST(SoundObject, SoundsAtItsTemplatesVolume) {
+    for (const float volume : {1.0f, 0.7f, 0.2f}) {
+        SCOPED_TRACE(volume);
+        Scene scene;
+        Mixer& mixer = scene.AddSystem<AudioSystem>().GetMixer();
+        mixer.SetRendered(true);
+        mixer.SetMasterVolume(1.0f);
+        scene.Instantiate(*MakeSoundTemplate({.name = "Shot", .clip = Tone(1.0f), .volume = volume}), {0, 0, 0});
+        StepFrames(scene, 1);
+        std::vector<float> out(256);
+        mixer.Render(out.data(), 256);
+        EXPECT_NEAR(out[128], 0.5f * volume, 1e-5f);  // the tone stands at 0.5
+    }
+}

@@ -58,6 +58,19 @@ struct FrameCounter : Component {
     void Dump(json& out) const override { out["frames"] = frames; }
 };
 
+// The frames of the trace's lines; a failure unless the trace ends on a whole line.
+std::vector<uint64_t> TraceFrames(const test_support::ScratchDir& dir) {
+    const std::string trace = dir.Read("trace.jsonl");
+    if (trace.empty() || trace.back() != '\n') {
+        ADD_FAILURE() << "the trace does not end on a whole line: " << trace.size() << " bytes";
+        return {};
+    }
+    std::istringstream lines(trace);
+    std::vector<uint64_t> frames;
+    for (std::string line; std::getline(lines, line);) frames.push_back(json::parse(line)["frame"]);
+    return frames;
+}
+
 int RunCapturing(Scene& scene, const HeadlessOptions& options, std::string& said) {
     testing::internal::CaptureStderr();
     const int code = RunHeadless(scene, options);
@@ -85,13 +98,7 @@ TEST(HeadlessInterrupt, EndsTheFrameKeepsWholeTraceLinesAndWritesNoDumpAfter) {
     EXPECT_EQ(said, "interrupted by SIGTERM at 0.500 s of simulated time\n");
     EXPECT_EQ(scene.FrameCount(), 30u) << "the frame it came in ends, no other runs";
 
-    const std::string trace = dir.Read("trace.jsonl");
-    ASSERT_FALSE(trace.empty());
-    EXPECT_EQ(trace.back(), '\n') << "the last line is whole";
-    std::istringstream lines(trace);
-    std::vector<uint64_t> frames;
-    for (std::string line; std::getline(lines, line);) frames.push_back(json::parse(line)["frame"]);
-    EXPECT_EQ(frames, (std::vector<uint64_t>{0, 10, 20, 30}));
+    EXPECT_EQ(TraceFrames(dir), (std::vector<uint64_t>{0, 10, 20, 30}));
     EXPECT_EQ(dir.Read("end.json"), "the good dump of an earlier run\n") << "the end was not reached";
     EXPECT_EQ(Files(dir.dir), (std::vector<std::string>{"end.json", "trace.jsonl"})) << "no dump at 1 s, no temporary";
 }
@@ -165,4 +172,45 @@ TEST(HeadlessDumps, AScriptDumpIsWrittenAtTheEndOfItsFrameAfterTheStep) {
     EXPECT_EQ(mid["frame"], 30);
     EXPECT_EQ(mid["objects"][0]["components"]["FrameCounter"]["frames"], 30);
     EXPECT_EQ(dir.Read("mid.json"), dir.Read("end-0.5.json"));
+}
+
+TEST(HeadlessRefusal, ARunRefusedWhileRunningKeepsTheTraceOfTheFramesThatRan) {
+    // Takes away the folder of a dump the script asks for later.
+    struct FolderRemover : Component {
+        std::filesystem::path folder;
+        void OnFrame(float) override {
+            if (GetScene().FrameCount() == 20) std::filesystem::remove_all(folder);
+        }
+    };
+    struct Case {
+        const char* name;
+        const char* script;  // {dir} stands for the run's folder
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a click on no object", R"([{"at": 0.5, "click": "Nobody"}])", "no object named \"Nobody\" to click"},
+        {"a dump into a folder gone meanwhile", R"([{"at": 0.5, "dump": "{dir}/gone/d.json"}])", "cannot write the dump"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test_support::ScratchDir dir("headless_refused_trace");
+        std::filesystem::create_directory(dir / "gone");
+        std::string script = c.script;
+        if (const size_t at = script.find("{dir}"); at != std::string::npos) script.replace(at, 5, dir.dir.string());
+        Scene scene;
+        scene.CreateObject("Remover").AddComponent<FolderRemover>().folder = dir / "gone";
+        HeadlessOptions options;
+        options.seconds = 2.0;
+        options.scriptPath = dir.Write("s.json", script);
+        options.trace.path = (dir / "trace.jsonl").string();
+        options.trace.everyFrames = 10;
+        std::string said;
+        EXPECT_EQ(RunCapturing(scene, options, said), 1);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+        // 0.5 s is reached in frame 30, which the refusal cuts short.
+        EXPECT_EQ(TraceFrames(dir), (std::vector<uint64_t>{0, 10, 20}));
+        EXPECT_EQ(Files(dir.dir), (std::vector<std::string>{"s.json", "trace.jsonl"})) << "no temporary";
+    }
 }

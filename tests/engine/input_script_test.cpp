@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -71,6 +72,29 @@ TEST(InputScript, KeyTapLastsOneFrameAndHoldLastsItsTime) {
     EXPECT_TRUE(script.Done());
 }
 
+// Each event is applied before the step of the first frame whose end reaches its
+// time, wherever the script lists it.
+TEST(InputScript, EventsApplyAtTheirOwnTimesWhateverTheirPlaceInTheList) {
+    struct FirstPress : Component {
+        std::map<Key, uint64_t> frame;  // of the step in which each key was first seen pressed
+        void OnFrame(float) override {
+            for (Key k : {Key::W, Key::A, Key::D})
+                if (GetScene().GetInput().KeyPressed(k) && !frame.count(k)) frame[k] = GetScene().FrameCount();
+        }
+    };
+    Scene scene;
+    FirstPress& watch = scene.CreateObject("watch").AddComponent<FirstPress>();
+    // The hold of W spans the later taps of A and D; D is listed before A.
+    InputScript script = InputScript::FromJson(json::parse(R"([
+        {"at": 0.1, "key": "W", "hold": 0.5},
+        {"at": 0.5, "key": "D"},
+        {"at": 0.25, "key": "A"}
+    ])"));
+    RunFrames(scene, script, 60);
+    // 0.1 s, 0.25 s and 0.5 s are reached by the ends of frames 6, 15 and 30.
+    EXPECT_EQ(watch.frame, (std::map<Key, uint64_t>{{Key::W, 6}, {Key::A, 15}, {Key::D, 30}}));
+}
+
 TEST(InputScript, PointerEventsGoThroughTheRouterAndClicksReachNamedObjects) {
     Scene scene;
     RecordingRouter router;
@@ -94,6 +118,7 @@ TEST(InputScript, MalformedScriptsAreRejectedWithAReason) {
         {R"([{"at": 1, "key": "F13"}])", "unknown key"},
         {R"([{"at": 1, "press": {}}])", "exactly one of"},
         {R"([{"at": 1, "press": {"screen": [1, 2], "world": [3, 4]}}])", "exactly one of"},
+        {R"([{"at": 1, "press": {"screen": [1, 2], "button": 2}}])", "exactly one of"},
         {R"([{"at": 1, "press": {"screen": [1]}}])", "two numbers"},
         {R"([{"at": 1, "jump": true}])", "no action"},
         {R"([{"press": {"screen": [1, 2]}}])", "no \"at\""},

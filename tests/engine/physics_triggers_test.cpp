@@ -230,3 +230,33 @@ TEST(PhysicsTriggers, AColliderSweepsOnlyWhileItIsATrigger) {
     r.FixedSteps(2);
     EXPECT_EQ(r.log, (std::vector<std::string>{"b"}));
 }
+
+TEST(PhysicsTriggers, AShotEndingItsStepInsideOneColliderMeetsWhatLiesBeforeItFirst) {
+    // 10 units a step: the first step passes "near" and ends inside the far
+    // collider, which was made first.
+    struct Case {
+        const char* name;
+        bool farIsWall;
+        bool endsOnFirstContact;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"unit behind unit", false, false, {"near", "far"}},
+        {"unit behind unit, the shot ends at its first contact", false, true, {"near"}},
+        {"wall behind unit", true, false, {"near", "far"}},
+        {"wall behind unit, the shot ends at its first contact", true, true, {"near"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Range r;
+        if (c.farIsWall)
+            r.Wall("far", {0, 10}, {6, 2});
+        else
+            r.Unit("far", {0, 10});
+        r.Unit("near", {0, 4});
+        Shot& s = r.Fire({0, 0}, {0, 0, 500});
+        if (c.endsOnFirstContact) s.onHit = [](Shot& self, Collider&) { self.GetScene().Destroy(&self.Object()); };
+        r.FixedSteps(1);
+        EXPECT_EQ(r.log, c.expected);
+    }
+}

@@ -166,3 +166,54 @@ TEST(Sequence, StopAllEndsTheOwnersRunningSequencesOnly) {
     EXPECT_EQ(steps, (std::vector<int>{1, 2, 10, 1, 2, 3, 4}));
     EXPECT_EQ(b.marks.size(), 4u);
 }
+
+// Frame times add up in floating point, and some sums fall just short of the
+// wait: 25 frames of 0.02 s make 0.5 s all the same.
+TEST(Sequence, AWaitEndsOnTheFrameWhoseTimeReachesItWhateverTheFrameTime) {
+    struct Case {
+        float frameTime;
+        float wait;
+        uint64_t frames;  // from the frame that started it
+    };
+    const Case cases[] = {
+        {1.0f / 60, 0.5f, 30}, {0.02f, 0.5f, 25}, {0.02f, 1.0f, 50}, {0.7f, 7.0f, 10}, {0.1f, 0.3f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wait << " s at " << c.frameTime << " s a frame");
+        Scene scene;
+        Runner& r = scene.CreateObject("r").AddComponent<Runner>();
+        r.StartSequence(r.Steps(c.wait));
+        for (uint64_t i = 0; i < 2 * c.frames + 2; ++i) scene.Step(c.frameTime);
+        ASSERT_GE(r.marks.size(), 2u);
+        EXPECT_EQ(r.marks[1].second, c.frames);
+    }
+}
+
+// A unit killed by another's step, in the pass in which its own sequences are
+// due too, runs no further step of theirs: its death ended them.
+TEST(Sequence, AnOwnerDestroyedByAnEarlierStepOfThePassRunsNoFurtherStep) {
+    struct Case {
+        const char* name;
+        bool wholeObject;  // else only the component that runs the sequences
+    };
+    for (const Case c : {Case{"the object", true}, Case{"the component", false}}) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Runner& killer = scene.CreateObject("killer").AddComponent<Runner>();
+        Runner& victim = scene.CreateObject("victim").AddComponent<Runner>();
+        std::vector<int> victimSteps;
+        victim.outside = &victimSteps;
+        auto kill = [](Runner& self, Runner& other, bool wholeObject) -> Sequence {
+            co_await Wait(0.1f);
+            if (wholeObject)
+                self.GetScene().Destroy(&other.Object());
+            else
+                self.GetScene().Destroy(&other);
+        };
+        killer.StartSequence(kill(killer, victim, c.wholeObject));
+        victim.StartSequence(victim.Steps(0.1f));  // due in the same pass, after the killer's
+        for (int i = 0; i < 30; ++i) scene.Step(kDt);
+        EXPECT_EQ(victimSteps, (std::vector<int>{1}));
+        EXPECT_EQ(scene.Sequences().Count(), 0u);
+    }
+}
