@@ -22,6 +22,7 @@ ClipRef Clip(float seconds, float (*wave)(int), int rate = 44100) {
 
 float Square(int i) { return (i / 50) % 2 ? 1.0f : -1.0f; }
 float Dc(int) { return 0.8f; }
+float Sine(int i) { return std::sin(static_cast<float>(i) * 2.0f * 3.14159265f / 100.0f); }
 
 std::vector<float> Render(Mixer& m, int frames) {
     std::vector<float> out(frames);
@@ -55,6 +56,21 @@ TEST(Mixer, ManyFullScaleVoicesStayWithinTheLimitWithoutFlattening) {
     // The square wave keeps its shape: both signs and a plateau near the limit.
     EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](float x) { return x < -0.5f; }));
     EXPECT_TRUE(std::any_of(out.begin(), out.end(), [](float x) { return x > 0.5f; }));
+}
+
+TEST(Mixer, ALoudSineIsTurnedDownWholeNotCutFlat) {
+    Mixer m;
+    m.SetRendered(true);
+    m.SetMasterVolume(1.0f);
+    const ClipRef clip = Clip(1.0f, Sine);
+    for (int i = 0; i < 96; ++i) ASSERT_GE(m.Play(clip, 1.0f, false), 0);
+    const std::vector<float> out = Render(m, 8192);
+    // A sine spends about an eighth of its time within 2 % of its peak; cut
+    // flat at the limit, 96 summed ones would spend nearly all of it there.
+    const auto nearLimit =
+        std::count_if(out.begin(), out.end(), [](float x) { return std::fabs(x) >= 0.98f * Mixer::kLimit; });
+    EXPECT_LT(nearLimit, static_cast<long>(out.size() / 4));
+    EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.9f * Mixer::kLimit);
 }
 
 TEST(Mixer, PoolHoldsItsVoicesAndThenRefuses) {
