@@ -120,6 +120,27 @@ std::optional<bool> CirclesSurelyOverlap(const b2Shape& shape, const b2Transform
     return std::nullopt;
 }
 
+// Whether a circle moving from `xf` by `translation` surely passes clear of
+// the fixture's circle: its centre stays farther from the other's than both
+// radii (each at least Box2D's skin) and a margin all the way. Neither the
+// overlap test nor the shape cast can then find a touch: the cast's steps
+// close at least half the way to the nearest approach each time, and are
+// done well within its twenty.
+bool CirclesSurelyApartAlong(const b2Shape& shape, const b2Transform& xf, const glm::vec2& translation,
+                             const b2Fixture& f) {
+    constexpr float kClearGap = 0.03f;
+    const b2Shape& other = *f.GetShape();
+    if (shape.GetType() != b2Shape::e_circle || other.GetType() != b2Shape::e_circle) return false;
+    const auto& a = static_cast<const b2CircleShape&>(shape);
+    const auto& b = static_cast<const b2CircleShape&>(other);
+    const glm::vec2 apart = FromB2(b2Mul(f.GetBody()->GetTransform(), b.m_p)) - FromB2(b2Mul(xf, a.m_p));
+    const float run = glm::dot(translation, translation);
+    const float along = run > 0.0f ? glm::clamp(glm::dot(apart, translation) / run, 0.0f, 1.0f) : 0.0f;
+    const glm::vec2 nearest = apart - translation * along;
+    const float clear = std::max(a.m_radius, b2_polygonRadius) + std::max(b.m_radius, b2_polygonRadius) + kClearGap;
+    return glm::dot(nearest, nearest) > clear * clear;
+}
+
 b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
     b2AABB box;
     box.lowerBound = b2Vec2(std::min(a.x, b.x) - inflate, std::min(a.y, b.y) - inflate);
@@ -189,6 +210,7 @@ bool PhysicsWorld::Impl::Overlaps(const b2Shape& shape, const b2Transform& xf, i
 
 std::optional<SweepHit> PhysicsWorld::Impl::SweepOne(const b2Shape& shape, const b2Transform& start,
                                                      const glm::vec2& translation, int slot) const {
+    if (CirclesSurelyApartAlong(shape, start, translation, *colliders[slot].fixture)) return std::nullopt;
     if (Overlaps(shape, start, slot)) return SweepHit{slot, 0.0f, true};
     if (translation == glm::vec2(0.0f)) return std::nullopt;
     const b2Fixture* f = colliders[slot].fixture;
