@@ -107,7 +107,7 @@ void SphereCastFan::AddBlocker(const glm::vec2& from, int slot) {
     const b2AABB& box = cs.fixture->GetAABB(0);
     const int index = blockerCount_++;
     Blocker& b = blockers_[index];
-    b = {slot, cs.object, box};
+    b = {slot, cs.object, box, false, glm::vec2(0.0f), 0.0f};
     if (const b2Shape* shape = cs.fixture->GetShape(); shape->GetType() == b2Shape::e_circle) {
         const auto& circle = static_cast<const b2CircleShape&>(*shape);
         b.circle = true;
