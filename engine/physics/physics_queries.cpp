@@ -281,6 +281,8 @@ public:
         first_ = forward_ ? a : b;
         last_ = forward_ ? b : a;
         uPerLength_ = du;
+        // How much farther along the path than a point of it a collider met
+        // there may reach, seen along u.
         behind_ = margin / std::abs(du);
         walkable_ = Finite(uLo_) && Finite(uHi_) && Finite(vLo_) && Finite(vHi_) &&
                     halfBand_ < LayerGrid::kWideCells * kSize / 4.0f;

@@ -131,7 +131,8 @@ private:
 
     static int Sector(const glm::vec2& direction);
     static const glm::vec2& SectorEdge(int edge);  // the direction where sector `edge` begins
-    bool CoversSector(const glm::vec2& from, const Blocker& b, int sector) const;
+    bool StartsClearOf(const glm::vec2& from, const Blocker& b) const;
+    bool EdgePassesWithin(const glm::vec2& from, const Blocker& b, int edge) const;
     bool HiddenByBlocker(const SphereSweep& sweep, const GameObject& target, const RigidBody* targetBody) const;
     static bool SurelyMetBefore(const PathNear& path, float radius, const Blocker& b, float fraction);
     void AddBlocker(const glm::vec2& from, int slot);
