@@ -25,6 +25,7 @@ struct GridCells {
 class LayerGrid {
 public:
     static constexpr float kCellSize = 4.0f;
+    static constexpr int kWideCells = 1024;  // boxes over more cells than this lie in the wide list
 
     struct Entry {
         int slot;
@@ -51,7 +52,6 @@ public:
 
 private:
     static constexpr int kBucketBits = 14;
-    static constexpr int kWideCells = 1024;  // boxes over more cells than this lie in the wide list
 
     static size_t BucketOf(int x, int z) {
         const uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(z) * 19349663u;

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "engine/physics/physics_world_impl.h"
 #include "engine/scene.h"
@@ -118,6 +120,27 @@ std::optional<bool> CirclesSurelyOverlap(const b2Shape& shape, const b2Transform
     return std::nullopt;
 }
 
+// Whether a circle moving from `xf` by `translation` surely passes clear of
+// the fixture's circle: its centre stays farther from the other's than both
+// radii (each at least Box2D's skin) and a margin all the way. Neither the
+// overlap test nor the shape cast can then find a touch: the cast's steps
+// close at least half the way to the nearest approach each time, and are
+// done well within its twenty.
+bool CirclesSurelyApartAlong(const b2Shape& shape, const b2Transform& xf, const glm::vec2& translation,
+                             const b2Fixture& f) {
+    constexpr float kClearGap = 0.03f;
+    const b2Shape& other = *f.GetShape();
+    if (shape.GetType() != b2Shape::e_circle || other.GetType() != b2Shape::e_circle) return false;
+    const auto& a = static_cast<const b2CircleShape&>(shape);
+    const auto& b = static_cast<const b2CircleShape&>(other);
+    const glm::vec2 apart = FromB2(b2Mul(f.GetBody()->GetTransform(), b.m_p)) - FromB2(b2Mul(xf, a.m_p));
+    const float run = glm::dot(translation, translation);
+    const float along = run > 0.0f ? glm::clamp(glm::dot(apart, translation) / run, 0.0f, 1.0f) : 0.0f;
+    const glm::vec2 nearest = apart - translation * along;
+    const float clear = std::max(a.m_radius, b2_polygonRadius) + std::max(b.m_radius, b2_polygonRadius) + kClearGap;
+    return glm::dot(nearest, nearest) > clear * clear;
+}
+
 b2AABB BoxAround(const glm::vec2& a, const glm::vec2& b, float inflate) {
     b2AABB box;
     box.lowerBound = b2Vec2(std::min(a.x, b.x) - inflate, std::min(a.y, b.y) - inflate);
@@ -187,6 +210,7 @@ bool PhysicsWorld::Impl::Overlaps(const b2Shape& shape, const b2Transform& xf, i
 
 std::optional<SweepHit> PhysicsWorld::Impl::SweepOne(const b2Shape& shape, const b2Transform& start,
                                                      const glm::vec2& translation, int slot) const {
+    if (CirclesSurelyApartAlong(shape, start, translation, *colliders[slot].fixture)) return std::nullopt;
     if (Overlaps(shape, start, slot)) return SweepHit{slot, 0.0f, true};
     if (translation == glm::vec2(0.0f)) return std::nullopt;
     const b2Fixture* f = colliders[slot].fixture;
@@ -228,105 +252,110 @@ struct TreeGather {
     Consider& consider;
 };
 
-// A measure that rises by `step` a cell along a row of cells, and the band
-// of it that a cell near the path may take, widened by `rounding`.
-struct RowBand {
-    RowBand(float step, float below, float above, float rounding)
-        : step(step), inverse(step != 0.0f ? 1.0f / step : 0.0f), below(below - rounding), above(above + rounding) {}
-
-    // Narrows the run [lo, hi] to the x for which step * x + at may lie within the band.
-    void Narrow(float at, int& lo, int& hi) const {
-        if (step == 0.0f) {
-            if (!(at >= below && at <= above)) hi = lo - 1;
-            return;
-        }
-        float first = (below - at) * inverse, last = (above - at) * inverse;
-        if (step < 0.0f) std::swap(first, last);
-        if (first > static_cast<float>(lo))
-            lo = first > static_cast<float>(hi) ? hi + 1 : static_cast<int>(std::floor(first));
-        if (last < static_cast<float>(hi))
-            hi = last < static_cast<float>(lo) ? lo - 1 : static_cast<int>(std::ceil(last));
+// The grid cells near a sweep's path, column by column in the order the sweep
+// reaches them. Columns run across the axis the path follows most, so each
+// holds a short run of cells: those that may hold a point within `reach` of
+// the path's line, between its ends pushed out by the reach.
+class ColumnWalk {
+public:
+    ColumnWalk(const glm::vec2& from, const glm::vec2& to, float reach) {
+        const glm::vec2 d = to - from;
+        axis_ = std::abs(d.x) >= std::abs(d.y) ? 0 : 1;
+        const float length = glm::length(d);
+        const float du = d[axis_] / length;
+        u0_ = from[axis_];
+        v0_ = from[1 - axis_];
+        const float u1 = to[axis_], v1 = to[1 - axis_];
+        // Far from the origin the measures below round by more than near it.
+        const float rounding = 0.05f + 1e-6f * (std::abs(from.x) + std::abs(from.y) + length + kSize);
+        const float margin = reach + rounding;
+        uLo_ = std::min(u0_, u1) - margin;
+        uHi_ = std::max(u0_, u1) + margin;
+        vLo_ = std::min(v0_, v1) - margin;
+        vHi_ = std::max(v0_, v1) + margin;
+        slope_ = (v1 - v0_) / (u1 - u0_);
+        // A point within the reach of the line lies within this of it along v.
+        halfBand_ = margin / std::abs(du);
+        forward_ = du >= 0.0f;
+        const int a = static_cast<int>(std::floor(uLo_ / kSize)), b = static_cast<int>(std::floor(uHi_ / kSize));
+        first_ = forward_ ? a : b;
+        last_ = forward_ ? b : a;
+        uPerLength_ = du;
+        // How much farther along the path than a point of it a collider met
+        // there may reach, seen along u.
+        behind_ = margin / std::abs(du);
+        walkable_ = Finite(uLo_) && Finite(uHi_) && Finite(vLo_) && Finite(vHi_) &&
+                    halfBand_ < LayerGrid::kWideCells * kSize / 4.0f;
     }
 
-    float step, inverse, below, above;
+    // False for a path the grid cannot walk (not finite, or too wide).
+    bool Walkable() const { return walkable_; }
+    int First() const { return first_; }
+    bool Done(int column) const { return forward_ ? column > last_ : column < last_; }
+    int Next(int column) const { return forward_ ? column + 1 : column - 1; }
+
+    // The rows of a column near the path, lo to hi (none when hi < lo).
+    void Rows(int column, int& lo, int& hi) const {
+        const float ua = std::max(static_cast<float>(column) * kSize, uLo_);
+        const float ub = std::min(static_cast<float>(column + 1) * kSize, uHi_);
+        const float va = v0_ + (ua - u0_) * slope_, vb = v0_ + (ub - u0_) * slope_;
+        const float vlo = std::max(std::min(va, vb) - halfBand_, vLo_);
+        const float vhi = std::min(std::max(va, vb) + halfBand_, vHi_);
+        lo = static_cast<int>(std::floor(vlo / kSize));
+        hi = static_cast<int>(std::floor(vhi / kSize));
+    }
+    // The ground box of a column's rows lo to hi.
+    b2AABB Box(int column, int lo, int hi) const {
+        const glm::vec2 a(static_cast<float>(column) * kSize, static_cast<float>(lo) * kSize);
+        const glm::vec2 b(static_cast<float>(column + 1) * kSize, static_cast<float>(hi + 1) * kSize);
+        b2AABB box;
+        box.lowerBound = axis_ == 0 ? b2Vec2(a.x, a.y) : b2Vec2(a.y, a.x);
+        box.upperBound = axis_ == 0 ? b2Vec2(b.x, b.y) : b2Vec2(b.y, b.x);
+        return box;
+    }
+    glm::ivec2 Cell(int column, int row) const { return axis_ == 0 ? glm::ivec2(column, row) : glm::ivec2(row, column); }
+    // How far along the path the columns up to this one hold every point
+    // within the reach of it.
+    float Covered(int column) const {
+        const float edge = static_cast<float>(forward_ ? column + 1 : column) * kSize;
+        return (edge - u0_) / uPerLength_ - behind_;
+    }
+
+private:
+    static constexpr float kSize = LayerGrid::kCellSize;
+    static bool Finite(float v) { return std::abs(v) < 1e8f; }  // NaN fails too
+
+    int axis_;  // 0: columns across x, rows along the ground's y; 1: the other way round
+    float u0_, v0_, uLo_, uHi_, vLo_, vHi_, slope_, halfBand_, uPerLength_, behind_;
+    bool forward_, walkable_;
+    int first_, last_;
 };
 
-// Hands consider(slot, box) what the grid files in the cells near the path,
-// those of `walked` left out. Each row's cells near the path form one run,
-// worked out once for the row. The filled buckets are asked for all at once,
-// then their entries, before any is read: cell by cell, each read would wait
-// for the one before.
+// Hands consider(slot, box) what the grids of `layers` file in the cells of a
+// column's rows lo to hi. The filled buckets are asked for all at once, then
+// their entries, before any is read: cell by cell, each read would wait for
+// the one before.
 template <class Consider>
-void GatherCells(const LayerGrid& grid, const PathNear& path, const GridCells& cells, const GridCells& walked,
-                 Consider& consider) {
+void GatherColumn(const std::array<const LayerGrid*, 32>& grids, int count, const ColumnWalk& walk, int column,
+                  int lo, int hi, Consider& consider) {
     std::array<const std::vector<LayerGrid::Entry>*, 16> filled;
-    int count = 0;
+    int found = 0;
     auto take = [&] {
-        for (int i = 0; i < count; ++i) __builtin_prefetch(filled[i]->data());
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < found; ++i) __builtin_prefetch(filled[i]->data());
+        for (int i = 0; i < found; ++i)
             for (const LayerGrid::Entry& e : *filled[i]) consider(e.slot, e.box);
-        count = 0;
+        found = 0;
     };
-    auto gather = [&](int z, int lo, int hi) {
-        for (int x = lo; x <= hi; ++x) {
-            const std::vector<LayerGrid::Entry>* bucket = grid.FilledBucket(x, z);
+    for (int g = 0; g < count; ++g)
+        for (int row = lo; row <= hi; ++row) {
+            const glm::ivec2 cell = walk.Cell(column, row);
+            const std::vector<LayerGrid::Entry>* bucket = grids[g]->FilledBucket(cell.x, cell.y);
             if (!bucket) continue;
             __builtin_prefetch(bucket);
-            filled[count++] = bucket;
-            if (count == static_cast<int>(filled.size())) take();
+            filled[found++] = bucket;
+            if (found == static_cast<int>(filled.size())) take();
         }
-    };
-    // A cell lies off the path as PathNear::Misses tells for its box: its
-    // centre too far across the path or beyond either end.
-    constexpr float size = LayerGrid::kCellSize, half = size / 2.0f;
-    const float reach = path.reach + kBoundSlack;
-    const float across = reach + half * (std::abs(path.normal.x) + std::abs(path.normal.y));
-    const float ahead = reach + half * (std::abs(path.dir.x) + std::abs(path.dir.y));
-    // Far from the origin the measures below round by more than near it.
-    const float rounding = 0.05f + 1e-6f * (std::abs(path.from.x) + std::abs(path.from.y) + path.length + size);
-    const RowBand sideways(path.normal.x * size, -across, across, rounding);
-    const RowBand onwards(path.dir.x * size, -ahead, path.length + ahead, rounding);
-    const float dx = half - path.from.x;
-    for (int z = cells.lo.y; z <= cells.hi.y; ++z) {
-        // Along a row, where the cell centres lie across and along the path
-        // rises linearly with x.
-        const float dz = static_cast<float>(z) * size + half - path.from.y;
-        int lo = cells.lo.x, hi = cells.hi.x;
-        sideways.Narrow(path.normal.x * dx + path.normal.y * dz, lo, hi);
-        onwards.Narrow(path.dir.x * dx + path.dir.y * dz, lo, hi);
-        if (walked.wide || z < walked.lo.y || z > walked.hi.y) {
-            gather(z, lo, hi);
-            continue;
-        }
-        gather(z, lo, std::min(hi, walked.lo.x - 1));
-        gather(z, std::max(lo, walked.hi.x + 1), hi);
-    }
     take();
-}
-
-// Hands consider(slot, box) the colliders on the mask's layers filed near the
-// box (and perhaps others), each with a box that holds it; `cells` are the
-// box's, and those of `walked`, which the walk has just looked at, are passed over.
-template <class Consider>
-void GatherNear(const PhysicsWorld::Impl& w, const PathNear& path, const b2AABB& box, const GridCells& cells,
-                const GridCells& walked, uint32_t layerMask, Consider& consider) {
-    for (int l = w.NextFilledLayer(layerMask, 0); l < 32; l = w.NextFilledLayer(layerMask, l + 1)) {
-        if (w.solidsOnLayer[l] > 0) {
-            const LayerGrid& grid = w.solidGrids[l];
-            if (cells.wide) {
-                TreeGather<Consider> gather{&w.solidTrees[l], consider};
-                w.solidTrees[l].Query(&gather, box);
-            } else {
-                GatherCells(grid, path, cells, walked, consider);
-            }
-            for (const LayerGrid::Entry& e : grid.Wide()) consider(e.slot, e.box);
-        }
-        if (w.triggersOnLayer[l] > 0) {
-            w.RefreshTriggerBoxesIfStale();
-            TreeGather<Consider> gather{&w.triggerTrees[l], consider};
-            w.triggerTrees[l].Query(&gather, box);
-        }
-    }
 }
 
 }  // namespace
@@ -334,48 +363,93 @@ void GatherNear(const PhysicsWorld::Impl& w, const PathNear& path, const b2AABB&
 std::optional<SweepHit> PhysicsWorld::Impl::FirstAlong(const b2CircleShape& sphere, const glm::vec2& from,
                                                       const glm::vec2& to, uint32_t layerMask) const {
     // The sweep meets no collider before it reaches the collider's box. The
-    // path is walked in slabs a grid cell long, each gathering the colliders
-    // filed near it, which are tested nearest box first; the walk stops once
-    // no box still to come can beat the best hit. Start overlaps are never
-    // reported.
+    // grid cells near the path are walked column by column, and what they
+    // file is tested nearest box first, once no collider still unseen can be
+    // met before it; the walk stops once none can beat the best hit. Start
+    // overlaps are never reported.
     const glm::vec2 translation = to - from;
     const float length = glm::length(translation);
     if (length <= 0.0f) return std::nullopt;
     RefileIfLayersChanged();
     const PathNear path(from, to, sphere.m_radius + kBoundSlack);
     const b2Transform start(ToB2(from), b2Rot(0.0f));
-    const int slabs = std::max(1, static_cast<int>(std::ceil(length / LayerGrid::kCellSize)));
-    std::vector<std::pair<float, int>>& order = piecesOrder;
+    const float reach = path.reach + kBoundSlack;
+    const ColumnWalk walk(from, to, reach);
+    const b2AABB whole = BoxAround(from, to, reach);
+    // Earliest possible fraction and slot, nearest on top.
+    std::vector<std::pair<float, int>>& waiting = piecesOrder;
+    waiting.clear();
     const uint32_t visit = NextVisit();
     auto consider = [&](int slot, const b2AABB& box) {
         if (visitMarks[slot] == visit) return;
         visitMarks[slot] = visit;
-        if (!path.Misses(box) && Accepts(slot, layerMask)) order.push_back({path.Earliest(box), slot});
+        if (path.Misses(box)) return;
+        waiting.push_back({path.Earliest(box), slot});
+        std::push_heap(waiting.begin(), waiting.end(), std::greater<>());
     };
     std::optional<SweepHit> best;
-    // Slabs move one way along each axis, so a cell of both the slab before
-    // last and this one lies in the last one's box too.
-    GridCells walked;
-    for (int slab = 0; slab < slabs; ++slab) {
-        // Everything met before this slab's start has been gathered.
-        if (best && best->fraction * length < slab * (length / slabs) - kBoundSlack) break;
-        const glm::vec2 a = from + translation * (static_cast<float>(slab) / slabs);
-        const glm::vec2 b = from + translation * (static_cast<float>(slab + 1) / slabs);
-        const b2AABB box = BoxAround(a, b, path.reach + kBoundSlack);
-        order.clear();
-        const GridCells cells = LayerGrid::CellsOf(box);
-        GatherNear(*this, path, box, cells, walked, layerMask, consider);
-        walked = cells;
-        std::sort(order.begin(), order.end());
-        for (const auto& [earliest, slot] : order) {
-            if (best && earliest > best->fraction) break;
+    // Tests the waiting colliders whose boxes come before `covered`, nearest first.
+    auto testUpTo = [&](float covered) {
+        while (!waiting.empty()) {
+            const auto [earliest, slot] = waiting.front();
+            if (earliest > covered) return;
+            if (best && earliest > best->fraction) {
+                waiting.clear();
+                return;
+            }
+            std::pop_heap(waiting.begin(), waiting.end(), std::greater<>());
+            waiting.pop_back();
+            if (!Accepts(slot, layerMask)) continue;
             const std::optional<SweepHit> hit = SweepOne(sphere, start, translation, slot);
             if (!hit || hit->startOverlap) continue;
             if (!best || hit->fraction < best->fraction ||
                 (hit->fraction == best->fraction && Before(slot, best->slot)))
                 best = hit;
         }
+    };
+    std::array<const LayerGrid*, 32> grids;
+    int gridCount = 0;
+    std::array<const b2DynamicTree*, 32> triggers;
+    int triggerCount = 0;
+    for (int l = NextFilledLayer(layerMask, 0); l < 32; l = NextFilledLayer(layerMask, l + 1)) {
+        if (solidsOnLayer[l] > 0) {
+            if (walk.Walkable()) {
+                grids[gridCount++] = &solidGrids[l];
+            } else {
+                TreeGather<decltype(consider)> gather{&solidTrees[l], consider};
+                solidTrees[l].Query(&gather, whole);
+            }
+            for (const LayerGrid::Entry& e : solidGrids[l].Wide()) consider(e.slot, e.box);
+        }
+        if (triggersOnLayer[l] > 0) {
+            RefreshTriggerBoxesIfStale();
+            triggers[triggerCount++] = &triggerTrees[l];
+        }
     }
+    if (!walk.Walkable()) {
+        for (int t = 0; t < triggerCount; ++t) {
+            TreeGather<decltype(consider)> gather{triggers[t], consider};
+            triggers[t]->Query(&gather, whole);
+        }
+        testUpTo(std::numeric_limits<float>::infinity());
+        return best;
+    }
+    for (int column = walk.First(); !walk.Done(column); column = walk.Next(column)) {
+        int lo, hi;
+        walk.Rows(column, lo, hi);
+        if (lo <= hi) {
+            GatherColumn(grids, gridCount, walk, column, lo, hi, consider);
+            for (int t = 0; t < triggerCount; ++t) {
+                TreeGather<decltype(consider)> gather{triggers[t], consider};
+                triggers[t]->Query(&gather, walk.Box(column, lo, hi));
+            }
+        }
+        // Every collider met before this fraction of the way has been gathered.
+        const float covered = (walk.Covered(column) - kBoundSlack) / length;
+        testUpTo(covered);
+        if (best && best->fraction < covered) return best;
+    }
+    testUpTo(std::numeric_limits<float>::infinity());
     return best;
 }
 

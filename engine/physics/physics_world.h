@@ -116,21 +116,23 @@ private:
         : world_(world), origin_(origin), radius_(radius), mask_(layerMask) {}
 
     // A collider some cast met first, as it stands; the sectors say in which
-    // directions it may stand in the way.
+    // directions it may stand in the way. Plain, so that a fan's room for
+    // them costs nothing to make: only those added are read.
     struct Blocker {
         int slot;
         const GameObject* object;
         b2AABB box;
-        bool circle = false;  // and if so, where and how big
-        glm::vec2 centre{0.0f};
-        float radius = 0.0f;
+        bool circle;  // and if so, where and how big
+        glm::vec2 centre;
+        float radius;
     };
     static constexpr int kSectors = 64;
     static constexpr int kMostBlockers = 64;  // one bit each in a sector's mask
 
     static int Sector(const glm::vec2& direction);
     static const glm::vec2& SectorEdge(int edge);  // the direction where sector `edge` begins
-    bool CoversSector(const glm::vec2& from, const Blocker& b, int sector) const;
+    bool StartsClearOf(const glm::vec2& from, const Blocker& b) const;
+    bool EdgePassesWithin(const glm::vec2& from, const Blocker& b, int edge) const;
     bool HiddenByBlocker(const SphereSweep& sweep, const GameObject& target, const RigidBody* targetBody) const;
     static bool SurelyMetBefore(const PathNear& path, float radius, const Blocker& b, float fraction);
     void AddBlocker(const glm::vec2& from, int slot);

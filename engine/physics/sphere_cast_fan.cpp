@@ -107,7 +107,7 @@ void SphereCastFan::AddBlocker(const glm::vec2& from, int slot) {
     const b2AABB& box = cs.fixture->GetAABB(0);
     const int index = blockerCount_++;
     Blocker& b = blockers_[index];
-    b = {slot, cs.object, box};
+    b = {slot, cs.object, box, false, glm::vec2(0.0f), 0.0f};
     if (const b2Shape* shape = cs.fixture->GetShape(); shape->GetType() == b2Shape::e_circle) {
         const auto& circle = static_cast<const b2CircleShape&>(*shape);
         b.circle = true;
@@ -128,9 +128,14 @@ void SphereCastFan::AddBlocker(const glm::vec2& from, int slot) {
     const float sine = reach / distance, cosine = std::sqrt(1.0f - sine * sine);
     const int first = Sector({u.x * cosine + u.y * sine, u.y * cosine - u.x * sine});
     const int last = Sector({u.x * cosine - u.y * sine, u.y * cosine + u.x * sine});
+    // A sector is covered when casts along both its edges are; neighbours
+    // share an edge, so each edge is asked once.
+    const bool clear = b.circle && StartsClearOf(from, b);
+    bool edgeBefore = clear && EdgePassesWithin(from, b, first);
     for (int s = first;; s = (s + 1) % kSectors) {
         sectors_[s] |= bit;
-        if (b.circle && CoversSector(from, b, s)) {
+        const bool edgeAfter = clear && EdgePassesWithin(from, b, s + 1);
+        if (edgeBefore && edgeAfter) {
             // Any cast into the sector meets the circle, surely, before it
             // runs this far; see SurelyMetBefore.
             const float sure = glm::length(b.centre - from) + kSureMargin;
@@ -139,22 +144,26 @@ void SphereCastFan::AddBlocker(const glm::vec2& from, int slot) {
                 sureObject_[s] = b.object;
             }
         }
+        edgeBefore = edgeAfter;
         if (s == last) break;
     }
 }
 
-// Whether every cast into the sector starts clear of the circle and passes
-// well within touching it on its way out.
-bool SphereCastFan::CoversSector(const glm::vec2& from, const Blocker& b, int sector) const {
+// Whether casts from `from` start clear of the circle, with room to spare.
+bool SphereCastFan::StartsClearOf(const glm::vec2& from, const Blocker& b) const {
     const glm::vec2 to = b.centre - from;
     const float touch = std::max(radius_, 0.0f) + b.radius;
-    if (glm::dot(to, to) <= (touch + kSureMargin) * (touch + kSureMargin)) return false;
-    const float deep = touch - kSureMargin;
-    for (const glm::vec2& u : {SectorEdge(sector), SectorEdge(sector + 1)}) {
-        const float along = glm::dot(to, u), across = std::abs(to.x * u.y - to.y * u.x);
-        if (along <= 0.0f || across >= deep - kSureMargin) return false;
-    }
-    return true;
+    return glm::dot(to, to) > (touch + kSureMargin) * (touch + kSureMargin);
+}
+
+// Whether a cast along the sectors' edge passes well within touching the
+// circle on its way out.
+bool SphereCastFan::EdgePassesWithin(const glm::vec2& from, const Blocker& b, int edge) const {
+    const glm::vec2 to = b.centre - from;
+    const float deep = std::max(radius_, 0.0f) + b.radius - kSureMargin;
+    const glm::vec2& u = SectorEdge(edge);
+    const float along = glm::dot(to, u), across = std::abs(to.x * u.y - to.y * u.x);
+    return along > 0.0f && across < deep - kSureMargin;
 }
 
 }  // namespace engine
