@@ -96,3 +96,44 @@ TEST(AssetTables, UnitPicturesFollowFactionAndKind) {
     EXPECT_EQ(GroundSpriteName(2), "ground.grass");
     EXPECT_EQ(GroundSpriteName(4), "");
 }
+
+TEST(AssetTables, EveryWeaponSetStartsAtItsSlotWithItsRoles) {
+    struct Set {
+        const char* weapon;
+        size_t first;
+        std::vector<WeaponRole> roles;
+    };
+    using R = WeaponRole;
+    const std::vector<R> box = {R::Normal, R::MagazineOut, R::BoltBack};
+    const std::vector<R> rifle = {R::Normal, R::MagazineOut, R::BoltBack, R::MagazineOutBoltBack, R::HandleBack};
+    const std::vector<R> locking = {R::Normal, R::MagazineOut, R::BoltBack, R::MagazineOutBoltBack};
+    const std::vector<R> bolt = {R::Normal, R::MagazineOut, R::HandleUp, R::BoltBack, R::MagazineOutBoltBack};
+    const std::vector<R> pump = {R::Normal, R::PumpBack};
+    const std::vector<R> launcher = {R::Normal, R::LauncherOpen};
+    auto with = [](std::vector<R> roles, R extra) {
+        roles.push_back(extra);
+        return roles;
+    };
+    const Set sets[] = {
+        {"M590", 0, pump},       {"M590PSA", 2, pump},    {"M870", 4, pump},
+        {"MR133", 6, pump},      {"M12K", 8, box},        {"MP5", 11, box},
+        {"MP7A1", 14, rifle},    {"MP7A2", 19, rifle},    {"P90", 24, box},
+        {"PP1901", 27, box},     {"SR2M", 30, box},       {"GL40", 33, launcher},
+        {"GL40PSA", 35, launcher}, {"M16", 37, rifle},    {"M4", 42, rifle},
+        {"M4GL", 47, with(rifle, R::LauncherOpen)},       {"M16PSA", 53, rifle},
+        {"MK18", 58, rifle},     {"AKM", 63, box},        {"AKMGL", 66, box},
+        {"AK12", 69, box},       {"AK12GL", 72, box},     {"AK105", 75, box},
+        {"ASVAL", 78, box},      {"MK16", 81, locking},   {"MK16GL", 85, with(locking, R::LauncherOpen)},
+        {"MK17", 90, locking},   {"M14", 94, locking},    {"MK14", 98, locking},
+        {"M17", 102, with(locking, R::HandleBack)},       {"M24", 107, bolt},
+        {"M24PSA", 112, bolt},   {"SV98", 117, bolt},     {"SVD", 122, locking},
+        {"VSS", 126, box},
+    };
+    const std::vector<std::string>& slots = WeaponSpriteSlots();
+    for (const Set& s : sets) {
+        for (size_t i = 0; i < s.roles.size(); ++i) {
+            ASSERT_LT(s.first + i, slots.size()) << s.weapon;
+            EXPECT_EQ(slots[s.first + i], WeaponSpriteName(s.weapon, s.roles[i])) << "slot " << s.first + i;
+        }
+    }
+}
