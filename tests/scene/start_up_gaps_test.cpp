@@ -1,0 +1,99 @@
+// The start-up check names each single fault of a unit template, each wave
+// slot left without its template and each empty layer mask.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "scene/scene_check.h"
+#include "scene/unit_templates.h"
+#include "units/bot_base.h"
+#include "units/bot_body.h"
+#include "units/bot_patrol.h"
+#include "units/bot_search.h"
+#include "units/data_system.h"
+#include "units/kind_groups.h"
+
+using namespace scene;
+using units::BotType;
+
+TEST(SceneCheck, EachSingleTemplateFaultIsOneNamedGap) {
+    struct Case {
+        const char* fault;
+        std::function<void(engine::GameObject&)> breakIt;
+        const char* named;  // what the gap line speaks of
+        int button = 28;    // "GUR M4"
+    };
+    const Case cases[] = {
+        {"wrong tag", [](engine::GameObject& root) { root.SetTag("Shell"); }, "tag"},
+        {"default layer", [](engine::GameObject& root) { root.SetLayer(root.GetScene().LayerByName("Default")); },
+         "layer"},
+        {"wrong kind",
+         [](engine::GameObject& root) {
+             auto* bot = root.GetComponent<units::BotBase>();
+             bot->Type = BotType::M16;
+             bot->Name = units::NameOf(BotType::M16);
+         },
+         "kind M16"},
+        {"no search",
+         [](engine::GameObject& root) { root.GetScene().Destroy(root.GetComponent<units::BotSearch>()); },
+         "BotSearch"},
+        {"no patrol",
+         [](engine::GameObject& root) { root.GetScene().Destroy(root.GetComponent<units::BotPatrol>()); },
+         "BotPatrol"},
+        {"no tap target",
+         [](engine::GameObject& root) {
+             engine::GameObject* tap = root.FindChild(kTapTargetName);
+             root.GetScene().Destroy(tap->GetComponent<units::BotBody>());
+         },
+         "tap target"},
+        {"display kind of another kind",
+         [](engine::GameObject& root) { root.GetComponent<units::BotBase>()->Name = units::NameOf(BotType::M16); },
+         "display kind"},
+        {"a knife fighter with a gun",
+         [](engine::GameObject& root) {
+             root.GetComponent<units::BotBase>()->Boolean[units::BotBool::HasGun] = true;
+         },
+         "HasGun", 1},
+    };
+    for (const Case& c : cases) {
+        const RosterEntry entry = SpawnButtons()[c.button - 1];
+        const engine::TemplateRef good = MakeUnitTemplate(entry, {});
+        const engine::Template broken{entry.buttonName, [good, &c](engine::GameObject& root) {
+                                          good->build(root);
+                                          c.breakIt(root);
+                                      }};
+        const std::vector<std::string> gaps = UnitTemplateGaps(broken, entry, RegistryData{}, false);
+        ASSERT_EQ(gaps.size(), 1u) << c.fault;
+        EXPECT_EQ(gaps[0].rfind(std::string("unit template \"") + entry.buttonName + "\": ", 0), 0u) << gaps[0];
+        EXPECT_NE(gaps[0].find(c.named), std::string::npos) << c.fault << ": " << gaps[0];
+    }
+}
+
+TEST(SceneCheck, AWaveSlotWithoutItsTemplateIsAGap) {
+    UnitTemplates templates = MakeUnitTemplates({});
+    const RegistryData registry;
+    for (size_t slot : {0u, 49u}) {
+        const engine::TemplateRef kept = std::exchange(templates.waveSlots[slot], nullptr);
+        const std::vector<std::string> gaps = RosterGaps(templates, registry, false);
+        ASSERT_EQ(gaps.size(), 1u) << "wave slot " << slot;
+        EXPECT_EQ(gaps[0], "wave slot " + std::to_string(slot) + " has no template");
+        templates.waveSlots[slot] = kept;
+    }
+}
+
+TEST(SceneCheck, AnEmptyLayerMaskIsAGap) {
+    // The unit and wall masks: with either empty, sight and fire lines pass through everything.
+    for (size_t layer : {0u, 1u}) {
+        engine::Scene scene;
+        units::DataSystem& data = CreateBattleServices(scene, RegistryData{});
+        ASSERT_TRUE(RegistryGaps(data, AssetCheck::Lengths).empty());
+        data.TheLayers[layer] = 0;
+        const std::vector<std::string> gaps = RegistryGaps(data, AssetCheck::Lengths);
+        ASSERT_EQ(gaps.size(), 1u) << "layer " << layer;
+        EXPECT_EQ(gaps[0], "registry table TheLayers[" + std::to_string(layer) + "] is empty");
+    }
+}
