@@ -1,7 +1,8 @@
 // The start-up check names each single fault of a unit template, each wave
-// slot left without its template and each empty layer mask.
+// slot left without its template, each empty layer mask and effect template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -95,5 +96,25 @@ TEST(SceneCheck, AnEmptyLayerMaskIsAGap) {
         const std::vector<std::string> gaps = RegistryGaps(data, AssetCheck::Lengths);
         ASSERT_EQ(gaps.size(), 1u) << "layer " << layer;
         EXPECT_EQ(gaps[0], "registry table TheLayers[" + std::to_string(layer) + "] is empty");
+    }
+}
+
+TEST(SceneCheck, StrictModeNamesEveryEmptyEffectTemplateButTheUnreadOne) {
+    engine::Scene scene;
+    units::DataSystem& data = CreateBattleServices(scene, RegistryData{});
+    const size_t interfaceGaps = RegistryGaps(data, AssetCheck::Strict).size();  // filled by the interface later
+    struct Case {
+        size_t slot;
+        bool named;
+    };
+    // Slot 9 holds the shield-damage number; slot 10 is read by no code.
+    const Case cases[] = {{0, true}, {9, true}, {10, false}, {11, true}, {40, true}};
+    for (const Case& c : cases) {
+        const engine::TemplateRef kept = std::exchange(data.TheGameObjects[c.slot], nullptr);
+        const std::vector<std::string> gaps = RegistryGaps(data, AssetCheck::Strict);
+        const std::string gap = "registry table TheGameObjects[" + std::to_string(c.slot) + "] is empty";
+        EXPECT_EQ(gaps.size(), interfaceGaps + (c.named ? 1 : 0)) << "slot " << c.slot;
+        EXPECT_EQ(std::find(gaps.begin(), gaps.end(), gap) != gaps.end(), c.named) << gap;
+        data.TheGameObjects[c.slot] = kept;
     }
 }
