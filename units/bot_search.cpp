@@ -47,19 +47,26 @@ bool Nearer(const Candidate& a, const Candidate& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
 }
 
-// Whether the searcher, standing at `own`, sees the candidate standing at
-// `to`: no wall between them (unless walls are ignored) and, for a gun, no
-// other unit standing first in the line of fire.
-bool IsVisible(engine::Scene& scene, const BotBase& self, const glm::vec3& own, const glm::vec3& to,
-               const Candidate& c, bool ignoreWall, engine::SphereCastFan& sweeps) {
-    const DataSystem& data = *self.TheData;
+// How a searcher looks: what it asks of every candidate, read once a search.
+struct Looking {
+    glm::vec3 own;       // where it stands
+    bool gun;            // whether units in the line of fire hide others
+    bool ignoreWall;
+    uint32_t wallMask;
+};
+
+// Whether the searcher sees the candidate standing at `to`: no wall between
+// them (unless walls are ignored) and, for a gun, no other unit standing first
+// in the line of fire.
+bool IsVisible(engine::Scene& scene, const Looking& look, const glm::vec3& to, const Candidate& c,
+               engine::SphereCastFan& sweeps) {
     const engine::GameObject& candidate = c.bot->Object();
     const float d = c.distance;
-    const glm::vec3 dir = d <= kTinyDistance ? glm::vec3(0.0f) : (to - own) / d;
+    const glm::vec3 dir = d <= kTinyDistance ? glm::vec3(0.0f) : (to - look.own) / d;
     // Another unit standing in the line of fire hides the candidate from a
     // gun; in a crowd that rules out most, so it is asked before the walls.
-    if (!self.Boolean[BotBool::MeleeKind] && !sweeps.MeetsFirstOrNothing(dir, d, candidate, c.body)) return false;
-    return ignoreWall || !engine::Physics(scene).Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask]);
+    if (look.gun && !sweeps.MeetsFirstOrNothing(dir, d, candidate, c.body)) return false;
+    return look.ignoreWall || !engine::Physics(scene).Raycast(look.own, dir, d, look.wallMask);
 }
 
 // How many bands of distance reach up to `reach`, and which of them a unit
@@ -133,10 +140,11 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     // farther ones. A unit that surely stands farther than the best and was
     // seen fresh in this pass is passed over unread: in a frame where many
     // search, most are.
-    static std::vector<Candidate> candidates;  // those read, "known" as they stood before any marking
+    static std::vector<Candidate> candidates;  // those read before any was seen, "known" as they stood then
     candidates.clear();
     engine::SphereCastFan sweeps =
         engine::Physics(GetScene()).SphereCastsFrom(own, kSweepRadius, data.TheLayers[DataLayer::UnitLayerMask]);
+    const Looking look{own, !self.Boolean[BotBool::MeleeKind], IgnoreWall, data.TheLayers[DataLayer::WallLayerMask]};
     std::optional<Candidate> chosen;
     // Held apart from the list, which the calls below could otherwise be
     // taken to change, so that its length is not read again at every step.
@@ -154,13 +162,16 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
         const glm::vec3 at = bot->GetTransform().Position();
         const float d = glm::distance(own, at);
         if (d > TheRange) continue;
-        const bool known = bot->Boolean[BotBool::FiredRecently] || bot->Boolean[BotBool::SpottedBy + faction];
+        // The fallback below reads these only if nothing is ever seen, and
+        // nothing is seen yet: once a unit is, they are left unasked.
+        const bool known =
+            !chosen && (bot->Boolean[BotBool::FiredRecently] || bot->Boolean[BotBool::SpottedBy + faction]);
         const Candidate c{bot, n.entry->body, d, n.entry->order, known};
-        candidates.push_back(c);
+        if (!chosen) candidates.push_back(c);
         const bool renews = MarkWouldChange(marked, *bot);
         if (!renews) index.NoteFreshMarks(*n.entry, marked);
         if (chosen && !Nearer(c, *chosen) && !renews) continue;
-        if (!IsVisible(GetScene(), self, own, at, c, IgnoreWall, sweeps)) continue;
+        if (!IsVisible(GetScene(), look, at, c, sweeps)) continue;
         MarkSeen(self, *bot);
         index.NoteFreshMarks(*n.entry, marked);
         if (!chosen || Nearer(c, *chosen)) chosen = c;
