@@ -35,10 +35,11 @@ struct Candidate {
 };
 
 // A hostile unit filed near the searcher, not yet read: its ground distance
-// when the index was read.
+// when the index was read, and the band of distances that puts it in.
 struct Nearby {
     UnitIndex::Entry* entry;
     float rough;
+    int band;
 };
 
 // Nearest first; of equally near units the one the scene lists first.
@@ -46,35 +47,47 @@ bool Nearer(const Candidate& a, const Candidate& b) {
     return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
 }
 
-// Whether the searcher, standing at `own`, sees the candidate standing at
-// `to`: no wall between them (unless walls are ignored) and, for a gun, no
-// other unit standing first in the line of fire.
-bool IsVisible(engine::Scene& scene, const BotBase& self, const glm::vec3& own, const glm::vec3& to,
-               const Candidate& c, bool ignoreWall, engine::SphereCastFan& sweeps) {
-    const DataSystem& data = *self.TheData;
+// How a searcher looks: what it asks of every candidate, read once a search.
+struct Looking {
+    glm::vec3 own;       // where it stands
+    bool gun;            // whether units in the line of fire hide others
+    bool ignoreWall;
+    uint32_t wallMask;
+};
+
+// Whether the searcher sees the candidate standing at `to`: no wall between
+// them (unless walls are ignored) and, for a gun, no other unit standing first
+// in the line of fire.
+bool IsVisible(engine::Scene& scene, const Looking& look, const glm::vec3& to, const Candidate& c,
+               engine::SphereCastFan& sweeps) {
     const engine::GameObject& candidate = c.bot->Object();
     const float d = c.distance;
-    const glm::vec3 dir = d <= kTinyDistance ? glm::vec3(0.0f) : (to - own) / d;
+    const glm::vec3 dir = d <= kTinyDistance ? glm::vec3(0.0f) : (to - look.own) / d;
     // Another unit standing in the line of fire hides the candidate from a
     // gun; in a crowd that rules out most, so it is asked before the walls.
-    if (!self.Boolean[BotBool::MeleeKind] && !sweeps.MeetsFirstOrNothing(dir, d, candidate, c.body)) return false;
-    return ignoreWall || !engine::Physics(scene).Raycast(own, dir, d, data.TheLayers[DataLayer::WallLayerMask]);
+    if (look.gun && !sweeps.MeetsFirstOrNothing(dir, d, candidate, c.body)) return false;
+    return look.ignoreWall || !engine::Physics(scene).Raycast(look.own, dir, d, look.wallMask);
+}
+
+// How many bands of distance reach up to `reach`, and which of them a unit
+// that stood `rough` away falls in (the last also takes the rest).
+int BandCount(float reach) { return static_cast<int>(std::max(reach, 0.0f) / kBandWidth) + 1; }
+int BandOf(float rough, float reach, int bands) {
+    return rough < reach ? static_cast<int>(rough / kBandWidth) : bands - 1;
 }
 
 // The units near the searcher by bands of the distance they stood at, nearest
 // band first and in the order found within a band: a counting pass, where a
 // full sort would cost more than the search itself in a crowd. One list for
 // every search, as the units' own.
-const std::vector<Nearby>& InBands(const std::vector<Nearby>& nearby, float reach) {
+const std::vector<Nearby>& InBands(const std::vector<Nearby>& nearby, int bands) {
     static std::vector<Nearby> banded;
     static std::vector<uint32_t> starts;
-    const int bands = static_cast<int>(std::max(reach, 0.0f) / kBandWidth) + 1;
-    auto band = [&](const Nearby& n) { return n.rough < reach ? static_cast<int>(n.rough / kBandWidth) : bands - 1; };
     starts.assign(bands + 1, 0);
-    for (const Nearby& n : nearby) ++starts[band(n) + 1];
+    for (const Nearby& n : nearby) ++starts[n.band + 1];
     for (int b = 0; b < bands; ++b) starts[b + 1] += starts[b];
     banded.resize(nearby.size());
-    for (const Nearby& n : nearby) banded[starts[band(n)]++] = n;
+    for (const Nearby& n : nearby) banded[starts[n.band]++] = n;
     return banded;
 }
 
@@ -109,13 +122,16 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     static std::vector<Nearby> nearby;
     nearby.clear();
     UnitIndex& index = UnitIndex::Of(GetScene());
+    const float reach = TheRange + UnitIndex::kMoveSlack;
+    const int bands = BandCount(reach);
     for (int f = 0; f < UnitIndex::kFactions; ++f) {
         const auto other = static_cast<BotFaction>(f);
         if (!IsHostile(data, self.Faction, other)) continue;
-        index.ForEachRoughlyNear(other, own, TheRange,
-                                 [&](UnitIndex::Entry& e, float rough) { nearby.push_back({&e, rough}); });
+        index.ForEachRoughlyNear(other, own, TheRange, [&](UnitIndex::Entry& e, float rough) {
+            nearby.push_back({&e, rough, BandOf(rough, reach, bands)});
+        });
     }
-    const std::vector<Nearby>& banded = InBands(nearby, TheRange + UnitIndex::kMoveSlack);
+    const std::vector<Nearby>& banded = InBands(nearby, bands);
 
     // The choice is the nearest visible candidate; every visible one is
     // marked. A candidate is tested unless it cannot beat the best so far
@@ -124,16 +140,21 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
     // farther ones. A unit that surely stands farther than the best and was
     // seen fresh in this pass is passed over unread: in a frame where many
     // search, most are.
-    static std::vector<Candidate> candidates;  // those read, "known" as they stood before any marking
+    static std::vector<Candidate> candidates;  // those read before any was seen, "known" as they stood then
     candidates.clear();
     engine::SphereCastFan sweeps =
         engine::Physics(GetScene()).SphereCastsFrom(own, kSweepRadius, data.TheLayers[DataLayer::UnitLayerMask]);
+    const Looking look{own, !self.Boolean[BotBool::MeleeKind], IgnoreWall, data.TheLayers[DataLayer::WallLayerMask]};
     std::optional<Candidate> chosen;
-    for (size_t i = 0; i < banded.size(); ++i) {
-        if (i + kEntryAhead < banded.size()) __builtin_prefetch(banded[i + kEntryAhead].entry);
-        if (i + kAhead < banded.size()) UnitIndex::Prefetch(*banded[i + kAhead].entry);
-        if (i + kMarksAhead < banded.size()) UnitIndex::PrefetchMarksAndBody(*banded[i + kMarksAhead].entry);
-        const Nearby& n = banded[i];
+    // Held apart from the list, which the calls below could otherwise be
+    // taken to change, so that its length is not read again at every step.
+    const Nearby* const list = banded.data();
+    const size_t count = banded.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kEntryAhead < count) __builtin_prefetch(list[i + kEntryAhead].entry);
+        if (i + kAhead < count) UnitIndex::Prefetch(*list[i + kAhead].entry);
+        if (i + kMarksAhead < count) UnitIndex::PrefetchMarksAndBody(*list[i + kMarksAhead].entry);
+        const Nearby& n = list[i];
         if (chosen && n.rough - UnitIndex::kMoveSlack > chosen->distance && index.MarksFresh(*n.entry, marked))
             continue;
         BotBase* bot = UnitIndex::Usable(*n.entry);
@@ -141,13 +162,16 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
         const glm::vec3 at = bot->GetTransform().Position();
         const float d = glm::distance(own, at);
         if (d > TheRange) continue;
-        const bool known = bot->Boolean[BotBool::FiredRecently] || bot->Boolean[BotBool::SpottedBy + faction];
+        // The fallback below reads these only if nothing is ever seen, and
+        // nothing is seen yet: once a unit is, they are left unasked.
+        const bool known =
+            !chosen && (bot->Boolean[BotBool::FiredRecently] || bot->Boolean[BotBool::SpottedBy + faction]);
         const Candidate c{bot, n.entry->body, d, n.entry->order, known};
-        candidates.push_back(c);
+        if (!chosen) candidates.push_back(c);
         const bool renews = MarkWouldChange(marked, *bot);
         if (!renews) index.NoteFreshMarks(*n.entry, marked);
         if (chosen && !Nearer(c, *chosen) && !renews) continue;
-        if (!IsVisible(GetScene(), self, own, at, c, IgnoreWall, sweeps)) continue;
+        if (!IsVisible(GetScene(), look, at, c, sweeps)) continue;
         MarkSeen(self, *bot);
         index.NoteFreshMarks(*n.entry, marked);
         if (!chosen || Nearer(c, *chosen)) chosen = c;

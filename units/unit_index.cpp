@@ -8,13 +8,7 @@
 #include "engine/scene.h"
 
 namespace units {
-namespace {
-
-constexpr std::string_view kBotTag = "Bot";
-
-}  // namespace
-
-UnitIndex::UnitIndex(engine::Scene& scene) : scene_(scene), botGains_(scene.TagGainsCounter(kBotTag)) {}
+UnitIndex::UnitIndex(engine::Scene& scene) : scene_(scene), botGains_(scene.TagGainsCounter(kTag)) {}
 
 UnitIndex& UnitIndex::Of(engine::Scene& scene) {
     if (UnitIndex* index = scene.GetSystem<UnitIndex>()) return *index;
@@ -45,7 +39,7 @@ void UnitIndex::Rebuild() {
     // Everything an entry needs is read in one walk: a second one would find
     // the objects of a large army gone from the cache.
     placed_.clear();
-    scene_.ForEachWithTag(kBotTag, [&](engine::GameObject& o) {
+    scene_.ForEachWithTag(kTag, [&](engine::GameObject& o) {
         if (BotBase* bot = o.GetComponent<BotBase>()) {
             const glm::vec3 p = o.GetTransform().Position();
             placed_.push_back({{bot, &o, o.GetComponent<engine::RigidBody>(), o.Order(), {p.x, p.z}},
@@ -85,15 +79,6 @@ glm::ivec2 UnitIndex::CellOf(float x, float z) const {
         return c >= 0.0f ? std::min(static_cast<int>(std::min(c, 1e6f)), count - 1) : 0;  // NaN goes to 0
     };
     return {cell(x - origin_.x, columns_), cell(z - origin_.y, rows_)};
-}
-
-BotBase* UnitIndex::Usable(const Entry& e) {
-    BotBase* b = e.bot;
-    if (!b->IsAlive() || b->Boolean[BotBool::IsDead]) return nullptr;
-    const engine::GameObject& o = *e.object;
-    // Units that lost the tag since the reading (the dying) stay in the cells.
-    if (!o.ActiveInHierarchy() || o.Tag() != kBotTag) return nullptr;
-    return b;
 }
 
 }  // namespace units

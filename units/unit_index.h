@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -80,7 +81,15 @@ public:
     }
 
     // The live unit of an entry, or null for one dead, gone, inactive or untagged.
-    static BotBase* Usable(const Entry& e);
+    // Asked of every unit a search reads, so kept where the search can inline it.
+    static BotBase* Usable(const Entry& e) {
+        BotBase* b = e.bot;
+        if (!b->IsAlive() || b->Boolean[BotBool::IsDead]) return nullptr;
+        const engine::GameObject& o = *e.object;
+        // Units that lost the tag since the reading (the dying) stay in the cells.
+        if (!o.ActiveInHierarchy() || o.Tag() != kTag) return nullptr;
+        return b;
+    }
     // Asks for what Usable and a reading of the unit need, ahead of them.
     static void Prefetch(const Entry& e) {
         e.object->PrefetchState();
@@ -120,6 +129,7 @@ public:
     static UnitIndex& Of(engine::Scene& scene);
 
 private:
+    static constexpr std::string_view kTag = "Bot";
     static constexpr float kCellSize = 25.0f;
 
     struct Placed {

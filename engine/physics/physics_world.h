@@ -134,6 +134,8 @@ private:
     bool StartsClearOf(const glm::vec2& from, const Blocker& b) const;
     bool EdgePassesWithin(const glm::vec2& from, const Blocker& b, int edge) const;
     bool HiddenByBlocker(const SphereSweep& sweep, const GameObject& target, const RigidBody* targetBody) const;
+    bool SuspectMetBefore(const SphereSweep& sweep, const PathNear& path, uint64_t suspects, const GameObject& target,
+                          float targetFrom) const;
     static bool SurelyMetBefore(const PathNear& path, float radius, const Blocker& b, float fraction);
     void AddBlocker(const glm::vec2& from, int slot);
 

@@ -38,6 +38,40 @@ int SphereCastFan::Sector(const glm::vec2& direction) {
     return std::min(kSectors - 1, static_cast<int>(Turn(direction) * (kSectors / 4)));
 }
 
+inline bool SphereCastFan::HiddenByBlocker(const SphereSweep& sweep, const GameObject& target,
+                                           const RigidBody* targetBody) const {
+    const glm::vec2 translation = sweep.to - sweep.from;
+    const int sector = Sector(translation);
+    const uint64_t suspects = sectors_[sector];
+    if (!suspects) return false;
+    // No cast meets the target before this fraction of its way: its colliders
+    // hang on its body, inside the body's box.
+    const PathNear path(sweep.from, sweep.to, sweep.sphere.m_radius + kBoundSlack);
+    const RigidBody* rigid = targetBody ? targetBody : target.GetComponent<RigidBody>();
+    if (!rigid || rigid->proxy < 0 || &rigid->Object() != &target) return false;
+    const BodySlot& body = world_.bodies[rigid->proxy];
+    const float targetFrom =
+        body.fixtures > 0 ? path.Earliest(body.box) : std::numeric_limits<float>::infinity();
+    if (targetFrom * path.length > sure_[sector] && sureObject_[sector] != &target) return true;
+    return SuspectMetBefore(sweep, path, suspects, target, targetFrom);
+}
+
+// Whether one of the blockers in `suspects` stands in the cast's way before
+// `targetFrom` of it.
+bool SphereCastFan::SuspectMetBefore(const SphereSweep& sweep, const PathNear& path, uint64_t suspects,
+                                     const GameObject& target, float targetFrom) const {
+    const glm::vec2 translation = sweep.to - sweep.from;
+    const b2Transform start(ToB2(sweep.from), b2Rot(0.0f));
+    for (uint64_t left = suspects; left; left &= left - 1) {
+        const Blocker& b = blockers_[std::countr_zero(left)];
+        if (b.object == &target || path.Misses(b.box) || path.Earliest(b.box) >= targetFrom) continue;
+        if (b.circle && SurelyMetBefore(path, sweep.sphere.m_radius, b, targetFrom)) return true;
+        const std::optional<SweepHit> hit = world_.SweepOne(sweep.sphere, start, translation, b.slot);
+        if (hit && !hit->startOverlap && hit->fraction < targetFrom) return true;
+    }
+    return false;
+}
+
 bool SphereCastFan::MeetsFirstOrNothing(const glm::vec3& direction, float maxDistance, const GameObject& target,
                                         const RigidBody* targetBody) {
     const SphereSweep sweep(origin_, radius_, direction, maxDistance);
@@ -56,32 +90,6 @@ const glm::vec2& SphereCastFan::SectorEdge(int edge) {
         return out;
     }();
     return edges[edge];
-}
-
-bool SphereCastFan::HiddenByBlocker(const SphereSweep& sweep, const GameObject& target,
-                                    const RigidBody* targetBody) const {
-    const glm::vec2 translation = sweep.to - sweep.from;
-    const int sector = Sector(translation);
-    const uint64_t suspects = sectors_[sector];
-    if (!suspects) return false;
-    // No cast meets the target before this fraction of its way: its colliders
-    // hang on its body, inside the body's box.
-    const PathNear path(sweep.from, sweep.to, sweep.sphere.m_radius + kBoundSlack);
-    const RigidBody* rigid = targetBody ? targetBody : target.GetComponent<RigidBody>();
-    if (!rigid || rigid->proxy < 0 || &rigid->Object() != &target) return false;
-    const BodySlot& body = world_.bodies[rigid->proxy];
-    const float targetFrom =
-        body.fixtures > 0 ? path.Earliest(body.box) : std::numeric_limits<float>::infinity();
-    if (targetFrom * path.length > sure_[sector] && sureObject_[sector] != &target) return true;
-    const b2Transform start(ToB2(sweep.from), b2Rot(0.0f));
-    for (uint64_t left = suspects; left; left &= left - 1) {
-        const Blocker& b = blockers_[std::countr_zero(left)];
-        if (b.object == &target || path.Misses(b.box) || path.Earliest(b.box) >= targetFrom) continue;
-        if (b.circle && SurelyMetBefore(path, sweep.sphere.m_radius, b, targetFrom)) return true;
-        const std::optional<SweepHit> hit = world_.SweepOne(sweep.sphere, start, translation, b.slot);
-        if (hit && !hit->startOverlap && hit->fraction < targetFrom) return true;
-    }
-    return false;
 }
 
 // Whether the cast surely meets the circle before `fraction` of its way, as the
