@@ -274,18 +274,17 @@ public:
         vLo_ = std::min(v0_, v1) - margin;
         vHi_ = std::max(v0_, v1) + margin;
         slope_ = (v1 - v0_) / (u1 - u0_);
-        // A point within the reach of the line lies within this of it along v.
-        halfBand_ = margin / std::abs(du);
+        // A point within the reach of the line lies within this of it along
+        // v; a collider met at a point of the path reaches at most this much
+        // farther along u.
+        spread_ = margin / std::abs(du);
         forward_ = du >= 0.0f;
         const int a = static_cast<int>(std::floor(uLo_ / kSize)), b = static_cast<int>(std::floor(uHi_ / kSize));
         first_ = forward_ ? a : b;
         last_ = forward_ ? b : a;
         uPerLength_ = du;
-        // How much farther along the path than a point of it a collider met
-        // there may reach, seen along u.
-        behind_ = margin / std::abs(du);
         walkable_ = Finite(uLo_) && Finite(uHi_) && Finite(vLo_) && Finite(vHi_) &&
-                    halfBand_ < LayerGrid::kWideCells * kSize / 4.0f;
+                    spread_ < LayerGrid::kWideCells * kSize / 4.0f;
     }
 
     // False for a path the grid cannot walk (not finite, or too wide).
@@ -299,8 +298,8 @@ public:
         const float ua = std::max(static_cast<float>(column) * kSize, uLo_);
         const float ub = std::min(static_cast<float>(column + 1) * kSize, uHi_);
         const float va = v0_ + (ua - u0_) * slope_, vb = v0_ + (ub - u0_) * slope_;
-        const float vlo = std::max(std::min(va, vb) - halfBand_, vLo_);
-        const float vhi = std::min(std::max(va, vb) + halfBand_, vHi_);
+        const float vlo = std::max(std::min(va, vb) - spread_, vLo_);
+        const float vhi = std::min(std::max(va, vb) + spread_, vHi_);
         lo = static_cast<int>(std::floor(vlo / kSize));
         hi = static_cast<int>(std::floor(vhi / kSize));
     }
@@ -318,7 +317,7 @@ public:
     // within the reach of it.
     float Covered(int column) const {
         const float edge = static_cast<float>(forward_ ? column + 1 : column) * kSize;
-        return (edge - u0_) / uPerLength_ - behind_;
+        return (edge - u0_) / uPerLength_ - spread_;
     }
 
 private:
@@ -326,7 +325,7 @@ private:
     static bool Finite(float v) { return std::abs(v) < 1e8f; }  // NaN fails too
 
     int axis_;  // 0: columns across x, rows along the ground's y; 1: the other way round
-    float u0_, v0_, uLo_, uHi_, vLo_, vHi_, slope_, halfBand_, uPerLength_, behind_;
+    float u0_, v0_, uLo_, uHi_, vLo_, vHi_, slope_, spread_, uPerLength_;
     bool forward_, walkable_;
     int first_, last_;
 };
