@@ -162,12 +162,13 @@ void BotSearch::SearchTarget(float TheRange, bool IgnoreWall) {
         const glm::vec3 at = bot->GetTransform().Position();
         const float d = glm::distance(own, at);
         if (d > TheRange) continue;
-        // The fallback below reads these only if nothing is ever seen, and
-        // nothing is seen yet: once a unit is, they are left unasked.
-        const bool known =
-            !chosen && (bot->Boolean[BotBool::FiredRecently] || bot->Boolean[BotBool::SpottedBy + faction]);
-        const Candidate c{bot, n.entry->body, d, n.entry->order, known};
-        if (!chosen) candidates.push_back(c);
+        Candidate c{bot, n.entry->body, d, n.entry->order, false};
+        // The fallback below reads the list only if nothing is ever seen: once
+        // a unit is, the rest are left out of it.
+        if (!chosen) {
+            c.known = bot->Boolean[BotBool::FiredRecently] || bot->Boolean[BotBool::SpottedBy + faction];
+            candidates.push_back(c);
+        }
         const bool renews = MarkWouldChange(marked, *bot);
         if (!renews) index.NoteFreshMarks(*n.entry, marked);
         if (chosen && !Nearer(c, *chosen) && !renews) continue;
