@@ -36,16 +36,22 @@ float MaxStep(const std::vector<float>& s) {
     return step;
 }
 
-}  // namespace
-
-TEST(Mixer, ManyFullScaleVoicesStayWithinTheLimitWithoutFlattening) {
+// Renders 96 voices of one full-scale wave started at once, at full master volume.
+void RenderNinetySixAtOnce(float (*wave)(int), std::vector<float>& out) {
     Mixer m;
     m.SetRendered(true);
     m.SetMasterVolume(1.0f);
-    const ClipRef clip = Clip(1.0f, Square);
+    const ClipRef clip = Clip(1.0f, wave);
     for (int i = 0; i < 96; ++i) ASSERT_GE(m.Play(clip, 1.0f, false), 0);
     EXPECT_EQ(m.PlayingVoices(), 96);
-    const std::vector<float> out = Render(m, 8192);
+    out = Render(m, 8192);
+}
+
+}  // namespace
+
+TEST(Mixer, ManyFullScaleVoicesStayWithinTheLimitWithoutFlattening) {
+    std::vector<float> out;
+    ASSERT_NO_FATAL_FAILURE(RenderNinetySixAtOnce(Square, out));
     float peak = 0;
     for (float x : out) {
         ASSERT_TRUE(std::isfinite(x));
@@ -59,12 +65,8 @@ TEST(Mixer, ManyFullScaleVoicesStayWithinTheLimitWithoutFlattening) {
 }
 
 TEST(Mixer, ALoudSineIsTurnedDownWholeNotCutFlat) {
-    Mixer m;
-    m.SetRendered(true);
-    m.SetMasterVolume(1.0f);
-    const ClipRef clip = Clip(1.0f, Sine);
-    for (int i = 0; i < 96; ++i) ASSERT_GE(m.Play(clip, 1.0f, false), 0);
-    const std::vector<float> out = Render(m, 8192);
+    std::vector<float> out;
+    ASSERT_NO_FATAL_FAILURE(RenderNinetySixAtOnce(Sine, out));
     // A sine spends about an eighth of its time within 2 % of its peak; cut
     // flat at the limit, 96 summed ones would spend nearly all of it there.
     const auto nearLimit =
