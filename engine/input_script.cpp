@@ -72,7 +72,7 @@ glm::vec2 Pair(const json& j, const char* field) {
     return {SingleNumber(j[0], field), SingleNumber(j[1], field)};
 }
 
-std::string Quoted(const std::string& text) { return "\"" + Excerpt(text) + "\""; }
+std::string Quoted(const std::string& text) { return fmt::format("\"{}\"", Excerpt(text)); }
 
 void ReadPoint(const json& spec, ScriptEvent& e) {
     const bool screen = spec.is_object() && spec.contains("screen");

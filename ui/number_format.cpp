@@ -25,7 +25,7 @@ float RoundHalfEven(float value, int decimals) {
 }
 
 std::string FormatPointXZ(float x, float z) {
-    return "(" + FormatFloat(RoundHalfEven(x, 1)) + "," + FormatFloat(RoundHalfEven(z, 1)) + ")";
+    return fmt::format("({},{})", FormatFloat(RoundHalfEven(x, 1)), FormatFloat(RoundHalfEven(z, 1)));
 }
 
 }  // namespace ui
