@@ -1,4 +1,5 @@
 // The game program: loads a scene by name and runs it in a window, or headless.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -15,6 +16,9 @@
 
 int main(int argc, char** argv) {
     engine::RestartWithLargePages(argv);
+    // Past a file-size limit a write then fails like any other (the file stays as it
+    // was, the run says why) instead of the kernel ending the program mid-file.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

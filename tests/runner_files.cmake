@@ -62,6 +62,15 @@ run(${limited} ${SANDBOX} --headless --scene battle --seconds 0.1 --script ${kep
 expect_refusal("script dump past the limit" "cannot write the dump ${kept}/mid.json: file too large")
 run(${limited} ${SANDBOX} --scene demo --seconds 0.1 --screenshot ${kept}/shot.png)
 expect_refusal("screenshot past the limit" "cannot write the screenshot ${kept}/shot.png: file too large")
+# The same limit as a shell sets it, the signal it raises left as it comes: the
+# program itself must turn the write into a failure it reports.
+set(limited_plainly bash -c "ulimit -f 64 && exec \"$@\"" limited)
+run(${limited_plainly} ${SANDBOX} --headless --scene battle --seconds 0.1 --dump ${kept}/end.json)
+expect_refusal("end dump past a shell's limit" "cannot write the dump ${kept}/end.json: file too large")
+run(${limited_plainly} ${SANDBOX} --headless --scene battle --seconds 0.1 --trace ${kept}/t.jsonl --trace-every 1)
+expect_refusal("trace past a shell's limit" "cannot write the trace ${kept}/t.jsonl: file too large")
+run(${limited_plainly} ${SANDBOX} --scene demo --seconds 0.1 --screenshot ${kept}/shot.png)
+expect_refusal("screenshot past a shell's limit" "cannot write the screenshot ${kept}/shot.png: file too large")
 expect_content(${kept}/end.json "old end\n")
 expect_content(${kept}/end-0.05.json "old timed\n")
 expect_content(${kept}/mid.json "old mid\n")
