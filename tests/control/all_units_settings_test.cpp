@@ -221,5 +221,35 @@ TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
     }
 }
 
+
+// A unit that is dead but still tagged "Bot" is no unit for a bulk order.
+TEST(BulkOrders, DeadUnitsStillTaggedAsUnitsAreLeftOut) {
+    using T = ui::BotSetButton::SetType;
+    SettingsWorld w;
+    BotBase& alive = w.Spawn(BotFaction::GUR, BotType::MELEE, -20.0f);
+    BotBase& dead = w.Spawn(BotFaction::GUR, BotType::MELEE, 0.0f);
+    BotBase& deadAPR = w.Spawn(BotFaction::APR, BotType::MELEE, 20.0f);
+    for (BotBase* b : {&alive, &dead, &deadAPR}) b->Boolean[BotBool::MoveAllowed] = true;
+    dead.Boolean[BotBool::IsDead] = true;
+    deadAPR.Boolean[BotBool::IsDead] = true;
+
+    w.Filter(1);  // GUR
+    w.Click(OrderButton(T::StopMove));
+    EXPECT_EQ(w.Message(), "已应用于 1 单位");
+    EXPECT_FALSE(alive.Boolean[BotBool::MoveAllowed]);
+    EXPECT_TRUE(dead.Boolean[BotBool::MoveAllowed]);
+    EXPECT_EQ(w.Sures(), 1);
+
+    // Only dead units of the faction: nothing is said and nothing sounds.
+    w.Frames(60);  // the first message has gone
+    ASSERT_EQ(w.Message(), "");
+    const int sures = w.Sures();
+    w.Filter(2);  // APR
+    w.Click(OrderButton(T::StopMove));
+    EXPECT_EQ(w.Message(), "");
+    EXPECT_EQ(w.Sures(), sures);
+    EXPECT_TRUE(deadAPR.Boolean[BotBool::MoveAllowed]);
+}
+
 }  // namespace
 }  // namespace control_tests
