@@ -159,6 +159,27 @@ TEST(GrenadeMode, FlipsOnlyForALauncherRifleInAttackMode) {
     EXPECT_EQ(other.Count("UIAudio.set"), launcherSets);
 }
 
+// Only the launcher rifles lose grenade mode; a stand-alone launcher always fires grenades.
+TEST(GrenadeMode, AStandAloneLauncherKeepsItThroughAttackModeReselectionAndCancel) {
+    ControlWorld w;
+    w.Place(kGURM4, 20, 0);
+    BotBase& launcher = PlaceSelected(w, kGURGL40, 0, 0);
+    ASSERT_TRUE(launcher.Boolean[BotBool::GrenadeMode]);
+    w.TapKey(Key::Num2);
+    ASSERT_TRUE(w.controls->Boolean[AttackOrderMode]);
+    EXPECT_TRUE(launcher.Boolean[BotBool::GrenadeMode]) << "attack-point mode on";
+    w.TapKey(Key::Num2);
+    w.Tap(20, 0);  // the rifle
+    w.Frames(1);
+    ASSERT_FALSE(launcher.Boolean[BotBool::IsSelected]);
+    EXPECT_TRUE(launcher.Boolean[BotBool::GrenadeMode]) << "another unit selected";
+    w.Tap(0, 0);
+    w.Frames(1);
+    ASSERT_TRUE(launcher.Boolean[BotBool::IsSelected]);
+    w.controls->CancelControl();
+    EXPECT_TRUE(launcher.Boolean[BotBool::GrenadeMode]) << "selection cancelled";
+}
+
 TEST(Reload, StartsOnlyWithAnIdleGunAndAlwaysClicks) {
     struct Case {
         const char* what;
