@@ -218,8 +218,10 @@ TEST(Follow, TheCameraMovesAtAHundredUnitsASecondAndLandsOnTheUnit) {
     engine::Camera& camera = *engine::Camera::Main(w.scene);
     camera.GetTransform().SetPosition({0, 40, 0});
     EXPECT_EQ(Label(w, "Follow Button"), "跟随 (3): 关");
+    const int sets = w.Count("UIAudio.set");
     w.TapKey(Key::Num3);
     EXPECT_TRUE(w.controls->Boolean[FollowBot]);
+    EXPECT_EQ(w.Count("UIAudio.set"), sets + 1) << "the follow key sounds as the button";
     // The frame steps run in no fixed order: measure one whole frame of following.
     const glm::vec3 before = camera.GetTransform().Position();
     const float start = glm::distance(glm::vec2(before.x, before.z), glm::vec2(40, 25));
@@ -269,7 +271,9 @@ TEST(Permissions, EachSwitchFlipsItsFlagAndShowsIt) {
         const auto& mover = *bot.GetComponent<unit_tests::ScriptedMover>()->log;
         const bool before = bot.Boolean[c.flag];
         const int resets = mover.pathResets;
+        const int sets = w.Count("UIAudio.set");
         w.Click(c.button);
+        EXPECT_EQ(w.Count("UIAudio.set"), sets + 1) << c.button << " sounds";
         w.Frames(1);
         EXPECT_NE(bot.Boolean[c.flag], before) << c.button;
         EXPECT_EQ(mover.pathResets - resets, c.stopsTheUnit ? 1 : 0) << c.button;
