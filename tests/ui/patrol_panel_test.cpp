@@ -131,9 +131,15 @@ TEST(PatrolPanel, CustomPointTakesTheLastTapAndClearingWhilePendingKeepsTheSetti
     w.Click("Patrol PSA Point 2 Set");
     EXPECT_FALSE(w.Shown(units::DataUI::PatrolSettingsPage));
     EXPECT_TRUE(w.LayerCatches());
+    EXPECT_EQ(w.patrol->TheInts[P::PendingPointIndex], 9);
+    EXPECT_EQ(w.patrol->TheInts[P::PendingFlagIndex], 19);
     w.Tap(3.0f, 4.0f);
     EXPECT_TRUE(w.patrol->TheBoolean[P::PointSet + 9]);
     EXPECT_TRUE(w.Shown(units::DataUI::PatrolSettingsPage));
+    // The setting ends with nothing pending.
+    EXPECT_FALSE(w.patrol->TheBoolean[P::WaitingForPoint]);
+    EXPECT_EQ(w.patrol->TheInts[P::PendingPointIndex], 0);
+    EXPECT_EQ(w.patrol->TheInts[P::PendingFlagIndex], 0);
     const glm::vec3 first = w.patrol->TheCustomPoints[9];
 
     w.Click("Patrol PSA Point 2 Set");
