@@ -50,6 +50,7 @@ struct SettingsWorld : ControlWorld {
     }
     std::string Label(const std::string& button) { return LabelText(button).text; }
     int Sures() const { return Count("UIAudio.sure"); }
+    int Sets() const { return Count("UIAudio.set"); }
 };
 
 std::string OrderButton(ui::BotSetButton::SetType t) { return "Bulk Order " + std::to_string(static_cast<int>(t)); }
@@ -176,7 +177,9 @@ TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
     const char* filters[] = {"对象：GUR", "对象：APR", "对象：PSA", "对象：ZOMBIE", "对象：全部单位"};
     w.scene.FindByName("Faction Filter")->GetComponent<ui::FilterButton>()->TheSizes = {20, 21, 22, 23, 24};
     for (int k = 0; k < 5; ++k) {
+        const int sets = w.Sets();
         w.Click("Faction Filter");
+        EXPECT_EQ(w.Sets(), sets + 1) << "the filter sounds";
         w.Frames(1);
         EXPECT_EQ(w.data->TheInts[units::DataInt::FactionFilter], (k + 1) % 5);
         EXPECT_EQ(w.Label("Faction Filter"), filters[k]);
@@ -187,7 +190,9 @@ TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
                                           {false, false, false}};
     const auto& armour = *w.scene.FindByName("Zombie Armor")->GetComponent<ui::ZombieArmorSetButton>();
     for (const auto& expected : levels) {
+        const int sets = w.Sets();
         w.Click("Zombie Armor");
+        EXPECT_EQ(w.Sets(), sets + 1) << "the armour button sounds";
         for (int l = 0; l < 3; ++l) EXPECT_EQ(w.data->TheBoolean[DataBool::ZombieArmorLevel + l], expected[l]);
         w.Frames(1);
         EXPECT_EQ(w.LabelText("Zombie Armor").color, armour.TheColors[armour.CurrentState]);
@@ -199,7 +204,9 @@ TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
     BotBase& rifle = w.Spawn(BotFaction::GUR, BotType::M4, 0.0f);
     w.Frames(180);
     ASSERT_TRUE(rifle.Boolean[BotBool::GunMode]);
+    const int sets = w.Sets();
     w.Click("Allow Guns");
+    EXPECT_EQ(w.Sets(), sets + 1) << "the gun switch sounds";
     w.Frames(1);
     EXPECT_FALSE(w.data->TheBoolean[DataBool::AllowGuns]);
     EXPECT_FALSE(rifle.Boolean[BotBool::GunMode]);
@@ -213,12 +220,44 @@ TEST(SettingsButtons, FilterArmourGunsAndNewUnitDefaults) {
     const char* off[] = {"新单位巡逻：关闭", "新单位移动：关闭", "新单位开火：关闭"};
     for (int k = 0; k < 3; ++k) {
         const std::string name = "New Unit " + std::to_string(k);
+        const int before = w.Sets();
         w.Click(name);
+        EXPECT_EQ(w.Sets(), before + 1) << name << " sounds";
         w.Frames(1);
         EXPECT_FALSE(w.data->TheBoolean[flags[k]]) << name;
         EXPECT_EQ(w.Label(name), off[k]);
         EXPECT_EQ(w.LabelText(name).color, w.scene.FindByName(name)->GetComponent<ui::NewSpawnSetButton>()->TheColors[0]);
     }
+}
+
+
+// A unit that is dead but still tagged "Bot" is no unit for a bulk order.
+TEST(BulkOrders, DeadUnitsStillTaggedAsUnitsAreLeftOut) {
+    using T = ui::BotSetButton::SetType;
+    SettingsWorld w;
+    BotBase& alive = w.Spawn(BotFaction::GUR, BotType::MELEE, -20.0f);
+    BotBase& dead = w.Spawn(BotFaction::GUR, BotType::MELEE, 0.0f);
+    BotBase& deadAPR = w.Spawn(BotFaction::APR, BotType::MELEE, 20.0f);
+    for (BotBase* b : {&alive, &dead, &deadAPR}) b->Boolean[BotBool::MoveAllowed] = true;
+    dead.Boolean[BotBool::IsDead] = true;
+    deadAPR.Boolean[BotBool::IsDead] = true;
+
+    w.Filter(1);  // GUR
+    w.Click(OrderButton(T::StopMove));
+    EXPECT_EQ(w.Message(), "已应用于 1 单位");
+    EXPECT_FALSE(alive.Boolean[BotBool::MoveAllowed]);
+    EXPECT_TRUE(dead.Boolean[BotBool::MoveAllowed]);
+    EXPECT_EQ(w.Sures(), 1);
+
+    // Only dead units of the faction: nothing is said and nothing sounds.
+    w.Frames(60);  // the first message has gone
+    ASSERT_EQ(w.Message(), "");
+    const int sures = w.Sures();
+    w.Filter(2);  // APR
+    w.Click(OrderButton(T::StopMove));
+    EXPECT_EQ(w.Message(), "");
+    EXPECT_EQ(w.Sures(), sures);
+    EXPECT_TRUE(deadAPR.Boolean[BotBool::MoveAllowed]);
 }
 
 }  // namespace

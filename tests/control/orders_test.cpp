@@ -159,6 +159,27 @@ TEST(GrenadeMode, FlipsOnlyForALauncherRifleInAttackMode) {
     EXPECT_EQ(other.Count("UIAudio.set"), launcherSets);
 }
 
+// Only the launcher rifles lose grenade mode; a stand-alone launcher always fires grenades.
+TEST(GrenadeMode, AStandAloneLauncherKeepsItThroughAttackModeReselectionAndCancel) {
+    ControlWorld w;
+    w.Place(kGURM4, 20, 0);
+    BotBase& launcher = PlaceSelected(w, kGURGL40, 0, 0);
+    ASSERT_TRUE(launcher.Boolean[BotBool::GrenadeMode]);
+    w.TapKey(Key::Num2);
+    ASSERT_TRUE(w.controls->Boolean[AttackOrderMode]);
+    EXPECT_TRUE(launcher.Boolean[BotBool::GrenadeMode]) << "attack-point mode on";
+    w.TapKey(Key::Num2);
+    w.Tap(20, 0);  // the rifle
+    w.Frames(1);
+    ASSERT_FALSE(launcher.Boolean[BotBool::IsSelected]);
+    EXPECT_TRUE(launcher.Boolean[BotBool::GrenadeMode]) << "another unit selected";
+    w.Tap(0, 0);
+    w.Frames(1);
+    ASSERT_TRUE(launcher.Boolean[BotBool::IsSelected]);
+    w.controls->CancelControl();
+    EXPECT_TRUE(launcher.Boolean[BotBool::GrenadeMode]) << "selection cancelled";
+}
+
 TEST(Reload, StartsOnlyWithAnIdleGunAndAlwaysClicks) {
     struct Case {
         const char* what;
@@ -197,8 +218,10 @@ TEST(Follow, TheCameraMovesAtAHundredUnitsASecondAndLandsOnTheUnit) {
     engine::Camera& camera = *engine::Camera::Main(w.scene);
     camera.GetTransform().SetPosition({0, 40, 0});
     EXPECT_EQ(Label(w, "Follow Button"), "跟随 (3): 关");
+    const int sets = w.Count("UIAudio.set");
     w.TapKey(Key::Num3);
     EXPECT_TRUE(w.controls->Boolean[FollowBot]);
+    EXPECT_EQ(w.Count("UIAudio.set"), sets + 1) << "the follow key sounds as the button";
     // The frame steps run in no fixed order: measure one whole frame of following.
     const glm::vec3 before = camera.GetTransform().Position();
     const float start = glm::distance(glm::vec2(before.x, before.z), glm::vec2(40, 25));
@@ -248,7 +271,9 @@ TEST(Permissions, EachSwitchFlipsItsFlagAndShowsIt) {
         const auto& mover = *bot.GetComponent<unit_tests::ScriptedMover>()->log;
         const bool before = bot.Boolean[c.flag];
         const int resets = mover.pathResets;
+        const int sets = w.Count("UIAudio.set");
         w.Click(c.button);
+        EXPECT_EQ(w.Count("UIAudio.set"), sets + 1) << c.button << " sounds";
         w.Frames(1);
         EXPECT_NE(bot.Boolean[c.flag], before) << c.button;
         EXPECT_EQ(mover.pathResets - resets, c.stopsTheUnit ? 1 : 0) << c.button;

@@ -146,6 +146,25 @@ TEST(Placement, SingleAndFourUnitPlacementOffsets) {
     }
 }
 
+// Each of the four units gets the defaults, not only the first one created.
+TEST(Placement, EveryUnitOfAFourUnitPlacementTakesTheNewUnitDefaults) {
+    ControlWorld w;
+    std::vector<bool>& d = w.data->TheBoolean;
+    d[units::DataBool::NewBotMove] = false;
+    d[units::DataBool::NewBotPatrol] = false;
+    d[units::DataBool::NewBotAttack] = false;
+    w.ArmButton(27);  // GUR M16
+    w.scene.GetInput().SetKey(engine::Key::LeftShift, true);
+    w.Tap(10, 5);
+    const std::vector<BotBase*> units = w.Units();
+    ASSERT_EQ(units.size(), 4u);
+    for (size_t i = 0; i < units.size(); ++i) {
+        EXPECT_FALSE(units[i]->Boolean[BotBool::MoveAllowed]) << "unit " << i;
+        EXPECT_FALSE(units[i]->Boolean[BotBool::PatrolAllowed]) << "unit " << i;
+        EXPECT_FALSE(units[i]->Boolean[BotBool::FireAtWill]) << "unit " << i;
+    }
+}
+
 TEST(Placement, KindStaysArmedUntilClosed) {
     ControlWorld w;
     w.ArmButton(8);  // Zombie Speediness

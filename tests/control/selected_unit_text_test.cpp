@@ -2,6 +2,8 @@
 // the panel that follows the selection and drops it when the unit dies.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "control_test_world.h"
 #include "engine/ui/text.h"
 #include "ui/bot_information_text.h"
@@ -125,6 +127,29 @@ TEST(SelectedUnitPanel, FollowsTheUnitAndDropsTheSelectionWhenItDies) {
     EXPECT_FALSE(w.controls->CurrentBot);
     EXPECT_FALSE(w.controls->Boolean[control::ControlFlag::Controlling]);
     EXPECT_FALSE(w.Shown(DataUI::SelectedUnitPanels + 2));
+}
+
+
+// While its panel is shown the text empties without a selection and when the selected object is gone.
+TEST(SelectedUnitPanel, EmptiesWithoutASelectionAndWhenTheObjectIsGone) {
+    const std::pair<const char*, std::function<void(SelectionWorld&, BotBase&)>> ends[] = {
+        {"selection empty", [](SelectionWorld& w, BotBase&) { w.controls->CurrentBot.reset(); }},
+        {"object gone", [](SelectionWorld&, BotBase& bot) { bot.ForceRemove(); }},
+    };
+    for (const auto& [what, end] : ends) {
+        SelectionWorld w;
+        BotBase& bot = *w.scene.Instantiate(*unit_tests::UnitTestWorld::Template(BotFaction::GUR, BotType::M4),
+                                            glm::vec3(0.0f)).GetComponent<BotBase>();
+        w.Frames(1);
+        w.Select(bot);
+        w.Frames(1);
+        ASSERT_NE(w.Info().text, "") << what;
+        w.controls->Boolean[control::ControlFlag::Controlling] = false;  // the panel alone sees the change
+        end(w, bot);
+        w.Frames(1);
+        ASSERT_TRUE(w.Shown(DataUI::SelectedUnitPanels + 2)) << what;
+        EXPECT_EQ(w.Info().text, "") << what;
+    }
 }
 
 }  // namespace

@@ -40,6 +40,13 @@ TEST(FactionCount, ShowsTheCountdownOnlyWhileTheFactionsWavesRun) {
               "当前 GUR 兵力 3");
 }
 
+TEST(FactionCount, EachFactionHasItsOwnLabelAndCount) {
+    ControlWorld w;
+    const char* expected[] = {"当前 GUR 兵力 5", "当前 APR 兵力 6", "当前 PSA 兵力 7", "当前 ZOMBIE 数量 8"};
+    for (int f = 0; f < 4; ++f) w.data->TheInts[DataInt::AliveCount + f] = 5 + f;
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(ui::FactionCountText(*w.data, w.waves, f), expected[f]) << f;
+}
+
 TEST(StatisticsColumns, FillEveryValueAndTheGURColumnAddsAllDeaths) {
     std::vector<int> ints(units::DataLength::Ints, 0);
     for (int f = 0; f < 4; ++f) {

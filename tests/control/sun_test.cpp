@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "control/sun.h"
+#include "control_test_world.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/transform.h"
@@ -205,6 +206,24 @@ TEST(ClockLabels, TheButtonStopsTheClockAndTheLabelsShowTimeAndDay) {
     sunButton.OnPointerClick({});
     clock.Frames(1);
     EXPECT_FLOAT_EQ(clock.Angle(), 270.1f);
+}
+
+
+TEST(ClockLabels, TheButtonSoundsAtEveryTap) {
+    control_tests::ControlWorld w;
+    scene::CreateSun(w.scene, scene::SunSettings{});
+    engine::GameObject& o = w.scene.CreateObject("Clock Button");
+    auto& label = o.AddComponent<engine::ui::Text>();
+    auto& button = o.AddComponent<ui::SunButton>();
+    button.TheText = &label;
+    w.Frames(1);
+    Sun& sun = *w.scene.FindComponentWithTag<Sun>(control::kSunSystemTag);
+    for (bool stopped : {true, false}) {
+        const int sets = w.Count("UIAudio.set");
+        button.OnPointerClick({});
+        EXPECT_EQ(w.Count("UIAudio.set"), sets + 1);
+        EXPECT_EQ(bool(sun.Boolean[SunFlag::SunStopped]), stopped);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // pages, the texts, custom points and the new-leg button.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "settings_world.h"
 #include "ui/panel_colors.h"
 #include "ui/patrol_buttons.h"
@@ -129,9 +131,15 @@ TEST(PatrolPanel, CustomPointTakesTheLastTapAndClearingWhilePendingKeepsTheSetti
     w.Click("Patrol PSA Point 2 Set");
     EXPECT_FALSE(w.Shown(units::DataUI::PatrolSettingsPage));
     EXPECT_TRUE(w.LayerCatches());
+    EXPECT_EQ(w.patrol->TheInts[P::PendingPointIndex], 9);
+    EXPECT_EQ(w.patrol->TheInts[P::PendingFlagIndex], 19);
     w.Tap(3.0f, 4.0f);
     EXPECT_TRUE(w.patrol->TheBoolean[P::PointSet + 9]);
     EXPECT_TRUE(w.Shown(units::DataUI::PatrolSettingsPage));
+    // The setting ends with nothing pending.
+    EXPECT_FALSE(w.patrol->TheBoolean[P::WaitingForPoint]);
+    EXPECT_EQ(w.patrol->TheInts[P::PendingPointIndex], 0);
+    EXPECT_EQ(w.patrol->TheInts[P::PendingFlagIndex], 0);
     const glm::vec3 first = w.patrol->TheCustomPoints[9];
 
     w.Click("Patrol PSA Point 2 Set");
@@ -148,6 +156,39 @@ TEST(PatrolPanel, CustomPointTakesTheLastTapAndClearingWhilePendingKeepsTheSetti
     EXPECT_EQ(w.patrol->TheCustomPoints[9], glm::vec3(0.0f));
     w.Click("Patrol PSA Point 4 Clear");  // never set
     EXPECT_FALSE(w.patrol->TheBoolean[P::PointSet + 11]);
+}
+
+TEST(PatrolPanel, ButtonsOfNoFactionOnlyPlayTheirSound) {
+    PatrolPanel w;
+    units::BotBase& unit =
+        *w.scene.Instantiate(*w.waves->TheBots[0], glm::vec3(0.0f)).GetComponent<units::BotBase>();
+    engine::GameObject& o = w.scene.CreateObject("Buttons Of No Faction");
+    auto& data = o.AddComponent<ui::PatrolSystemDataSetButton>();
+    data.Faction = static_cast<ui::PatrolSystemDataSetButton::SetFaction>(4);
+    auto& mode = o.AddComponent<ui::PatrolSystemModeChangeButton>();
+    mode.Faction = static_cast<ui::PatrolSystemModeChangeButton::TheFaction>(4);
+    auto& pointMode = o.AddComponent<ui::PatrolSystemPointModeChangeButton>();
+    pointMode.Faction = static_cast<ui::PatrolSystemPointModeChangeButton::TheFaction>(4);
+    auto& newLeg = o.AddComponent<ui::PatrolSystemTimerResetButton>();
+    newLeg.Faction = static_cast<ui::PatrolSystemTimerResetButton::TheFaction>(4);
+    w.Frames(1);
+    unit.Floats[units::BotFloat::PatrolTimer] = 50.0f;
+    const std::vector<float> floats = w.patrol->TheFloats;
+    const std::vector<bool> flags = w.patrol->TheBoolean;
+    const std::pair<const char*, std::function<void()>> taps[] = {
+        {"interval", [&] { data.OnPointerDown({}); }},
+        {"fixed-point mode", [&] { mode.OnPointerClick({}); }},
+        {"nearest-point mode", [&] { pointMode.OnPointerClick({}); }},
+        {"new leg", [&] { newLeg.OnPointerClick({}); }},
+    };
+    for (const auto& [what, tap] : taps) {
+        const size_t objects = w.scene.ObjectCount();
+        tap();
+        EXPECT_EQ(w.scene.ObjectCount(), objects + 1) << what << ": the sound plays";
+        EXPECT_EQ(w.patrol->TheFloats, floats) << what;
+        EXPECT_EQ(w.patrol->TheBoolean, flags) << what;
+        EXPECT_EQ(unit.Floats[units::BotFloat::PatrolTimer], 50.0f) << what;
+    }
 }
 
 TEST(PatrolPanel, NewLegButtonLeavesFrozenAndOtherFactionsAlone) {

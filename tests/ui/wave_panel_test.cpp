@@ -62,7 +62,9 @@ TEST(WavePanel, StepButtonsActOnPressAndStopAtTheirLimits) {
         EXPECT_EQ(w.scene.ObjectCount(), objects + 1) << c.button << ": the set sound plays";
         w.ReleaseOn(c.button);  // the release and its click do nothing more
         EXPECT_EQ(value(), c.once) << c.button;
+        const size_t beforeSecond = w.scene.ObjectCount();
         w.PressOn(c.button);
+        EXPECT_EQ(w.scene.ObjectCount(), beforeSecond + 1) << c.button << ": the sound plays at the limit too";
         w.ReleaseOn(c.button);
         EXPECT_EQ(value(), c.twice) << c.button << " from " << c.start;
     }
@@ -116,8 +118,11 @@ TEST(WavePanel, EveryWeightButtonEditsItsOwnSlot) {
             b.Faction = static_cast<ui::AutoSpawnWeightButton::SetFaction>(f);
             std::vector<int> expected = w.waves->TheInts;
             if (slots[f] >= 0) ++expected[slots[f]];
+            const int sets = w.Count("UIAudio.set");
             b.OnPointerDown({});
             EXPECT_EQ(w.waves->TheInts, expected) << "SetType " << static_cast<int>(type) << ", faction " << f;
+            EXPECT_EQ(w.Count("UIAudio.set"), sets + 1) << "SetType " << static_cast<int>(type) << ", faction " << f
+                                                       << ": the sound plays also without a slot";
         }
     }
 }
@@ -162,7 +167,11 @@ TEST(WavePanel, SwitchLabelsFollowTheirSlotsWithinAFrame) {
     EXPECT_TRUE(w.IsShown("Wave Random Point Page"));
     EXPECT_FALSE(w.IsShown("Wave Custom Point Page"));
 
-    for (const char* name : {"Wave Switch", "Wave PSA Allowed", "Wave Right Area", "Wave Step By 5"}) w.Click(name);
+    for (const char* name : {"Wave Switch", "Wave PSA Allowed", "Wave Right Area", "Wave Step By 5"}) {
+        const int sets = w.Count("UIAudio.set");
+        w.Click(name);
+        EXPECT_EQ(w.Count("UIAudio.set"), sets + 1) << name;
+    }
     EXPECT_TRUE(w.waves->TheBoolean[S::AutoSpawnOn]);
     EXPECT_FALSE(w.waves->TheBoolean[S::FactionAllowed + 2]);
     EXPECT_FALSE(w.waves->TheBoolean[S::RightAreaOn]);
@@ -174,6 +183,12 @@ TEST(WavePanel, SwitchLabelsFollowTheirSlotsWithinAFrame) {
     EXPECT_EQ(w.TextOf("Wave Right Area").text, "右翼房区部署: OFF");
     EXPECT_EQ(w.TextOf("Wave Right Area").color, ui::kSwitchOffColor);
     EXPECT_EQ(w.TextOf("Wave Step By 5").color, ui::kStepBy5Color);
+    EXPECT_EQ(w.TextOf("Wave Left Area").text, "左翼房区部署: ON") << "the right switch leaves the left area";
+    w.Click("Wave Left Area");
+    EXPECT_FALSE(w.waves->TheBoolean[S::LeftAreaOn]);
+    w.Frames(1);
+    EXPECT_EQ(w.TextOf("Wave Left Area").text, "左翼房区部署: OFF");
+    EXPECT_EQ(w.TextOf("Wave Left Area").color, ui::kSwitchOffColor);
     w.Click("Wave Mode");
     EXPECT_TRUE(w.waves->TheBoolean[S::CustomPointMode]);
     w.Frames(1);
