@@ -298,3 +298,35 @@ TEST(VoiceSenders, APainVoiceAddsThreeToSixTenthsOfASecondToTheCooldown) {
         }
     }
 }
+
+// A voice adds its delay to the timer: one set below 0 by a caller keeps what it owed.
+TEST(VoiceLoops, EachVoiceAddsItsDelayToATimerSetBelowZero) {
+    struct Case {
+        BotFaction faction;
+        BotType type;
+        const char* voice;
+        float least, most;  // the delay added, the chatter's 8 s clip included
+    };
+    const Case cases[] = {
+        {BotFaction::GUR, BotType::M4, "GURChatterAudio", 8.0f + 3.0f, 8.0f + 9.0f},
+        {BotFaction::PSA, BotType::MK18, "PSAActiveAudio", 2.0f, 4.0f},
+        {BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, "ZombieIdleAudio", 10.0f, 20.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voice);
+        UnitTestWorld w;
+        LengthenChatter(w, 8.0f);
+        BotBase& bot = c.faction == BotFaction::ZOMBIE ? w.Spawn(c.faction, c.type) : Fighter(w, c.faction, c.type);
+        bot.Floats[BotFloat::SearchTimer] = 1000.0f;
+        w.Frames(1);
+        Ear ear{w};
+        const float owed = 0.5f - c.least;  // the voice leaves 0.5 to (most - least + 0.5) s
+        for (int heard = ear.Heard(c.voice) + 1; heard <= 30; ++heard) {
+            bot.Floats[BotFloat::VoiceTimer] = owed;
+            w.Frames(1);
+            ASSERT_EQ(ear.Heard(c.voice), heard);
+            EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], owed + c.least - 2 * kFrame);
+            EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], owed + c.most);
+        }
+    }
+}
