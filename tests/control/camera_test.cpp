@@ -278,3 +278,45 @@ TEST(DirectDrive, APushFrameStillZoomsAndOnlyAPendingOrderStopsThePath) {
     w.Hold({Key::W}, 3);
     EXPECT_EQ(bot.GetComponent<unit_tests::ScriptedMover>()->log->pathResets, resets + 1);
 }
+
+// Stopping releases every on-screen direction and zoom button at once.
+TEST(CameraControls, StopMoveReleasesEveryOnScreenDirectionAndZoomButton) {
+    using Button = void (control::KeyBoardMove::*)();
+    struct Case {
+        Button open;
+        int flag;
+    };
+    const Case cases[] = {
+        {&control::KeyBoardMove::OpenForward, MoveFlag::ForwardPad},
+        {&control::KeyBoardMove::OpenBackward, MoveFlag::BackwardPad},
+        {&control::KeyBoardMove::OpenLeft, MoveFlag::LeftPad},
+        {&control::KeyBoardMove::OpenRight, MoveFlag::RightPad},
+        {&control::KeyBoardMove::OpenUp, MoveFlag::UpPad},
+        {&control::KeyBoardMove::OpenDown, MoveFlag::DownPad},
+    };
+    for (const Case& c : cases) {
+        CameraWorld w;
+        w.camera.orthographicSize = 40.0f;
+        (w.move.*c.open)();
+        ASSERT_TRUE(w.move.Boolean[c.flag]) << c.flag;
+        w.move.StopMove();
+        EXPECT_FALSE(w.move.Boolean[c.flag]) << c.flag;
+        const glm::vec3 at = w.CameraAt();
+        w.Frames(1);
+        EXPECT_EQ(w.CameraAt(), at) << c.flag;
+        EXPECT_EQ(w.camera.orthographicSize, 40.0f) << c.flag;
+    }
+}
+
+TEST(CameraZoom, TheFastSwitchTogglesBackToNormalSpeed) {
+    CameraWorld w;
+    w.move.SetFastMove();
+    w.move.SetFastMove();
+    w.camera.orthographicSize = 40.0f;
+    w.Hold({Key::E}, 1);
+    EXPECT_NEAR(w.camera.orthographicSize, 40.0f + 2 * 40.0f * kFrame, 1e-4f);
+    w.move.SetFastMove();
+    w.camera.orthographicSize = 40.0f;
+    w.Hold({Key::E}, 1);
+    EXPECT_NEAR(w.camera.orthographicSize, 40.0f + 120.0f * kFrame, 1e-4f);
+}
