@@ -60,6 +60,21 @@ TEST(Selection, AGunlessUnitShowsItsPanelsWithoutTheGunPanel) {
     EXPECT_FALSE(w.Shown(DataUI::SelectedUnitGunPanel));
 }
 
+// The gun panel is shown with each tap and hidden again for a unit without a gun.
+TEST(Selection, TheGunPanelFollowsTheTappedUnitsGun) {
+    ControlWorld w;
+    BotBase& rifle = w.Place(kGURM4, 10, 0);
+    BotBase& knife = w.Place(kGURMelee, -10, 0);
+    TapUnit(w, rifle);
+    ASSERT_TRUE(w.Shown(DataUI::SelectedUnitGunPanel));
+    TapUnit(w, knife);
+    EXPECT_TRUE(knife.Boolean[BotBool::IsSelected]);
+    EXPECT_TRUE(w.Shown(DataUI::SelectedUnitPanels));
+    EXPECT_FALSE(w.Shown(DataUI::SelectedUnitGunPanel));
+    TapUnit(w, rifle);
+    EXPECT_TRUE(w.Shown(DataUI::SelectedUnitGunPanel));
+}
+
 TEST(Selection, AnotherTapMovesTheSelectionTheMarkerAndFollowing) {
     ControlWorld w;
     BotBase& first = w.Place(kGURM4GL, -20, 0);
