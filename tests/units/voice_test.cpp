@@ -355,3 +355,39 @@ TEST(VoiceSenders, AUnitKilledWhileFrozenStillCriesOut) {
         EXPECT_EQ(ear.Heard(c.death), 1);
     }
 }
+
+// A search that finds a first target makes a GUR unit call out and a zombie growl at once.
+TEST(VoiceSenders, TakingAFirstTargetCallsOut) {
+    struct Case {
+        BotFaction faction, enemy;
+        BotType type;
+        const char* voice;
+        float least, most;  // the voice timer right after
+    };
+    const Case cases[] = {
+        {BotFaction::GUR, BotFaction::APR, BotType::M4, "GURActiveAudio", 9.0f, 11.0f},
+        {BotFaction::ZOMBIE, BotFaction::GUR, BotType::ZOMBIENORMAL, "ZombieIdleAudio", 10.0f, 20.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(units::FactionName(c.faction));
+        UnitTestWorld w;
+        BotBase& bot = w.Spawn(c.faction, c.type);
+        w.Frames(1);
+        bot.Floats[BotFloat::VoiceTimer] = 50.0f;
+        Ear ear{w};
+        const int before = ear.Heard(c.voice);  // a growl begun at the start may still play
+        BotBase& enemy = w.Spawn(c.enemy, BotType::MELEE, {15, 0, 0});
+        enemy.Boolean[BotBool::MoveAllowed] = false;
+        enemy.Floats[BotFloat::SearchTimer] = 1000.0f;
+        ASSERT_FALSE(bot.Boolean[BotBool::HasTarget]);
+        while (!bot.Boolean[BotBool::HasTarget] && w.scene.Time() < 5.0) {
+            w.Frames(1);
+            ear.Heard(c.voice);
+        }
+        ASSERT_TRUE(bot.Boolean[BotBool::HasTarget]);
+        w.Frames(1);
+        EXPECT_EQ(ear.Heard(c.voice), before + 1);
+        EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], c.least - 2 * kFrame);
+        EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], c.most);
+    }
+}
