@@ -391,3 +391,19 @@ TEST(VoiceSenders, TakingAFirstTargetCallsOut) {
         EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], c.most);
     }
 }
+
+// The zombie's loop has no first step: its first growl waits only for the start value.
+TEST(VoiceLoops, AZombieFirstGrowlsWhenItsStartValueRunsOut) {
+    for (const float start : {0.0f, 1.0f}) {
+        SCOPED_TRACE(start);
+        UnitTestWorld w;
+        BotBase& zombie = w.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL);
+        zombie.Floats[BotFloat::VoiceTimer] = start;  // between creation and start, as a template value would be
+        zombie.Floats[BotFloat::SearchTimer] = 1000.0f;
+        Ear ear{w};
+        while (ear.Heard("ZombieIdleAudio") == 0 && w.scene.Time() < 5.0) w.Frames(1);
+        ASSERT_EQ(ear.log.size(), 1u);
+        EXPECT_GE(ear.log[0].first, start);
+        EXPECT_LE(ear.log[0].first, start + 2 * kFrame);
+    }
+}
