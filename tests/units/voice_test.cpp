@@ -248,6 +248,13 @@ TEST(VoiceSenders, ByFaction) {
 
         bot.SendDeathAudio();
         EXPECT_EQ(ear.Heard(c.death), 1);
+
+        // The pause silences call-outs and answers, never a death cry.
+        BotBase& frozen = w.Spawn(c.faction, c.type, {30, 0, 0});
+        w.Frames(1);
+        frozen.Boolean[BotBool::UnitFrozen] = true;
+        frozen.Damage(100000, c.faction == BotFaction::APR ? BotFaction::GUR : BotFaction::APR);
+        EXPECT_EQ(ear.Heard(c.death), 2);
     }
 }
 
@@ -328,31 +335,6 @@ TEST(VoiceLoops, EachVoiceAddsItsDelayToATimerSetBelowZero) {
             EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], owed + c.least - 2 * kFrame);
             EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], owed + c.most);
         }
-    }
-}
-
-// The pause silences call-outs and answers, never a death cry.
-TEST(VoiceSenders, AUnitKilledWhileFrozenStillCriesOut) {
-    struct Case {
-        BotFaction faction;
-        BotType type;
-        const char* death;
-    };
-    const Case cases[] = {
-        {BotFaction::GUR, BotType::M4, "GURDeathAudio"},
-        {BotFaction::APR, BotType::AKM, "APRDeathAudio"},
-        {BotFaction::PSA, BotType::MK18, "PSADeathAudio"},
-        {BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, "ZombieDeathAudio"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(units::FactionName(c.faction));
-        UnitTestWorld w;
-        BotBase& bot = w.Spawn(c.faction, c.type);
-        w.Frames(1);
-        Ear ear{w};
-        bot.Boolean[BotBool::UnitFrozen] = true;
-        bot.Damage(100000, c.faction == BotFaction::APR ? BotFaction::GUR : BotFaction::APR);
-        EXPECT_EQ(ear.Heard(c.death), 1);
     }
 }
 
