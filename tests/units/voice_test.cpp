@@ -284,6 +284,11 @@ TEST(VoiceSenders, ACallOutOnlyWhenTheUnitHadNoTargetAndNoneWhileFrozen) {
     Ear quiet{alone};
     BotBase& gur = alone.Spawn(BotFaction::GUR, BotType::M4);
     alone.Frames(1);
+    gur.Floats[BotFloat::VoiceTimer] = 15.0f;
+    gur.Boolean[BotBool::HasTarget] = true;
+    gur.SendActiveAudio();  // a second target: no call-out, the timer runs on
+    EXPECT_EQ(gur.Floats[BotFloat::VoiceTimer], 15.0f);
+    gur.Boolean[BotBool::HasTarget] = false;
     gur.Boolean[BotBool::UnitFrozen] = true;
     gur.SendActiveAudio();
     gur.SendMoveAudio();
