@@ -320,3 +320,31 @@ TEST(CameraZoom, TheFastSwitchTogglesBackToNormalSpeed) {
     w.Hold({Key::E}, 1);
     EXPECT_NEAR(w.camera.orthographicSize, 40.0f + 120.0f * kFrame, 1e-4f);
 }
+
+// Fast is either Shift key or the fast switch, for panning and for pushing alike.
+TEST(FastMove, EitherShiftOrTheFastSwitchPansAndPushesFast) {
+    struct Case {
+        const char* what;
+        std::initializer_list<Key> keys;
+        bool fastSwitch;
+        float panSpeed, factor;
+    };
+    const Case cases[] = {{"left Shift", {Key::D, Key::LeftShift}, false, 120, 18},
+                          {"right Shift", {Key::D, Key::RightShift}, false, 120, 18},
+                          {"fast switch", {Key::D}, true, 120, 18},
+                          {"neither", {Key::D}, false, 40, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CameraWorld pan;
+        pan.camera.GetTransform().SetPosition({0, 40, 0});
+        if (c.fastSwitch) pan.move.SetFastMove();
+        pan.Hold(c.keys, 1);
+        EXPECT_NEAR(pan.CameraAt().x, c.panSpeed * kFrame, 1e-4f);
+
+        CameraWorld drive;
+        BotBase& bot = drive.Driven();
+        if (c.fastSwitch) drive.move.SetFastMove();
+        drive.Hold(c.keys, 1);
+        EXPECT_NEAR(drive.Force(bot).x, c.factor * bot.Floats[units::BotFloat::MoveSpeed], 1e-3f);
+    }
+}
