@@ -102,6 +102,29 @@ TEST(Selection, AnotherTapMovesTheSelectionTheMarkerAndFollowing) {
     EXPECT_EQ(LockIcons(w).size(), 1u);
 }
 
+// Tapping another unit switches off the grenade mode of each of the four launcher rifles.
+TEST(Selection, ATapOnAnotherUnitEndsTheGrenadeModeOfEveryLauncherRifle) {
+    struct Case {
+        int button;
+        units::BotType type;
+    };
+    const Case cases[] = {{29, units::BotType::M4GL},
+                          {35, units::BotType::AKMGL},
+                          {37, units::BotType::AK12GL},
+                          {41, units::BotType::MK16GL}};
+    for (const Case& c : cases) {
+        ControlWorld w;
+        BotBase& launcher = w.Place(c.button, -20, 0);
+        ASSERT_EQ(launcher.Type, c.type) << c.button;
+        BotBase& rifle = w.Place(kGURM4, 20, 0);
+        TapUnit(w, launcher);
+        launcher.Boolean[BotBool::GrenadeMode] = true;
+        TapUnit(w, rifle);
+        EXPECT_FALSE(launcher.Boolean[BotBool::GrenadeMode]) << units::KindName(c.type);
+        EXPECT_TRUE(rifle.Boolean[BotBool::IsSelected]) << units::KindName(c.type);
+    }
+}
+
 TEST(Selection, TapsThatSelectNothing) {
     struct Case {
         const char* what;
