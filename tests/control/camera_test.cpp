@@ -278,3 +278,73 @@ TEST(DirectDrive, APushFrameStillZoomsAndOnlyAPendingOrderStopsThePath) {
     w.Hold({Key::W}, 3);
     EXPECT_EQ(bot.GetComponent<unit_tests::ScriptedMover>()->log->pathResets, resets + 1);
 }
+
+// Stopping releases every on-screen direction and zoom button at once.
+TEST(CameraControls, StopMoveReleasesEveryOnScreenDirectionAndZoomButton) {
+    using Button = void (control::KeyBoardMove::*)();
+    struct Case {
+        Button open;
+        int flag;
+    };
+    const Case cases[] = {
+        {&control::KeyBoardMove::OpenForward, MoveFlag::ForwardPad},
+        {&control::KeyBoardMove::OpenBackward, MoveFlag::BackwardPad},
+        {&control::KeyBoardMove::OpenLeft, MoveFlag::LeftPad},
+        {&control::KeyBoardMove::OpenRight, MoveFlag::RightPad},
+        {&control::KeyBoardMove::OpenUp, MoveFlag::UpPad},
+        {&control::KeyBoardMove::OpenDown, MoveFlag::DownPad},
+    };
+    for (const Case& c : cases) {
+        CameraWorld w;
+        w.camera.orthographicSize = 40.0f;
+        (w.move.*c.open)();
+        ASSERT_TRUE(w.move.Boolean[c.flag]) << c.flag;
+        w.move.StopMove();
+        EXPECT_FALSE(w.move.Boolean[c.flag]) << c.flag;
+        const glm::vec3 at = w.CameraAt();
+        w.Frames(1);
+        EXPECT_EQ(w.CameraAt(), at) << c.flag;
+        EXPECT_EQ(w.camera.orthographicSize, 40.0f) << c.flag;
+    }
+}
+
+TEST(CameraZoom, TheFastSwitchTogglesBackToNormalSpeed) {
+    CameraWorld w;
+    w.move.SetFastMove();
+    w.move.SetFastMove();
+    w.camera.orthographicSize = 40.0f;
+    w.Hold({Key::E}, 1);
+    EXPECT_NEAR(w.camera.orthographicSize, 40.0f + 2 * 40.0f * kFrame, 1e-4f);
+    w.move.SetFastMove();
+    w.camera.orthographicSize = 40.0f;
+    w.Hold({Key::E}, 1);
+    EXPECT_NEAR(w.camera.orthographicSize, 40.0f + 120.0f * kFrame, 1e-4f);
+}
+
+// Fast is either Shift key or the fast switch, for panning and for pushing alike.
+TEST(FastMove, EitherShiftOrTheFastSwitchPansAndPushesFast) {
+    struct Case {
+        const char* what;
+        std::initializer_list<Key> keys;
+        bool fastSwitch;
+        float panSpeed, factor;
+    };
+    const Case cases[] = {{"left Shift", {Key::D, Key::LeftShift}, false, 120, 18},
+                          {"right Shift", {Key::D, Key::RightShift}, false, 120, 18},
+                          {"fast switch", {Key::D}, true, 120, 18},
+                          {"neither", {Key::D}, false, 40, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CameraWorld pan;
+        pan.camera.GetTransform().SetPosition({0, 40, 0});
+        if (c.fastSwitch) pan.move.SetFastMove();
+        pan.Hold(c.keys, 1);
+        EXPECT_NEAR(pan.CameraAt().x, c.panSpeed * kFrame, 1e-4f);
+
+        CameraWorld drive;
+        BotBase& bot = drive.Driven();
+        if (c.fastSwitch) drive.move.SetFastMove();
+        drive.Hold(c.keys, 1);
+        EXPECT_NEAR(drive.Force(bot).x, c.factor * bot.Floats[units::BotFloat::MoveSpeed], 1e-3f);
+    }
+}

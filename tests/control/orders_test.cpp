@@ -448,3 +448,16 @@ TEST(Delete, EveryBoomerKindBurstsAndEveryOtherKindIsRemoved) {
         EXPECT_FALSE(w.controls->Boolean[Controlling]) << control::ArmingOperations()[c.button - 1].name;
     }
 }
+
+// The follow button, the four permission switches and the clock's button give the set sound.
+TEST(InterfaceSounds, TheSwitchesOfTheSelectedUnitAndTheClockPlayTheSetSound) {
+    for (const char* button : {"Follow Button", "Patrol Permission Button", "Move Permission Button",
+                               "Attack Permission Button", "Gun Permission Button", "Sun Button"}) {
+        ControlWorld w;
+        PlaceSelected(w, kGURM4, 0, 0);
+        const int sets = w.Count("UIAudio.set"), clicks = w.Count("UIAudio.click");
+        w.Click(button);
+        EXPECT_EQ(w.Count("UIAudio.set"), sets + 1) << button;
+        EXPECT_EQ(w.Count("UIAudio.click"), clicks) << button;
+    }
+}

@@ -60,6 +60,21 @@ TEST(Selection, AGunlessUnitShowsItsPanelsWithoutTheGunPanel) {
     EXPECT_FALSE(w.Shown(DataUI::SelectedUnitGunPanel));
 }
 
+// The gun panel is shown with each tap and hidden again for a unit without a gun.
+TEST(Selection, TheGunPanelFollowsTheTappedUnitsGun) {
+    ControlWorld w;
+    BotBase& rifle = w.Place(kGURM4, 10, 0);
+    BotBase& knife = w.Place(kGURMelee, -10, 0);
+    TapUnit(w, rifle);
+    ASSERT_TRUE(w.Shown(DataUI::SelectedUnitGunPanel));
+    TapUnit(w, knife);
+    EXPECT_TRUE(knife.Boolean[BotBool::IsSelected]);
+    EXPECT_TRUE(w.Shown(DataUI::SelectedUnitPanels));
+    EXPECT_FALSE(w.Shown(DataUI::SelectedUnitGunPanel));
+    TapUnit(w, rifle);
+    EXPECT_TRUE(w.Shown(DataUI::SelectedUnitGunPanel));
+}
+
 TEST(Selection, AnotherTapMovesTheSelectionTheMarkerAndFollowing) {
     ControlWorld w;
     BotBase& first = w.Place(kGURM4GL, -20, 0);
@@ -85,6 +100,29 @@ TEST(Selection, AnotherTapMovesTheSelectionTheMarkerAndFollowing) {
     EXPECT_TRUE(first.Boolean[BotBool::IsSelected]);
     EXPECT_FALSE(first.Boolean[BotBool::GrenadeMode]);
     EXPECT_EQ(LockIcons(w).size(), 1u);
+}
+
+// Tapping another unit switches off the grenade mode of each of the four launcher rifles.
+TEST(Selection, ATapOnAnotherUnitEndsTheGrenadeModeOfEveryLauncherRifle) {
+    struct Case {
+        int button;
+        units::BotType type;
+    };
+    const Case cases[] = {{29, units::BotType::M4GL},
+                          {35, units::BotType::AKMGL},
+                          {37, units::BotType::AK12GL},
+                          {41, units::BotType::MK16GL}};
+    for (const Case& c : cases) {
+        ControlWorld w;
+        BotBase& launcher = w.Place(c.button, -20, 0);
+        ASSERT_EQ(launcher.Type, c.type) << c.button;
+        BotBase& rifle = w.Place(kGURM4, 20, 0);
+        TapUnit(w, launcher);
+        launcher.Boolean[BotBool::GrenadeMode] = true;
+        TapUnit(w, rifle);
+        EXPECT_FALSE(launcher.Boolean[BotBool::GrenadeMode]) << units::KindName(c.type);
+        EXPECT_TRUE(rifle.Boolean[BotBool::IsSelected]) << units::KindName(c.type);
+    }
 }
 
 TEST(Selection, TapsThatSelectNothing) {

@@ -273,3 +273,62 @@ TEST(Blood, DrawsTheOffsetsThenThePictureThenTheAngle) {
         EXPECT_GT(std::abs(glm::dot(decals[0]->GetTransform().Rotation(), expected)), 1 - 1e-5f);
     }
 }
+
+// The scatter is drawn x first, then z, then the wait; the casing lies flat,
+// turned about the vertical by a draw made when it lands.
+TEST(Casings, DrawXThenZThenTheWaitAndLieFlatTurnedAtRandom) {
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        EffectsWorld world(seed);
+        engine::Random replay = world.scene.Rng();
+        const double fired = world.scene.Time();
+        world.data->StartSequence(world.data->Spawn762x51Shell({20, 0, 30}));
+        const float dx = replay.Range(-2.0f, 2.0f);
+        const float dz = replay.Range(-2.0f, 2.0f);
+        const float wait = replay.Range(0.5f, 0.7f);
+        const float turn = replay.Range(0.0f, 360.0f);
+        while (world.scene.FindAllWithTag("Shell").empty() && world.scene.Time() < fired + 2) world.Frames(1);
+        const auto shells = world.scene.FindAllWithTag("Shell");
+        ASSERT_EQ(shells.size(), 1u);
+        const glm::vec3 at = shells[0]->GetTransform().Position();
+        EXPECT_FLOAT_EQ(at.x, 20 + dx);
+        EXPECT_FLOAT_EQ(at.z, 30 + dz);
+        const double waited = world.scene.Time() - fired;
+        EXPECT_GE(waited, wait - 1e-4);
+        EXPECT_LT(waited, wait + kFrame + 1e-4);
+        const glm::quat expected = engine::EulerToQuat({90, turn, 0});
+        EXPECT_GT(std::abs(glm::dot(shells[0]->GetTransform().Rotation(), expected)), 1 - 1e-5f);
+    }
+}
+
+// Death markers and damage numbers draw the x offset, then the z offset, and lie flat.
+TEST(Reports, DrawXThenZAndLieFlat) {
+    const glm::quat flat = engine::EulerToQuat({90, 0, 0});
+    struct Case {
+        const char* name;
+        std::function<void(DataSystem&, const glm::vec3&)> spawn;
+        int slot;
+    };
+    const Case cases[] = {
+        {"death", [](DataSystem& d, const glm::vec3& p) { d.SpawnDeathReport(p); }, G::DeathReportTemplate},
+        {"health", [](DataSystem& d, const glm::vec3& p) { d.SpawnDamageReport(p, 9); }, G::DamageReportTemplate},
+        {"armour", [](DataSystem& d, const glm::vec3& p) { d.SpawnArmorDamageReport(p, 9); },
+         G::ArmorDamageReportTemplate},
+        {"shield", [](DataSystem& d, const glm::vec3& p) { d.SpawnShieldDamageReport(p, 9); },
+         G::ShieldDamageReportTemplate},
+    };
+    for (const Case& c : cases) {
+        for (uint64_t seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE(fmt::format("{} seed {}", c.name, seed));
+            EffectsWorld world(seed);
+            engine::Random replay = world.scene.Rng();
+            c.spawn(*world.data, {10, 0, -10});
+            const float dx = replay.Range(-0.5f, 0.5f);
+            const float dz = replay.Range(-0.5f, 0.5f);
+            const auto placed = world.Named(EffectName(c.slot));
+            ASSERT_EQ(placed.size(), 1u);
+            EXPECT_EQ(placed[0]->GetTransform().Position(), glm::vec3(10 + dx, 4.1f, -10 + dz));
+            EXPECT_GT(std::abs(glm::dot(placed[0]->GetTransform().Rotation(), flat)), 1 - 1e-5f);
+        }
+    }
+}

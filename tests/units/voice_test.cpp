@@ -248,6 +248,13 @@ TEST(VoiceSenders, ByFaction) {
 
         bot.SendDeathAudio();
         EXPECT_EQ(ear.Heard(c.death), 1);
+
+        // The pause silences call-outs and answers, never a death cry.
+        BotBase& frozen = w.Spawn(c.faction, c.type, {30, 0, 0});
+        w.Frames(1);
+        frozen.Boolean[BotBool::UnitFrozen] = true;
+        frozen.Damage(100000, c.faction == BotFaction::APR ? BotFaction::GUR : BotFaction::APR);
+        EXPECT_EQ(ear.Heard(c.death), 2);
     }
 }
 
@@ -277,6 +284,11 @@ TEST(VoiceSenders, ACallOutOnlyWhenTheUnitHadNoTargetAndNoneWhileFrozen) {
     Ear quiet{alone};
     BotBase& gur = alone.Spawn(BotFaction::GUR, BotType::M4);
     alone.Frames(1);
+    gur.Floats[BotFloat::VoiceTimer] = 15.0f;
+    gur.Boolean[BotBool::HasTarget] = true;
+    gur.SendActiveAudio();  // a second target: no call-out, the timer runs on
+    EXPECT_EQ(gur.Floats[BotFloat::VoiceTimer], 15.0f);
+    gur.Boolean[BotBool::HasTarget] = false;
     gur.Boolean[BotBool::UnitFrozen] = true;
     gur.SendActiveAudio();
     gur.SendMoveAudio();
@@ -296,5 +308,89 @@ TEST(VoiceSenders, APainVoiceAddsThreeToSixTenthsOfASecondToTheCooldown) {
             EXPECT_GE(bot.Floats[BotFloat::PainVoiceCooldown], start + 0.3f) << start;
             EXPECT_LE(bot.Floats[BotFloat::PainVoiceCooldown], start + 0.6f) << start;
         }
+    }
+}
+
+// A voice adds its delay to the timer: one set below 0 by a caller keeps what it owed.
+TEST(VoiceLoops, EachVoiceAddsItsDelayToATimerSetBelowZero) {
+    struct Case {
+        BotFaction faction;
+        BotType type;
+        const char* voice;
+        float least, most;  // the delay added, the chatter's 8 s clip included
+    };
+    const Case cases[] = {
+        {BotFaction::GUR, BotType::M4, "GURChatterAudio", 8.0f + 3.0f, 8.0f + 9.0f},
+        {BotFaction::PSA, BotType::MK18, "PSAActiveAudio", 2.0f, 4.0f},
+        {BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, "ZombieIdleAudio", 10.0f, 20.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.voice);
+        UnitTestWorld w;
+        LengthenChatter(w, 8.0f);
+        BotBase& bot = c.faction == BotFaction::ZOMBIE ? w.Spawn(c.faction, c.type) : Fighter(w, c.faction, c.type);
+        bot.Floats[BotFloat::SearchTimer] = 1000.0f;
+        w.Frames(1);
+        Ear ear{w};
+        const float owed = 0.5f - c.least;  // the voice leaves 0.5 to (most - least + 0.5) s
+        for (int heard = ear.Heard(c.voice) + 1; heard <= 30; ++heard) {
+            bot.Floats[BotFloat::VoiceTimer] = owed;
+            w.Frames(1);
+            ASSERT_EQ(ear.Heard(c.voice), heard);
+            EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], owed + c.least - 2 * kFrame);
+            EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], owed + c.most);
+        }
+    }
+}
+
+// A search that finds a first target makes a GUR unit call out and a zombie growl at once.
+TEST(VoiceSenders, TakingAFirstTargetCallsOut) {
+    struct Case {
+        BotFaction faction, enemy;
+        BotType type;
+        const char* voice;
+        float least, most;  // the voice timer right after
+    };
+    const Case cases[] = {
+        {BotFaction::GUR, BotFaction::APR, BotType::M4, "GURActiveAudio", 9.0f, 11.0f},
+        {BotFaction::ZOMBIE, BotFaction::GUR, BotType::ZOMBIENORMAL, "ZombieIdleAudio", 10.0f, 20.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(units::FactionName(c.faction));
+        UnitTestWorld w;
+        BotBase& bot = w.Spawn(c.faction, c.type);
+        w.Frames(1);
+        bot.Floats[BotFloat::VoiceTimer] = 50.0f;
+        Ear ear{w};
+        const int before = ear.Heard(c.voice);  // a growl begun at the start may still play
+        BotBase& enemy = w.Spawn(c.enemy, BotType::MELEE, {15, 0, 0});
+        enemy.Boolean[BotBool::MoveAllowed] = false;
+        enemy.Floats[BotFloat::SearchTimer] = 1000.0f;
+        ASSERT_FALSE(bot.Boolean[BotBool::HasTarget]);
+        while (!bot.Boolean[BotBool::HasTarget] && w.scene.Time() < 5.0) {
+            w.Frames(1);
+            ear.Heard(c.voice);
+        }
+        ASSERT_TRUE(bot.Boolean[BotBool::HasTarget]);
+        w.Frames(1);
+        EXPECT_EQ(ear.Heard(c.voice), before + 1);
+        EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], c.least - 2 * kFrame);
+        EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], c.most);
+    }
+}
+
+// The zombie's loop has no first step: its first growl waits only for the start value.
+TEST(VoiceLoops, AZombieFirstGrowlsWhenItsStartValueRunsOut) {
+    for (const float start : {0.0f, 1.0f}) {
+        SCOPED_TRACE(start);
+        UnitTestWorld w;
+        BotBase& zombie = w.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL);
+        zombie.Floats[BotFloat::VoiceTimer] = start;  // between creation and start, as a template value would be
+        zombie.Floats[BotFloat::SearchTimer] = 1000.0f;
+        Ear ear{w};
+        while (ear.Heard("ZombieIdleAudio") == 0 && w.scene.Time() < 5.0) w.Frames(1);
+        ASSERT_EQ(ear.log.size(), 1u);
+        EXPECT_GE(ear.log[0].first, start);
+        EXPECT_LE(ear.log[0].first, start + 2 * kFrame);
     }
 }
