@@ -208,7 +208,6 @@ TEST(ClockLabels, TheButtonStopsTheClockAndTheLabelsShowTimeAndDay) {
     EXPECT_FLOAT_EQ(clock.Angle(), 270.1f);
 }
 
-
 TEST(ClockLabels, TheButtonSoundsAtEveryTap) {
     control_tests::ControlWorld w;
     scene::CreateSun(w.scene, scene::SunSettings{});
