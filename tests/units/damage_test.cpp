@@ -78,6 +78,7 @@ TEST(Damage, BloodReportsAndPainVoiceOfEachKindOfHit) {
         {"killing 49", Pool::Health, 10, 49, 2, 1, 1, 0, 1},
         {"killing 50", Pool::Health, 10, 50, 3, 1, 1, 0, 1},
         {"armour 80", Pool::Armor, 10, 80, 0, 1, 0, 1, 0},
+        {"armour 150, emptying it", Pool::Armor, 10, 150, 0, 1, 0, 1, 0},
         {"shield 30", Pool::Shield, 10, 30, 0, 1, 0, 0, 0},
     };
     namespace G = DataGameObject;
