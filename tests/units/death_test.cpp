@@ -283,6 +283,24 @@ TEST(Death, ABoomersBlastTakesItsRingsAndRollsFromTheRegistry) {
     }
 }
 
+// Unlike a grenade, a boomer sounds and shows its explosion after its blast
+// has dealt its damage.
+TEST(Death, ABoomersSoundsAndEffectFollowTheDamageOfItsBlast) {
+    EffectsWorld world;
+    BotBase& boomer = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIEBOOMER, {0, 0, 0});
+    BotBase& victim = world.Spawn(BotFaction::GUR, BotType::MELEE, {2, 0, 0});
+    world.Frames(1);
+    GiveBareHealth({&victim});
+    boomer.ForceExplosion();  // a deletion: no damage report of the boomer's own
+    const auto reports = world.Named(EffectName(DataGameObject::DamageReportTemplate));
+    ASSERT_EQ(reports.size(), 1u);
+    const auto sounds = world.Named("ExplosionAudio");
+    const auto effects = world.Named(EffectName(DataGameObject::ExplosionParticleTemplate));
+    ASSERT_EQ(sounds.size(), 2u);
+    ASSERT_EQ(effects.size(), 1u);
+    for (engine::GameObject* o : {sounds[0], sounds[1], effects[0]}) EXPECT_GT(o->Order(), reports[0]->Order()) << o->Name();
+}
+
 TEST(Removal, ForceRemoveCountsNoDeathAndActsOnce) {
     EffectsWorld world;
     BotBase& bot = world.Spawn(BotFaction::APR, BotType::SVD);
