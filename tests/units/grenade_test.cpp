@@ -259,6 +259,27 @@ TEST(Grenade, FlyingHigherThanItsReachOverTheAimPointItFliesOnToTheEndOfItsLifet
     EXPECT_GT(lastZ, 95.0f);
 }
 
+// The pause holds units, not grenades: one launched as the pause starts flies
+// on, explodes near its aim point, and its blast hurts and kills frozen units.
+TEST(Grenade, FliesThroughThePauseAndItsBlastHurtsFrozenUnits) {
+    EffectsWorld world;
+    BotBase& nearUnit = world.Spawn(BotFaction::APR, BotType::MELEE, {0, 0, 30});  // the inner ring
+    BotBase& farUnit = world.Spawn(BotFaction::APR, BotType::MELEE, {6, 0, 30});   // the middle ring
+    world.Frames(1);
+    MakeBare(nearUnit, 300);  // below the inner roll of 450..500
+    MakeBare(farUnit, 10000);
+    engine::Ref<engine::GameObject> grenade = &Launch(world, {0, 0, 30}).Object();
+    world.scene.FindComponentWithTag<FrozenSystem>(kFrozenSystemTag)->SetFrozen();
+    ASSERT_TRUE(farUnit.Boolean[BotBool::UnitFrozen]);
+    world.Seconds(0.5f);
+    EXPECT_FALSE(grenade);
+    EXPECT_EQ(world.Int(DataInt::DeathCount + Index(BotFaction::APR)), 1);
+    const int taken = 10000 - farUnit.Ints[BotInt::Health];
+    EXPECT_GE(taken, 150);
+    EXPECT_LE(taken, 200);
+    EXPECT_TRUE(farUnit.Boolean[BotBool::UnitFrozen]);
+}
+
 TEST(RingBlast, AWallBehindAUnitDoesNotShieldIt) {
     struct Case {
         float distance;
