@@ -107,6 +107,8 @@ TEST(Pause, AMoveOrderGivenDuringThePauseIsCarriedOutAfterIt) {
     EXPECT_EQ(mover.destination, glm::vec3(10.0f, 0.0f, 4.0f));
     EXPECT_EQ(mover.speed, bot.Floats[BotFloat::MoveSpeed]);
     EXPECT_EQ(moveAnswers(), 0) << "the release sends the unit on unvoiced";
+    EXPECT_GE(bot.Floats[BotFloat::PatrolTimer], 0.5f) << "a held order does not keep the old patrol timer";
+    EXPECT_LE(bot.Floats[BotFloat::PatrolTimer], 1.0f);
     EXPECT_EQ(unit_tests::UnitTestWorld::Mover(idle).destinations, idleSent) << "no order, nowhere to go";
 }
 
