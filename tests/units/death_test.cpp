@@ -292,13 +292,11 @@ TEST(Death, ABoomersSoundsAndEffectFollowTheDamageOfItsBlast) {
     world.Frames(1);
     GiveBareHealth({&victim});
     boomer.ForceExplosion();  // a deletion: no damage report of the boomer's own
-    const auto reports = world.Named(EffectName(DataGameObject::DamageReportTemplate));
-    ASSERT_EQ(reports.size(), 1u);
-    const auto sounds = world.Named("ExplosionAudio");
-    const auto effects = world.Named(EffectName(DataGameObject::ExplosionParticleTemplate));
-    ASSERT_EQ(sounds.size(), 2u);
-    ASSERT_EQ(effects.size(), 1u);
-    for (engine::GameObject* o : {sounds[0], sounds[1], effects[0]}) EXPECT_GT(o->Order(), reports[0]->Order()) << o->Name();
+    const EffectsWorld::BlastOrder o = world.BlastOrders();
+    ASSERT_EQ(o.reports.size(), 1u);  // the victim's
+    ASSERT_EQ(o.sounds.size(), 2u);
+    ASSERT_EQ(o.effects.size(), 1u);
+    for (uint64_t placed : {o.sounds[0], o.sounds[1], o.effects[0]}) EXPECT_GT(placed, o.reports[0]);
 }
 
 TEST(Removal, ForceRemoveCountsNoDeathAndActsOnce) {

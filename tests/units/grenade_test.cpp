@@ -233,13 +233,11 @@ TEST(Grenade, ItsSoundsAndEffectComeBeforeTheDamageOfItsBlast) {
     world.Frames(1);
     MakeBare(unit, 10000);
     Launch(world, {0, 0, 30}).ImpactWall();
-    const auto reports = world.Named(EffectName(G::DamageReportTemplate));
-    ASSERT_EQ(reports.size(), 1u);
-    const auto sounds = world.Named("ExplosionAudio");
-    const auto effects = world.Named(EffectName(G::ExplosionParticleTemplate));
-    ASSERT_EQ(sounds.size(), 2u);
-    ASSERT_EQ(effects.size(), 1u);
-    for (engine::GameObject* o : {sounds[0], sounds[1], effects[0]}) EXPECT_LT(o->Order(), reports[0]->Order()) << o->Name();
+    const EffectsWorld::BlastOrder o = world.BlastOrders();
+    ASSERT_EQ(o.reports.size(), 1u);
+    ASSERT_EQ(o.sounds.size(), 2u);
+    ASSERT_EQ(o.effects.size(), 1u);
+    for (uint64_t placed : {o.sounds[0], o.sounds[1], o.effects[0]}) EXPECT_LT(placed, o.reports[0]);
 }
 
 // The aim point lies on the ground and the grenade flies at the shooter's
