@@ -94,6 +94,11 @@ TEST(Pause, AMoveOrderGivenDuringThePauseIsCarriedOutAfterIt) {
     w.pause->SetFrozen();
     const int sent = mover.destinations;
     const int idleSent = unit_tests::UnitTestWorld::Mover(idle).destinations;
+    const auto moveAnswers = [&w] {
+        int n = 0;
+        w.scene.ForEachObject([&](engine::GameObject& o) { n += o.Name().rfind("GURActiveAudio", 0) == 0; });
+        return n;
+    };
     bot.EnterForceMove({10.0f, 0.0f, 4.0f});
     w.Seconds(2);
     EXPECT_EQ(mover.destinations, sent) << "stored, not handed to the agent";
@@ -101,6 +106,9 @@ TEST(Pause, AMoveOrderGivenDuringThePauseIsCarriedOutAfterIt) {
     EXPECT_EQ(mover.destinations, sent + 1);
     EXPECT_EQ(mover.destination, glm::vec3(10.0f, 0.0f, 4.0f));
     EXPECT_EQ(mover.speed, bot.Floats[BotFloat::MoveSpeed]);
+    EXPECT_EQ(moveAnswers(), 0) << "the release sends the unit on unvoiced";
+    EXPECT_GE(bot.Floats[BotFloat::PatrolTimer], 0.5f) << "a held order does not keep the old patrol timer";
+    EXPECT_LE(bot.Floats[BotFloat::PatrolTimer], 1.0f);
     EXPECT_EQ(unit_tests::UnitTestWorld::Mover(idle).destinations, idleSent) << "no order, nowhere to go";
 }
 

@@ -163,6 +163,21 @@ TEST(Bullet, StopsAtWallsAndEndsOnceWhenTwoUnitsOverlap) {
     EXPECT_EQ(w.Bullets(), 0);
 }
 
+// The pause holds units, not bullets: one fired as the pause starts flies on
+// and kills the frozen unit it meets.
+TEST(Bullet, FliesThroughThePauseAndKillsTheFrozenUnitItMeets) {
+    BulletWorld w;
+    BotBase& target = w.Target(BotFaction::APR, 0, 0);
+    target.Ints[BotInt::Health] = 20;  // below the 25..30 roll
+    w.Fire(BotFaction::GUR, {0, 0, 0});
+    w.scene.FindComponentWithTag<FrozenSystem>(kFrozenSystemTag)->SetFrozen();
+    ASSERT_TRUE(target.Boolean[BotBool::UnitFrozen]);
+    w.Seconds(0.5f);
+    EXPECT_EQ(w.Bullets(), 0);
+    EXPECT_EQ(w.Int(DataInt::DeathCount + Index(BotFaction::APR)), 1);
+    EXPECT_EQ(w.Int(DataInt::KillMatrix + 4 * Index(BotFaction::APR) + Index(BotFaction::GUR)), 1);
+}
+
 TEST(Bullet, AFastBulletCannotPassThroughASmallUnitBetweenSteps) {
     BulletWorld w;
     BotBase& target = w.Still(BotFaction::APR, BotType::MELEE, {23, 0, 0}, 0.5f);

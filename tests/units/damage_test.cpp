@@ -78,6 +78,7 @@ TEST(Damage, BloodReportsAndPainVoiceOfEachKindOfHit) {
         {"killing 49", Pool::Health, 10, 49, 2, 1, 1, 0, 1},
         {"killing 50", Pool::Health, 10, 50, 3, 1, 1, 0, 1},
         {"armour 80", Pool::Armor, 10, 80, 0, 1, 0, 1, 0},
+        {"armour 150, emptying it", Pool::Armor, 10, 150, 0, 1, 0, 1, 0},
         {"shield 30", Pool::Shield, 10, 30, 0, 1, 0, 0, 0},
     };
     namespace G = DataGameObject;
@@ -114,6 +115,43 @@ TEST(Damage, NudgesReachTheEdgesOfTheirRanges) {
     }
     EXPECT_GT(widest, 0.48f);
     EXPECT_LE(widest, 0.5f);
+}
+
+// A hit's blood and report are placed where the unit stood when it was hit;
+// the nudge comes after them. Both place within 0.5 of the point they are given.
+TEST(Damage, BloodAndReportsLieWhereTheUnitStoodBeforeItsNudge) {
+    struct Case {
+        Pool pool;
+        int report;
+    };
+    namespace G = DataGameObject;
+    const Case cases[] = {{Pool::Health, G::DamageReportTemplate},
+                          {Pool::Armor, G::ArmorDamageReportTemplate},
+                          {Pool::Shield, G::ShieldDamageReportTemplate}};
+    constexpr float kSpacing = 10.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("pool {}", static_cast<int>(c.pool)));
+        EffectsWorld world(5);
+        BotBase& bot = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESHIELD);
+        world.Frames(1);
+        for (int i = 0; i < 150; ++i) {
+            bot.GetTransform().SetPosition({i * kSpacing, 0.0f, 0.0f});
+            bot.Ints[BotInt::Health] = 100000;
+            bot.Ints[BotInt::Armor] = 100000;
+            bot.Ints[BotInt::ShieldToughness] = 100000;
+            Hit(bot, c.pool, 1, BotFaction::GUR);
+        }
+        std::vector<engine::GameObject*> placed = world.Named(EffectName(c.report));
+        if (c.pool == Pool::Health)
+            for (const auto& blood : world.scene.FindAllWithTag("Blood")) placed.push_back(blood.get());
+        ASSERT_EQ(placed.size(), c.pool == Pool::Health ? 300u : 150u);
+        for (engine::GameObject* o : placed) {
+            const glm::vec3 p = o->GetTransform().Position();
+            const float stood = std::round(p.x / kSpacing) * kSpacing;
+            EXPECT_LE(std::abs(p.x - stood), 0.5f) << o->Name();
+            EXPECT_LE(std::abs(p.z), 0.5f) << o->Name();
+        }
+    }
 }
 
 TEST(ShieldBreaks, EachShieldAndCoffinKindBecomesItsBareKind) {

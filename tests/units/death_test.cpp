@@ -283,6 +283,22 @@ TEST(Death, ABoomersBlastTakesItsRingsAndRollsFromTheRegistry) {
     }
 }
 
+// Unlike a grenade, a boomer sounds and shows its explosion after its blast
+// has dealt its damage.
+TEST(Death, ABoomersSoundsAndEffectFollowTheDamageOfItsBlast) {
+    EffectsWorld world;
+    BotBase& boomer = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIEBOOMER, {0, 0, 0});
+    BotBase& victim = world.Spawn(BotFaction::GUR, BotType::MELEE, {2, 0, 0});
+    world.Frames(1);
+    GiveBareHealth({&victim});
+    boomer.ForceExplosion();  // a deletion: no damage report of the boomer's own
+    const EffectsWorld::BlastOrder o = world.BlastOrders();
+    ASSERT_EQ(o.reports.size(), 1u);  // the victim's
+    ASSERT_EQ(o.sounds.size(), 2u);
+    ASSERT_EQ(o.effects.size(), 1u);
+    for (uint64_t placed : {o.sounds[0], o.sounds[1], o.effects[0]}) EXPECT_GT(placed, o.reports[0]);
+}
+
 TEST(Removal, ForceRemoveCountsNoDeathAndActsOnce) {
     EffectsWorld world;
     BotBase& bot = world.Spawn(BotFaction::APR, BotType::SVD);

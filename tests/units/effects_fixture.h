@@ -10,8 +10,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene.h"
 #include "unit_test_world.h"
+#include "units/data_slots.h"
 
 namespace unit_tests {
+
+inline std::string EffectName(int slot) { return fmt::format("effect.{}", slot); }
 
 struct EffectsWorld : UnitTestWorld {
     engine::GameObject& camera;
@@ -31,8 +34,21 @@ struct EffectsWorld : UnitTestWorld {
         return found;
     }
     size_t Count(const std::string& prefix) const { return Named(prefix).size(); }
-};
 
-inline std::string EffectName(int slot) { return fmt::format("effect.{}", slot); }
+    // Where a blast's explosion sounds, explosion effects and damage reports
+    // stand in the scene order, to tell which came first.
+    struct BlastOrder {
+        std::vector<uint64_t> sounds, effects, reports;
+    };
+    BlastOrder BlastOrders() const {
+        const auto orders = [this](const std::string& prefix) {
+            std::vector<uint64_t> out;
+            for (engine::GameObject* o : Named(prefix)) out.push_back(o->Order());
+            return out;
+        };
+        return {orders("ExplosionAudio"), orders(EffectName(units::DataGameObject::ExplosionParticleTemplate)),
+                orders(EffectName(units::DataGameObject::DamageReportTemplate))};
+    }
+};
 
 }  // namespace unit_tests

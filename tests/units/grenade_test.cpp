@@ -233,13 +233,11 @@ TEST(Grenade, ItsSoundsAndEffectComeBeforeTheDamageOfItsBlast) {
     world.Frames(1);
     MakeBare(unit, 10000);
     Launch(world, {0, 0, 30}).ImpactWall();
-    const auto reports = world.Named(EffectName(G::DamageReportTemplate));
-    ASSERT_EQ(reports.size(), 1u);
-    const auto sounds = world.Named("ExplosionAudio");
-    const auto effects = world.Named(EffectName(G::ExplosionParticleTemplate));
-    ASSERT_EQ(sounds.size(), 2u);
-    ASSERT_EQ(effects.size(), 1u);
-    for (engine::GameObject* o : {sounds[0], sounds[1], effects[0]}) EXPECT_LT(o->Order(), reports[0]->Order()) << o->Name();
+    const EffectsWorld::BlastOrder o = world.BlastOrders();
+    ASSERT_EQ(o.reports.size(), 1u);
+    ASSERT_EQ(o.sounds.size(), 2u);
+    ASSERT_EQ(o.effects.size(), 1u);
+    for (uint64_t placed : {o.sounds[0], o.sounds[1], o.effects[0]}) EXPECT_LT(placed, o.reports[0]);
 }
 
 // The aim point lies on the ground and the grenade flies at the shooter's
@@ -257,6 +255,27 @@ TEST(Grenade, FlyingHigherThanItsReachOverTheAimPointItFliesOnToTheEndOfItsLifet
     EXPECT_FALSE(grenade);
     EXPECT_GE(world.scene.Time() - started, 1.0);
     EXPECT_GT(lastZ, 95.0f);
+}
+
+// The pause holds units, not grenades: one launched as the pause starts flies
+// on, explodes near its aim point, and its blast hurts and kills frozen units.
+TEST(Grenade, FliesThroughThePauseAndItsBlastHurtsFrozenUnits) {
+    EffectsWorld world;
+    BotBase& nearUnit = world.Spawn(BotFaction::APR, BotType::MELEE, {0, 0, 30});  // the inner ring
+    BotBase& farUnit = world.Spawn(BotFaction::APR, BotType::MELEE, {6, 0, 30});   // the middle ring
+    world.Frames(1);
+    MakeBare(nearUnit, 300);  // below the inner roll of 450..500
+    MakeBare(farUnit, 10000);
+    engine::Ref<engine::GameObject> grenade = &Launch(world, {0, 0, 30}).Object();
+    world.scene.FindComponentWithTag<FrozenSystem>(kFrozenSystemTag)->SetFrozen();
+    ASSERT_TRUE(farUnit.Boolean[BotBool::UnitFrozen]);
+    world.Seconds(0.5f);
+    EXPECT_FALSE(grenade);
+    EXPECT_EQ(world.Int(DataInt::DeathCount + Index(BotFaction::APR)), 1);
+    const int taken = 10000 - farUnit.Ints[BotInt::Health];
+    EXPECT_GE(taken, 150);
+    EXPECT_LE(taken, 200);
+    EXPECT_TRUE(farUnit.Boolean[BotBool::UnitFrozen]);
 }
 
 TEST(RingBlast, AWallBehindAUnitDoesNotShieldIt) {

@@ -178,6 +178,20 @@ TEST(PatrolWalk, LegNearTheEdgeIsClampedIntoTheMapBounds) {
     EXPECT_GT(atMaxZ, 0);
 }
 
+// The lower bounds are applied first, then the upper ones: with bounds that
+// cross (each min above its max) every leg ends on the max corner.
+TEST(PatrolWalk, CrossedBoundsLeaveEveryLegOnTheMaxCorner) {
+    PatrolWorld w;
+    float* bounds = &w.data->TheFloats[DataFloat::MapBounds];
+    bounds[0] = 10.0f, bounds[1] = -10.0f, bounds[2] = 20.0f, bounds[3] = -20.0f;
+    w.patrol->TheFloats[PatrolSlot::PatrolRange] = 40.0f;
+    BotBase& b = w.Free(BotFaction::GUR, BotType::MELEE, {0.0f, 0.0f, 0.0f});
+    for (int leg = 0; leg < 20; ++leg) {
+        ASSERT_EQ(w.Leg(b), 1);
+        EXPECT_EQ(UnitTestWorld::Mover(b).destination, glm::vec3(-10.0f, 0.0f, -20.0f));
+    }
+}
+
 // A unit held by something else plans no leg and looks again 6 to 9 s later.
 TEST(PatrolWalk, HeldUnitsRetryLater) {
     const struct {

@@ -198,3 +198,27 @@ TEST(CheckTargetLoop, ADeadTargetIsDroppedAndTheSearchRunsAgain) {
     EXPECT_FALSE(bot.Boolean[BotBool::HasTarget]);
     EXPECT_FALSE(bot.Objects[BotObject::TargetObject]);
 }
+
+// A frozen unit keeps a target killed during the pause, corpse and all, and
+// drops it within a second of the release.
+TEST(CheckTargetLoop, ATargetKilledDuringThePauseIsDroppedOnlyAfterIt) {
+    UnitTestWorld world;
+    BotBase& bot = world.Spawn(BotFaction::GUR, BotType::M4);
+    BotBase& enemy = world.Spawn(BotFaction::APR, BotType::AKM, {10, 0, 0});
+    world.Frames(1);
+    engine::GameObject& corpse = enemy.Object();
+    bot.Objects[BotObject::TargetObject] = &corpse;
+    bot.Boolean[BotBool::HasTarget] = true;
+    bot.Boolean[BotBool::UnitFrozen] = true;
+    bot.Floats[BotFloat::SearchTimer] = 50.0f;
+    enemy.Damage(10000, BotFaction::GUR);  // the corpse stays, without its record
+    world.Seconds(2);
+    ASSERT_TRUE(corpse.IsAlive());
+    EXPECT_TRUE(bot.Boolean[BotBool::HasTarget]);
+    EXPECT_TRUE(bot.Objects[BotObject::TargetObject].Is(&corpse));
+    EXPECT_EQ(bot.Floats[BotFloat::SearchTimer], 50.0f);
+    bot.Boolean[BotBool::UnitFrozen] = false;
+    world.Seconds(1.05f);
+    EXPECT_FALSE(bot.Boolean[BotBool::HasTarget]);
+    EXPECT_FALSE(bot.Objects[BotObject::TargetObject]);
+}

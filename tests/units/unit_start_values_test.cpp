@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "effects_fixture.h"
 #include "unit_test_world.h"
 #include "units/bot_slots.h"
 #include "units/data_slots.h"
@@ -131,6 +132,36 @@ TEST(UnitStartValues, RandomSpeedsSpreadOverTheirRange) {
     }
     EXPECT_LT(lo, 28.2f);
     EXPECT_GT(hi, 29.8f);
+}
+
+// Each gunless kind announces itself as it is created; gun kinds stay silent
+// until their weapon is readied.
+TEST(UnitStartValues, EachGunlessKindPlaysItsReadySoundAtCreation) {
+    struct Case {
+        BotFaction faction;
+        BotType type;
+        size_t knife, shield, zombie;  // copies of the knife-ready, shield-impact and zombie-impact sounds
+    };
+    const Case cases[] = {
+        {BotFaction::GUR, T::MELEE, 1, 0, 0},
+        {BotFaction::APR, T::SHIELD, 1, 1, 0},  // the shield-ready sound is the knife's and a shield impact
+        {BotFaction::ZOMBIE, T::ZOMBIENORMAL, 0, 0, 1},
+        {BotFaction::ZOMBIE, T::ZOMBIEBOOMER, 0, 0, 1},
+        {BotFaction::ZOMBIE, T::ZOMBIESPEEDINESS, 0, 0, 1},
+        {BotFaction::ZOMBIE, T::ZOMBIESHIELD, 0, 1, 0},
+        {BotFaction::ZOMBIE, T::ZOMBIEBOOMERSHIELD, 0, 1, 0},
+        {BotFaction::ZOMBIE, T::ZOMBIECOFFIN, 0, 1, 0},
+        {BotFaction::ZOMBIE, T::ZOMBIEBOOMERCOFFIN, 0, 1, 0},
+        {BotFaction::PSA, T::M4, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KindName(c.type));
+        EffectsWorld world;
+        world.Spawn(c.faction, c.type);
+        EXPECT_EQ(world.Count("KnifeReadyAudio"), c.knife);
+        EXPECT_EQ(world.Count("ShieldImpactAudio"), c.shield);
+        EXPECT_EQ(world.Count("ZombieImpactAudio"), c.zombie);
+    }
 }
 
 TEST(UnitStartValues, FactionHealthAndZombieArmourLevels) {

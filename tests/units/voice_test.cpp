@@ -114,6 +114,8 @@ TEST(VoiceLoops, QuietUnits) {
          },
          "GURChatterAudio"},
         {"APR never chatters", BotFaction::APR, [](BotBase&) {}, "APR"},
+        {"APR never calls out as PSA does", BotFaction::APR, [](BotBase&) {}, "PSA"},
+        {"APR never growls as zombies do", BotFaction::APR, [](BotBase&) {}, "Zombie"},
     };
     for (const Case& c : cases) {
         UnitTestWorld w;
