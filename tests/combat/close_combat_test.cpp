@@ -170,3 +170,19 @@ TEST(CloseCombat, EachBlowPlaysTheSoundOfThePoolItHitsWhereTheAttackerStands) {
         }
     }
 }
+
+// The interval after a hit is the whole wait: it replaces what the delay held.
+TEST(CloseCombat, TheIntervalAfterAHitReplacesTheDelayLeft) {
+    for (const Blow& b : kBlows) {
+        const std::string what(units::KindName(b.attacker));
+        Fight f(b.attacker, SideOf(b.attacker), 2.0f);
+        f.target->Ints[BotInt::Health] = 1000;
+        f.attacker->Floats[BotFloat::ThinkDelay] = 5.0f;
+        const std::vector<int> pools = f.target->Ints;
+        (CombatWorld::Fight(*f.attacker).*b.strike)();
+        ASSERT_NE(f.target->Ints, pools) << what << ": struck";
+        const float delay = f.attacker->Floats[BotFloat::ThinkDelay];
+        EXPECT_GE(delay, f.world.data->TheFloats[b.interval]) << what;
+        EXPECT_LE(delay, f.world.data->TheFloats[b.interval + 1]) << what;
+    }
+}
