@@ -580,3 +580,81 @@ TEST(Search, TheLoopLooksAsFarAsTheSightRangeAndNotThroughWalls) {
         EXPECT_EQ(SearchWorld::Target(gur) == &apr.Object(), c.found) << what;
     }
 }
+
+// A search that finds no one leaves the target it had: the search never drops one.
+TEST(Search, ASearchThatFindsNoOneKeepsTheTarget) {
+    struct Case {
+        const char* what;
+        glm::vec3 to;  // where the target goes after it was taken
+        bool wall;
+    };
+    const Case cases[] = {
+        {"out of range", {150, 0, 0}, false},
+        {"behind a wall, unknown", {30, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+        BotBase& apr = w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, 30});
+        if (c.wall) w.Wall({15, 0, 0}, {2, 20});
+        w.Frames(1);
+        apr.Boolean[BotBool::FiredRecently] = false;
+        SearchWorld::Search(gur);
+        ASSERT_EQ(SearchWorld::Target(gur), &apr.Object()) << c.what;
+
+        apr.GetTransform().SetPosition(c.to);
+        engine::Physics(w.scene).SyncTransforms();
+        for (int f = 0; f < 4; ++f) apr.Boolean[BotBool::SpottedBy + f] = false;
+        SearchWorld::Search(gur);
+        EXPECT_EQ(SearchWorld::Target(gur), &apr.Object()) << c.what;
+        EXPECT_TRUE(gur.Boolean[BotBool::HasTarget]) << c.what;
+    }
+}
+
+// A change of target brings the reaction delay as a first target does.
+TEST(Search, ANearerUnitTakenInsteadBringsTheReactionDelayAgain) {
+    for (bool selected : {false, true}) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {30, 0, 0});
+        w.Frames(1);
+        gur.Boolean[BotBool::IsSelected] = selected;
+        SearchWorld::Search(gur);
+        BotBase& nearer = w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 10});
+        gur.Floats[BotFloat::ThinkDelay] = 0.0f;
+        SearchWorld::Search(gur);
+        ASSERT_EQ(SearchWorld::Target(gur), &nearer.Object());
+        const float delay = gur.Floats[BotFloat::ThinkDelay];
+        if (selected) {
+            EXPECT_EQ(delay, 0.0f);
+        } else {
+            EXPECT_GE(delay, 0.1f);
+            EXPECT_LE(delay, 0.3f);
+        }
+    }
+}
+
+// Being known does not reach beyond the range: a hidden unit that fired or was
+// seen by the searcher's faction is taken only from within it.
+TEST(Search, AKnownUnitBeyondTheRangeIsNotTaken) {
+    struct Case {
+        float distance;
+        bool fired;  // else marked by the searcher's faction
+        bool taken;
+    };
+    const Case cases[] = {
+        {50.0f, true, true}, {50.5f, true, false}, {50.0f, false, true}, {50.5f, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.distance) + (c.fired ? " fired" : " marked");
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+        BotBase& apr = w.Solid(BotFaction::APR, BotType::MELEE, {c.distance, 0, 0});
+        w.Wall({20, 0, 0}, {2, 20});
+        w.Frames(1);
+        apr.Boolean[BotBool::FiredRecently] = c.fired;
+        apr.Boolean[BotBool::SpottedBy + 0] = !c.fired;
+        SearchWorld::Search(gur, 50.0f);
+        EXPECT_EQ(SearchWorld::Target(gur) == &apr.Object(), c.taken) << what;
+    }
+}
