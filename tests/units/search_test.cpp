@@ -658,3 +658,18 @@ TEST(Search, AKnownUnitBeyondTheRangeIsNotTaken) {
         EXPECT_EQ(SearchWorld::Target(gur) == &apr.Object(), c.taken) << what;
     }
 }
+
+// The sight line ends at the unit looked at: a wall just behind it hides nothing.
+TEST(Search, AWallJustBehindAUnitDoesNotHideIt) {
+    for (BotType kind : {BotType::M4, BotType::MELEE}) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, kind, {0, 0, 0});
+        BotBase& apr = w.Solid(BotFaction::APR, BotType::MELEE, {30, 0, 0});
+        w.Wall({32, 0, 0}, {1, 20});
+        w.Frames(1);
+        apr.Boolean[BotBool::FiredRecently] = false;
+        SearchWorld::Search(gur);
+        EXPECT_TRUE(apr.Boolean[BotBool::SpottedBy + 0]) << static_cast<int>(kind);
+        EXPECT_EQ(SearchWorld::Target(gur), &apr.Object()) << static_cast<int>(kind);
+    }
+}
