@@ -673,3 +673,20 @@ TEST(Search, AWallJustBehindAUnitDoesNotHideIt) {
         EXPECT_EQ(SearchWorld::Target(gur), &apr.Object()) << static_cast<int>(kind);
     }
 }
+
+// A unit its faction saw in this frame and that was pushed nearer since is
+// still measured where it stands now when another searcher chooses.
+TEST(Search, AUnitSeenThisFrameAndPushedNearerSinceIsTaken) {
+    SearchWorld w;
+    BotBase& searcher = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    BotBase& ally = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 40});
+    w.Solid(BotFaction::APR, BotType::MELEE, {22, 0, 0});
+    BotBase& pushed = w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, 26});
+    w.Frames(1);
+    SearchWorld::Search(ally);
+    ASSERT_EQ(SearchWorld::Target(ally), &pushed.Object());
+    pushed.GetTransform().SetPosition({0, 0, 20});  // no frame since
+    engine::Physics(w.scene).SyncTransforms();
+    SearchWorld::Search(searcher);
+    EXPECT_EQ(SearchWorld::Target(searcher), &pushed.Object());
+}
