@@ -52,6 +52,26 @@ BotFaction SideOf(BotType t) {
     return t == BotType::MELEE || t == BotType::SHIELD ? BotFaction::GUR : BotFaction::ZOMBIE;
 }
 
+// Full pools, with the shield and the armour only where they take the hit.
+void FillPoolsToBeHitIn(BotBase& t, Pool pool) {
+    t.Ints[BotInt::Health] = 1000;
+    t.Ints[BotInt::Armor] = pool == Pool::Health ? 0 : 1000;
+    t.Ints[BotInt::ShieldToughness] = pool == Pool::Shield ? 1000 : 0;
+}
+int SlotOf(Pool pool) {
+    return pool == Pool::Shield ? BotInt::ShieldToughness : pool == Pool::Armor ? BotInt::Armor : BotInt::Health;
+}
+// The pool's minimum in the blow's damage block; its maximum follows it.
+int BlockStart(const Blow& b, Pool pool) {
+    return b.damageBlock + (pool == Pool::Shield ? 4 : pool == Pool::Armor ? 2 : 0);
+}
+
+void ExpectIntervalAfterAHit(const Fight& f, const Blow& b, const std::string& what) {
+    const float delay = f.attacker->Floats[BotFloat::ThinkDelay];
+    EXPECT_GE(delay, f.world.data->TheFloats[b.interval]) << what;
+    EXPECT_LE(delay, f.world.data->TheFloats[b.interval + 1]) << what;
+}
+
 }  // namespace
 
 TEST(CloseCombat, EachBlowHitsExactlyOnePoolWithinItsBlockAndSetsItsInterval) {
@@ -59,16 +79,14 @@ TEST(CloseCombat, EachBlowHitsExactlyOnePoolWithinItsBlockAndSetsItsInterval) {
         for (Pool pool : {Pool::Shield, Pool::Armor, Pool::Health}) {
             Fight f(b.attacker, SideOf(b.attacker), 3.0f);  // exactly at reach
             BotBase& t = *f.target;
-            t.Ints[BotInt::Health] = 1000;
-            t.Ints[BotInt::Armor] = pool == Pool::Health ? 0 : 1000;
-            t.Ints[BotInt::ShieldToughness] = pool == Pool::Shield ? 1000 : 0;
+            FillPoolsToBeHitIn(t, pool);
             f.attacker->Floats[BotFloat::ThinkDelay] = 0;
             const std::vector<int> before = t.Ints;
             (CombatWorld::Fight(*f.attacker).*b.strike)();
 
             const auto& block = f.world.data->TheInts;
-            const int slot = pool == Pool::Shield ? BotInt::ShieldToughness : pool == Pool::Armor ? BotInt::Armor : BotInt::Health;
-            const int first = b.damageBlock + (pool == Pool::Shield ? 4 : pool == Pool::Armor ? 2 : 0);
+            const int slot = SlotOf(pool);
+            const int first = BlockStart(b, pool);
             const int lost = before[slot] - t.Ints[slot];
             const std::string what = std::string(units::KindName(b.attacker)) + " pool " + std::to_string(int(pool));
             EXPECT_GE(lost, block[first]) << what;
@@ -78,9 +96,7 @@ TEST(CloseCombat, EachBlowHitsExactlyOnePoolWithinItsBlockAndSetsItsInterval) {
                     EXPECT_EQ(t.Ints[other], before[other]) << what << ": only one pool is touched";
                 }
             }
-            const float delay = f.attacker->Floats[BotFloat::ThinkDelay];
-            EXPECT_GE(delay, f.world.data->TheFloats[b.interval]) << what;
-            EXPECT_LE(delay, f.world.data->TheFloats[b.interval + 1]) << what;
+            ExpectIntervalAfterAHit(f, b, what);
         }
     }
 }
@@ -149,10 +165,7 @@ TEST(CloseCombat, EachBlowPlaysTheSoundOfThePoolItHitsWhereTheAttackerStands) {
             const std::string what = std::string(units::KindName(b.attacker)) + " pool " + std::to_string(int(pool));
             Fight f(b.attacker, SideOf(b.attacker), 2.0f);
             f.attacker->GetTransform().SetPosition({0, 0, 1});
-            BotBase& t = *f.target;
-            t.Ints[BotInt::Health] = 1000;
-            t.Ints[BotInt::Armor] = pool == Pool::Health ? 0 : 1000;
-            t.Ints[BotInt::ShieldToughness] = pool == Pool::Shield ? 1000 : 0;
+            FillPoolsToBeHitIn(*f.target, pool);
             std::vector<engine::GameObject*> before;
             f.world.scene.ForEachObject([&](engine::GameObject& o) { before.push_back(&o); });
             (CombatWorld::Fight(*f.attacker).*b.strike)();
@@ -181,9 +194,7 @@ TEST(CloseCombat, TheIntervalAfterAHitReplacesTheDelayLeft) {
         const std::vector<int> pools = f.target->Ints;
         (CombatWorld::Fight(*f.attacker).*b.strike)();
         ASSERT_NE(f.target->Ints, pools) << what << ": struck";
-        const float delay = f.attacker->Floats[BotFloat::ThinkDelay];
-        EXPECT_GE(delay, f.world.data->TheFloats[b.interval]) << what;
-        EXPECT_LE(delay, f.world.data->TheFloats[b.interval + 1]) << what;
+        ExpectIntervalAfterAHit(f, b, what);
     }
 }
 
@@ -232,15 +243,13 @@ TEST(CloseCombat, EachRollReachesBothEndsOfItsBlock) {
             const std::string what = std::string(units::KindName(b.attacker)) + " pool " + std::to_string(int(pool));
             Fight f(b.attacker, SideOf(b.attacker), 2.0f);
             BotBase& t = *f.target;
-            const int slot = pool == Pool::Shield ? BotInt::ShieldToughness : pool == Pool::Armor ? BotInt::Armor : BotInt::Health;
-            const int first = b.damageBlock + (pool == Pool::Shield ? 4 : pool == Pool::Armor ? 2 : 0);
+            const int slot = SlotOf(pool);
+            const int first = BlockStart(b, pool);
             const auto& block = f.world.data->TheInts;
             int least = 1000, most = -1;
             for (int i = 0; i < 80; ++i) {
                 t.GetTransform().SetPosition({2, 0, 0});  // hits push the target back
-                t.Ints[BotInt::Health] = 1000;
-                t.Ints[BotInt::Armor] = pool == Pool::Health ? 0 : 1000;
-                t.Ints[BotInt::ShieldToughness] = pool == Pool::Shield ? 1000 : 0;
+                FillPoolsToBeHitIn(t, pool);
                 (CombatWorld::Fight(*f.attacker).*b.strike)();
                 const int lost = 1000 - t.Ints[slot];
                 least = std::min(least, lost);

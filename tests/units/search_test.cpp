@@ -27,6 +27,16 @@ struct SearchWorld : UnitTestWorld {
     static engine::GameObject* Target(const BotBase& b) { return b.Objects[BotObject::TargetObject].get(); }
 };
 
+// A new target's reaction delay, which the selected unit goes without.
+void ExpectReactionDelay(float delay, bool selected) {
+    if (selected) {
+        EXPECT_EQ(delay, 0.0f);
+    } else {
+        EXPECT_GE(delay, 0.1f);
+        EXPECT_LE(delay, 0.3f);
+    }
+}
+
 }  // namespace
 
 TEST(Search, AWallHidesUnlessTheSearchIgnoresWalls) {
@@ -130,12 +140,7 @@ TEST(Search, ReactionDelayExceptForTheSelectedUnit) {
         gur.Floats[BotFloat::ThinkDelay] = 0.0f;
         SearchWorld::Search(gur);
         const float delay = gur.Floats[BotFloat::ThinkDelay];
-        if (selected) {
-            EXPECT_EQ(delay, 0.0f);
-        } else {
-            EXPECT_GE(delay, 0.1f);
-            EXPECT_LE(delay, 0.3f);
-        }
+        ExpectReactionDelay(delay, selected);
         // The same target again adds nothing for a gun unit.
         SearchWorld::Search(gur);
         EXPECT_EQ(gur.Floats[BotFloat::ThinkDelay], delay);
@@ -624,13 +629,7 @@ TEST(Search, ANearerUnitTakenInsteadBringsTheReactionDelayAgain) {
         gur.Floats[BotFloat::ThinkDelay] = 0.0f;
         SearchWorld::Search(gur);
         ASSERT_EQ(SearchWorld::Target(gur), &nearer.Object());
-        const float delay = gur.Floats[BotFloat::ThinkDelay];
-        if (selected) {
-            EXPECT_EQ(delay, 0.0f);
-        } else {
-            EXPECT_GE(delay, 0.1f);
-            EXPECT_LE(delay, 0.3f);
-        }
+        ExpectReactionDelay(gur.Floats[BotFloat::ThinkDelay], selected);
     }
 }
 
