@@ -1,6 +1,6 @@
 // The per-frame decision: which blow each close-combat kind strikes, the idle
 // delay of a unit without a target, held fire orders that only guns obey, and
-// nothing at all while frozen.
+// nothing at all while frozen or dead.
 #include <gtest/gtest.h>
 
 #include "combat_test_world.h"
@@ -133,5 +133,39 @@ TEST(AttackLogic, AFrozenUnitNeitherStrikesNorFiresNorWaits) {
         EXPECT_EQ(d.target->Ints, pools) << what;
         EXPECT_EQ(d.attacker->Ints[BotInt::RoundsLoaded], rounds) << what;
         EXPECT_EQ(d.attacker->Floats[BotFloat::ThinkDelay], 0.0f) << what;
+    }
+}
+
+// The step strikes only for a live unit whose target flag is set and whose
+// target object is there; a dead unit does nothing at all, a unit whose flag is
+// clear idles like one without a target.
+TEST(AttackLogic, OnlyALiveUnitWithItsTargetFlagSetStrikes) {
+    struct Case {
+        const char* what;
+        int flag;    // set to `value`
+        bool value;
+        bool idles;  // takes the idle delay
+    };
+    const Case cases[] = {
+        {"dead", BotBool::IsDead, true, false},
+        {"target flag clear, target still there", BotBool::HasTarget, false, true},
+    };
+    for (const Case& c : cases) {
+        for (BotType kind : {BotType::MELEE, BotType::ZOMBIENORMAL}) {
+            const std::string what = std::string(units::KindName(kind)) + ", " + c.what;
+            Duel d(kind);
+            ASSERT_TRUE(d.attacker->Objects[BotObject::TargetObject]) << what;
+            d.attacker->Boolean[c.flag] = c.value;
+            const std::vector<int> pools = d.target->Ints;
+            d.Step();
+            EXPECT_EQ(d.target->Ints, pools) << what << ": no blow";
+            const float delay = d.attacker->Floats[BotFloat::ThinkDelay];
+            if (c.idles) {
+                EXPECT_GE(delay, 0.1f) << what;
+                EXPECT_LE(delay, 0.2f) << what;
+            } else {
+                EXPECT_EQ(delay, 0.0f) << what;
+            }
+        }
     }
 }

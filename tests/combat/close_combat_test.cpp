@@ -1,4 +1,4 @@
-// The six blows: which pool is hit, by how much, the interval after a hit and
+// The six blows: their reach, which pool is hit, by how much, the interval after a hit and
 // the delays when the target cannot be struck, and the sound of each hit.
 #include <algorithm>
 
@@ -52,6 +52,26 @@ BotFaction SideOf(BotType t) {
     return t == BotType::MELEE || t == BotType::SHIELD ? BotFaction::GUR : BotFaction::ZOMBIE;
 }
 
+// Full pools, with the shield and the armour only where they take the hit.
+void FillPoolsToBeHitIn(BotBase& t, Pool pool) {
+    t.Ints[BotInt::Health] = 1000;
+    t.Ints[BotInt::Armor] = pool == Pool::Health ? 0 : 1000;
+    t.Ints[BotInt::ShieldToughness] = pool == Pool::Shield ? 1000 : 0;
+}
+int SlotOf(Pool pool) {
+    return pool == Pool::Shield ? BotInt::ShieldToughness : pool == Pool::Armor ? BotInt::Armor : BotInt::Health;
+}
+// The pool's minimum in the blow's damage block; its maximum follows it.
+int BlockStart(const Blow& b, Pool pool) {
+    return b.damageBlock + (pool == Pool::Shield ? 4 : pool == Pool::Armor ? 2 : 0);
+}
+
+void ExpectIntervalAfterAHit(const Fight& f, const Blow& b, const std::string& what) {
+    const float delay = f.attacker->Floats[BotFloat::ThinkDelay];
+    EXPECT_GE(delay, f.world.data->TheFloats[b.interval]) << what;
+    EXPECT_LE(delay, f.world.data->TheFloats[b.interval + 1]) << what;
+}
+
 }  // namespace
 
 TEST(CloseCombat, EachBlowHitsExactlyOnePoolWithinItsBlockAndSetsItsInterval) {
@@ -59,16 +79,14 @@ TEST(CloseCombat, EachBlowHitsExactlyOnePoolWithinItsBlockAndSetsItsInterval) {
         for (Pool pool : {Pool::Shield, Pool::Armor, Pool::Health}) {
             Fight f(b.attacker, SideOf(b.attacker), 3.0f);  // exactly at reach
             BotBase& t = *f.target;
-            t.Ints[BotInt::Health] = 1000;
-            t.Ints[BotInt::Armor] = pool == Pool::Health ? 0 : 1000;
-            t.Ints[BotInt::ShieldToughness] = pool == Pool::Shield ? 1000 : 0;
+            FillPoolsToBeHitIn(t, pool);
             f.attacker->Floats[BotFloat::ThinkDelay] = 0;
             const std::vector<int> before = t.Ints;
             (CombatWorld::Fight(*f.attacker).*b.strike)();
 
             const auto& block = f.world.data->TheInts;
-            const int slot = pool == Pool::Shield ? BotInt::ShieldToughness : pool == Pool::Armor ? BotInt::Armor : BotInt::Health;
-            const int first = b.damageBlock + (pool == Pool::Shield ? 4 : pool == Pool::Armor ? 2 : 0);
+            const int slot = SlotOf(pool);
+            const int first = BlockStart(b, pool);
             const int lost = before[slot] - t.Ints[slot];
             const std::string what = std::string(units::KindName(b.attacker)) + " pool " + std::to_string(int(pool));
             EXPECT_GE(lost, block[first]) << what;
@@ -78,9 +96,7 @@ TEST(CloseCombat, EachBlowHitsExactlyOnePoolWithinItsBlockAndSetsItsInterval) {
                     EXPECT_EQ(t.Ints[other], before[other]) << what << ": only one pool is touched";
                 }
             }
-            const float delay = f.attacker->Floats[BotFloat::ThinkDelay];
-            EXPECT_GE(delay, f.world.data->TheFloats[b.interval]) << what;
-            EXPECT_LE(delay, f.world.data->TheFloats[b.interval + 1]) << what;
+            ExpectIntervalAfterAHit(f, b, what);
         }
     }
 }
@@ -149,10 +165,7 @@ TEST(CloseCombat, EachBlowPlaysTheSoundOfThePoolItHitsWhereTheAttackerStands) {
             const std::string what = std::string(units::KindName(b.attacker)) + " pool " + std::to_string(int(pool));
             Fight f(b.attacker, SideOf(b.attacker), 2.0f);
             f.attacker->GetTransform().SetPosition({0, 0, 1});
-            BotBase& t = *f.target;
-            t.Ints[BotInt::Health] = 1000;
-            t.Ints[BotInt::Armor] = pool == Pool::Health ? 0 : 1000;
-            t.Ints[BotInt::ShieldToughness] = pool == Pool::Shield ? 1000 : 0;
+            FillPoolsToBeHitIn(*f.target, pool);
             std::vector<engine::GameObject*> before;
             f.world.scene.ForEachObject([&](engine::GameObject& o) { before.push_back(&o); });
             (CombatWorld::Fight(*f.attacker).*b.strike)();
@@ -167,6 +180,83 @@ TEST(CloseCombat, EachBlowPlaysTheSoundOfThePoolItHitsWhereTheAttackerStands) {
                 EXPECT_EQ(placed.size(), kind == expected ? 1u : 0u) << what << ": " << kind;
                 for (const glm::vec3& p : placed) EXPECT_EQ(p, glm::vec3(0, 0, 1)) << what << ": at the attacker";
             }
+        }
+    }
+}
+
+// The interval after a hit is the whole wait: it replaces what the delay held.
+TEST(CloseCombat, TheIntervalAfterAHitReplacesTheDelayLeft) {
+    for (const Blow& b : kBlows) {
+        const std::string what(units::KindName(b.attacker));
+        Fight f(b.attacker, SideOf(b.attacker), 2.0f);
+        f.target->Ints[BotInt::Health] = 1000;
+        f.attacker->Floats[BotFloat::ThinkDelay] = 5.0f;
+        const std::vector<int> pools = f.target->Ints;
+        (CombatWorld::Fight(*f.attacker).*b.strike)();
+        ASSERT_NE(f.target->Ints, pools) << what << ": struck";
+        ExpectIntervalAfterAHit(f, b, what);
+    }
+}
+
+// A target object without a unit record counts as a missing target, even within reach.
+TEST(CloseCombat, ATargetWithoutAUnitRecordGetsTheMissingTargetDelay) {
+    for (const Blow& b : kBlows) {
+        const std::string what(units::KindName(b.attacker));
+        CombatWorld world;
+        BotBase& attacker = world.Spawn(SideOf(b.attacker), b.attacker, {0, 0, 0});
+        engine::GameObject& post = world.scene.CreateObject("Post");
+        post.GetTransform().SetPosition({1, 0, 0});
+        world.Frames(1);
+        attacker.Boolean[BotBool::HasTarget] = true;
+        attacker.Objects[BotObject::TargetObject] = &post;
+        attacker.Floats[BotFloat::ThinkDelay] = 0.25f;
+        (CombatWorld::Fight(attacker).*b.strike)();
+        EXPECT_FLOAT_EQ(attacker.Floats[BotFloat::ThinkDelay], b.missingDelay) << what;
+    }
+}
+
+// Every blow measures its reach against the registry's MeleeReach.
+TEST(CloseCombat, TheReachIsTheRegistrysMeleeReach) {
+    struct Case {
+        float reach, distance;
+        bool hits;
+    };
+    for (const Blow& b : kBlows) {
+        for (Case c : {Case{5.0f, 5.0f, true}, Case{5.0f, 5.05f, false}, Case{2.0f, 2.0f, true}, Case{2.0f, 2.5f, false}}) {
+            const std::string what = std::string(units::KindName(b.attacker)) + " reach " + std::to_string(c.reach) +
+                                     " at " + std::to_string(c.distance);
+            Fight f(b.attacker, SideOf(b.attacker), c.distance);
+            f.world.data->TheFloats[DF::MeleeReach] = c.reach;
+            f.target->Ints[BotInt::Health] = 1000;
+            const std::vector<int> pools = f.target->Ints;
+            (CombatWorld::Fight(*f.attacker).*b.strike)();
+            EXPECT_EQ(f.target->Ints != pools, c.hits) << what;
+        }
+    }
+}
+
+// The roll runs over the whole block of each pool: from its minimum up to one
+// below its maximum.
+TEST(CloseCombat, EachRollReachesBothEndsOfItsBlock) {
+    for (const Blow& b : kBlows) {
+        for (Pool pool : {Pool::Shield, Pool::Armor, Pool::Health}) {
+            const std::string what = std::string(units::KindName(b.attacker)) + " pool " + std::to_string(int(pool));
+            Fight f(b.attacker, SideOf(b.attacker), 2.0f);
+            BotBase& t = *f.target;
+            const int slot = SlotOf(pool);
+            const int first = BlockStart(b, pool);
+            const auto& block = f.world.data->TheInts;
+            int least = 1000, most = -1;
+            for (int i = 0; i < 80; ++i) {
+                t.GetTransform().SetPosition({2, 0, 0});  // hits push the target back
+                FillPoolsToBeHitIn(t, pool);
+                (CombatWorld::Fight(*f.attacker).*b.strike)();
+                const int lost = 1000 - t.Ints[slot];
+                least = std::min(least, lost);
+                most = std::max(most, lost);
+            }
+            EXPECT_EQ(least, block[first]) << what;
+            EXPECT_EQ(most, block[first + 1] - 1) << what;
         }
     }
 }

@@ -1,6 +1,8 @@
 // Target search: visibility by walls and by units in the line of fire, the known
 // list and cross-marking, ties, and the reaction delay.
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,16 @@ struct SearchWorld : UnitTestWorld {
     }
     static engine::GameObject* Target(const BotBase& b) { return b.Objects[BotObject::TargetObject].get(); }
 };
+
+// A new target's reaction delay, which the selected unit goes without.
+void ExpectReactionDelay(float delay, bool selected) {
+    if (selected) {
+        EXPECT_EQ(delay, 0.0f);
+    } else {
+        EXPECT_GE(delay, 0.1f);
+        EXPECT_LE(delay, 0.3f);
+    }
+}
 
 }  // namespace
 
@@ -128,12 +140,7 @@ TEST(Search, ReactionDelayExceptForTheSelectedUnit) {
         gur.Floats[BotFloat::ThinkDelay] = 0.0f;
         SearchWorld::Search(gur);
         const float delay = gur.Floats[BotFloat::ThinkDelay];
-        if (selected) {
-            EXPECT_EQ(delay, 0.0f);
-        } else {
-            EXPECT_GE(delay, 0.1f);
-            EXPECT_LE(delay, 0.3f);
-        }
+        ExpectReactionDelay(delay, selected);
         // The same target again adds nothing for a gun unit.
         SearchWorld::Search(gur);
         EXPECT_EQ(gur.Floats[BotFloat::ThinkDelay], delay);
@@ -146,12 +153,17 @@ TEST(Search, GunlessUnitsThinkLongerAtEveryPickOfTheirTarget) {
     w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {10, 0, 0});
     w.Frames(1);
     knife.Boolean[BotBool::IsSelected] = true;  // no reaction delay: only the gunless delay shows
-    for (int i = 0; i < 2; ++i) {
+    float least = 1.0f, most = 0.0f;
+    for (int i = 0; i < 60; ++i) {
         knife.Floats[BotFloat::ThinkDelay] = 0.0f;
         SearchWorld::Search(knife);
         EXPECT_GE(knife.Floats[BotFloat::ThinkDelay], 0.2f);
         EXPECT_LE(knife.Floats[BotFloat::ThinkDelay], 0.5f);
+        least = std::min(least, knife.Floats[BotFloat::ThinkDelay]);
+        most = std::max(most, knife.Floats[BotFloat::ThinkDelay]);
     }
+    EXPECT_LT(least, 0.25f) << "the draw reaches down to a fifth of a second";
+    EXPECT_GT(most, 0.45f) << "and up to half a second";
 }
 
 TEST(Search, TheLoopSearchesAfterItsTimerAndHoldsWhileFrozen) {
@@ -452,4 +464,228 @@ TEST(Search, DelaysOnANewTargetAddToTheDelayStillRunning) {
         EXPECT_GE(gur.Floats[BotFloat::ThinkDelay], c.least) << static_cast<int>(c.kind) << " from " << c.before;
         EXPECT_LE(gur.Floats[BotFloat::ThinkDelay], c.most) << static_cast<int>(c.kind) << " from " << c.before;
     }
+}
+
+// A hidden unit is known to the searcher only through its own faction's mark
+// (or its own fire); another faction's mark does not count, whoever set it.
+TEST(Search, AHiddenUnitIsKnownOnlyByTheSearchersOwnFactionsMark) {
+    struct Case {
+        BotFaction searcher, hidden;
+        BotFaction markedBy;
+        bool taken;
+    };
+    const Case cases[] = {
+        {BotFaction::APR, BotFaction::ZOMBIE, BotFaction::APR, true},
+        {BotFaction::APR, BotFaction::ZOMBIE, BotFaction::GUR, false},
+        {BotFaction::GUR, BotFaction::APR, BotFaction::PSA, false},
+        {BotFaction::PSA, BotFaction::APR, BotFaction::PSA, true},
+        {BotFaction::PSA, BotFaction::APR, BotFaction::GUR, false},
+        {BotFaction::ZOMBIE, BotFaction::GUR, BotFaction::ZOMBIE, true},
+        {BotFaction::ZOMBIE, BotFaction::GUR, BotFaction::APR, false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(static_cast<int>(c.searcher)) + " marked by " +
+                                 std::to_string(static_cast<int>(c.markedBy));
+        SearchWorld w;
+        const bool zombie = c.searcher == BotFaction::ZOMBIE;
+        BotBase& searcher = w.Solid(c.searcher, zombie ? BotType::ZOMBIENORMAL : BotType::MELEE, {0, 0, 0});
+        BotBase& hidden = w.Solid(c.hidden, BotType::MELEE, {30, 0, 0});
+        w.Wall({15, 0, 0}, {2, 20});
+        w.Frames(1);
+        hidden.Boolean[BotBool::FiredRecently] = false;
+        for (int f = 0; f < 4; ++f) hidden.Boolean[BotBool::SpottedBy + f] = false;
+        hidden.Boolean[BotBool::SpottedBy + Index(c.markedBy)] = true;
+        hidden.Floats[BotFloat::SpottedTimers + Index(c.markedBy)] = 5.0f;
+        SearchWorld::Search(searcher);
+        EXPECT_EQ(SearchWorld::Target(searcher) == &hidden.Object(), c.taken) << what;
+    }
+}
+
+// Each human faction's switch says whether it takes the other as a target; the
+// other side's switch does not.
+TEST(Search, EachSideTargetsTheOtherOnlyByItsOwnSwitch) {
+    struct Case {
+        int hostileSwitch;  // the one switch on
+        BotFaction hostile, other;
+    };
+    const Case cases[] = {
+        {DataBool::GURHostileToAPR, BotFaction::GUR, BotFaction::APR},
+        {DataBool::GURHostileToPSA, BotFaction::GUR, BotFaction::PSA},
+        {DataBool::APRHostileToGUR, BotFaction::APR, BotFaction::GUR},
+        {DataBool::APRHostileToPSA, BotFaction::APR, BotFaction::PSA},
+        {DataBool::PSAHostileToGUR, BotFaction::PSA, BotFaction::GUR},
+        {DataBool::PSAHostileToAPR, BotFaction::PSA, BotFaction::APR},
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        BotBase& hostile = w.Solid(c.hostile, BotType::MELEE, {0, 0, 0});
+        BotBase& other = w.Solid(c.other, BotType::MELEE, {20, 0, 0});
+        w.Frames(1);
+        for (int b = DataBool::GURHostileToAPR; b <= DataBool::PSAHostileToAPR; ++b) w.data->TheBoolean[b] = false;
+        w.data->TheBoolean[c.hostileSwitch] = true;
+        SearchWorld::Search(hostile);
+        SearchWorld::Search(other);
+        EXPECT_EQ(SearchWorld::Target(hostile), &other.Object()) << "switch " << c.hostileSwitch;
+        EXPECT_EQ(SearchWorld::Target(other), nullptr) << "switch " << c.hostileSwitch;
+    }
+}
+
+// The call-out runs before the target is stored: a soldier calls out and a
+// zombie growls when they take a target while they had none, not on a change.
+TEST(Search, TheCallOutComesWithTheFirstTargetOnly) {
+    struct Case {
+        BotFaction searcher;
+        BotType kind;
+        float before;             // VoiceTimer before each search
+        float least, most;        // after the first target
+    };
+    const Case cases[] = {
+        {BotFaction::GUR, BotType::MELEE, 0.0f, 9.0f, 11.0f},
+        {BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, 15.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(static_cast<int>(c.searcher));
+        SearchWorld w;
+        BotBase& searcher = w.Solid(c.searcher, c.kind, {0, 0, 0});
+        w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, 30});
+        w.Frames(1);
+        searcher.Floats[BotFloat::VoiceTimer] = c.before;
+        SearchWorld::Search(searcher);
+        ASSERT_TRUE(searcher.Boolean[BotBool::HasTarget]) << what;
+        EXPECT_GE(searcher.Floats[BotFloat::VoiceTimer], c.least) << what;
+        EXPECT_LE(searcher.Floats[BotFloat::VoiceTimer], c.most) << what;
+
+        BotBase& nearer = w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, 10});
+        searcher.Floats[BotFloat::VoiceTimer] = c.before;
+        SearchWorld::Search(searcher);
+        EXPECT_EQ(SearchWorld::Target(searcher), &nearer.Object()) << what;
+        EXPECT_EQ(searcher.Floats[BotFloat::VoiceTimer], c.before) << what << ": a change of target is quiet";
+    }
+}
+
+// The periodic search looks as far as the unit's sight range and not through walls.
+TEST(Search, TheLoopLooksAsFarAsTheSightRangeAndNotThroughWalls) {
+    struct Case {
+        float distance;
+        bool wall;
+        bool found;
+    };
+    for (Case c : {Case{30.0f, false, true}, Case{30.5f, false, false}, Case{20.0f, true, false}}) {
+        const std::string what = std::to_string(c.distance) + (c.wall ? " behind a wall" : "");
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+        BotBase& apr = w.Solid(BotFaction::APR, BotType::MELEE, {c.distance, 0, 0});
+        if (c.wall) w.Wall({10, 0, 0}, {2, 20});
+        w.Frames(1);
+        apr.Boolean[BotBool::FiredRecently] = false;
+        gur.Floats[BotFloat::SightRange] = 30.0f;
+        gur.Floats[BotFloat::SearchTimer] = 0.0f;
+        w.Frames(2);
+        ASSERT_GT(gur.Floats[BotFloat::SearchTimer], 0.0f) << what << ": searched";
+        EXPECT_EQ(SearchWorld::Target(gur) == &apr.Object(), c.found) << what;
+    }
+}
+
+// A search that finds no one leaves the target it had: the search never drops one.
+TEST(Search, ASearchThatFindsNoOneKeepsTheTarget) {
+    struct Case {
+        const char* what;
+        glm::vec3 to;  // where the target goes after it was taken
+        bool wall;
+    };
+    const Case cases[] = {
+        {"out of range", {150, 0, 0}, false},
+        {"behind a wall, unknown", {30, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+        BotBase& apr = w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, 30});
+        if (c.wall) w.Wall({15, 0, 0}, {2, 20});
+        w.Frames(1);
+        apr.Boolean[BotBool::FiredRecently] = false;
+        SearchWorld::Search(gur);
+        ASSERT_EQ(SearchWorld::Target(gur), &apr.Object()) << c.what;
+
+        apr.GetTransform().SetPosition(c.to);
+        engine::Physics(w.scene).SyncTransforms();
+        for (int f = 0; f < 4; ++f) apr.Boolean[BotBool::SpottedBy + f] = false;
+        SearchWorld::Search(gur);
+        EXPECT_EQ(SearchWorld::Target(gur), &apr.Object()) << c.what;
+        EXPECT_TRUE(gur.Boolean[BotBool::HasTarget]) << c.what;
+    }
+}
+
+// A change of target brings the reaction delay as a first target does.
+TEST(Search, ANearerUnitTakenInsteadBringsTheReactionDelayAgain) {
+    for (bool selected : {false, true}) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+        w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {30, 0, 0});
+        w.Frames(1);
+        gur.Boolean[BotBool::IsSelected] = selected;
+        SearchWorld::Search(gur);
+        BotBase& nearer = w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 10});
+        gur.Floats[BotFloat::ThinkDelay] = 0.0f;
+        SearchWorld::Search(gur);
+        ASSERT_EQ(SearchWorld::Target(gur), &nearer.Object());
+        ExpectReactionDelay(gur.Floats[BotFloat::ThinkDelay], selected);
+    }
+}
+
+// Being known does not reach beyond the range: a hidden unit that fired or was
+// seen by the searcher's faction is taken only from within it.
+TEST(Search, AKnownUnitBeyondTheRangeIsNotTaken) {
+    struct Case {
+        float distance;
+        bool fired;  // else marked by the searcher's faction
+        bool taken;
+    };
+    const Case cases[] = {
+        {50.0f, true, true}, {50.5f, true, false}, {50.0f, false, true}, {50.5f, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.distance) + (c.fired ? " fired" : " marked");
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+        BotBase& apr = w.Solid(BotFaction::APR, BotType::MELEE, {c.distance, 0, 0});
+        w.Wall({20, 0, 0}, {2, 20});
+        w.Frames(1);
+        apr.Boolean[BotBool::FiredRecently] = c.fired;
+        apr.Boolean[BotBool::SpottedBy + 0] = !c.fired;
+        SearchWorld::Search(gur, 50.0f);
+        EXPECT_EQ(SearchWorld::Target(gur) == &apr.Object(), c.taken) << what;
+    }
+}
+
+// The sight line ends at the unit looked at: a wall just behind it hides nothing.
+TEST(Search, AWallJustBehindAUnitDoesNotHideIt) {
+    for (BotType kind : {BotType::M4, BotType::MELEE}) {
+        SearchWorld w;
+        BotBase& gur = w.Solid(BotFaction::GUR, kind, {0, 0, 0});
+        BotBase& apr = w.Solid(BotFaction::APR, BotType::MELEE, {30, 0, 0});
+        w.Wall({32, 0, 0}, {1, 20});
+        w.Frames(1);
+        apr.Boolean[BotBool::FiredRecently] = false;
+        SearchWorld::Search(gur);
+        EXPECT_TRUE(apr.Boolean[BotBool::SpottedBy + 0]) << static_cast<int>(kind);
+        EXPECT_EQ(SearchWorld::Target(gur), &apr.Object()) << static_cast<int>(kind);
+    }
+}
+
+// A unit its faction saw in this frame and that was pushed nearer since is
+// still measured where it stands now when another searcher chooses.
+TEST(Search, AUnitSeenThisFrameAndPushedNearerSinceIsTaken) {
+    SearchWorld w;
+    BotBase& searcher = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    BotBase& ally = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 40});
+    w.Solid(BotFaction::APR, BotType::MELEE, {22, 0, 0});
+    BotBase& pushed = w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, 26});
+    w.Frames(1);
+    SearchWorld::Search(ally);
+    ASSERT_EQ(SearchWorld::Target(ally), &pushed.Object());
+    pushed.GetTransform().SetPosition({0, 0, 20});  // no frame since
+    engine::Physics(w.scene).SyncTransforms();
+    SearchWorld::Search(searcher);
+    EXPECT_EQ(SearchWorld::Target(searcher), &pushed.Object());
 }
