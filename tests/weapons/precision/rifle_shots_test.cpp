@@ -109,3 +109,36 @@ TEST(RifleShots, EachShotTurnsTheAimDriftByUpToTheKindsStep) {
         EXPECT_GE(widest, r.driftStep * 0.9f) << what << ": the steps reach out to the kind's step";
     }
 }
+
+// Aimed and at a held point alike, every shot marks itself for the reload watcher
+// and puts off its next look by 6 to 8 s; only the suppressed rifles leave the
+// unit's firing state alone.
+TEST(RifleShots, EveryShotPutsOffTheReloadTestBySixToEightSeconds) {
+    for (const Rifle& r : kRifles) {
+        const bool suppressed = r.kind == BotType::VSS || r.kind == BotType::M24PSA;
+        for (bool held : {false, true}) {
+            const std::string what = std::string(units::KindName(r.kind)) + (held ? " held" : " aimed");
+            Range range(r);
+            BotBase& target = range.world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESHIELD, {0, 0, 20});
+            range.world.Aim(range.bot, target);
+            range.bot.Boolean[BotBool::ForceAttackOrder] = held;
+            range.world.Frames(1);
+            float least = 1e9f, most = -1e9f;
+            for (int shot = 0; shot < 40; ++shot) {
+                range.bot.Boolean[BotBool::ShotSinceReloadCheck] = false;
+                range.bot.Floats[BotFloat::ReloadCheckDelay] = 0;
+                range.Shoot();
+                ASSERT_EQ(range.bot.Ints[BotInt::RoundsLoaded], 4) << what << ": one shot";
+                EXPECT_TRUE(range.bot.Boolean[BotBool::ShotSinceReloadCheck]) << what;
+                least = std::min(least, range.bot.Floats[BotFloat::ReloadCheckDelay]);
+                most = std::max(most, range.bot.Floats[BotFloat::ReloadCheckDelay]);
+            }
+            EXPECT_GE(least, 6.0f) << what;
+            EXPECT_LE(least, 6.2f) << what << ": the draws come near 6 s";
+            EXPECT_LE(most, 8.0f) << what;
+            EXPECT_GE(most, 7.8f) << what << ": the draws come near 8 s";
+            EXPECT_EQ(range.bot.Boolean[BotBool::FiredRecently], !suppressed) << what;
+            EXPECT_FLOAT_EQ(range.bot.Floats[BotFloat::FiringStateTimer], suppressed ? 0.0f : 11.0f) << what;
+        }
+    }
+}
