@@ -172,3 +172,22 @@ TEST(BoltActionHandler, AnEmptyRifleReloadsInEitherOrderAndThrowsOneCase) {
         EXPECT_GT(closedFirst, 0) << what;
     }
 }
+
+// A shot from two rounds leaves one in the magazine: only the bolt is worked, and
+// the rifle is free again with that round after the 1.4 s cycle.
+TEST(BoltActionHandler, AShotThatLeavesOneRoundOnlyWorksTheBolt) {
+    for (const Rifle& r : kRifles) {
+        const std::string what(units::KindName(r.kind));
+        Range range(r.kind, 3);
+        range.bot.Ints[BotInt::RoundsLoaded] = 2;
+        range.Step();
+        ASSERT_EQ(range.Rounds(), 1) << what;
+        ASSERT_TRUE(range.bot.Boolean[BotBool::WeaponBusy]) << what;
+        range.StepUntil([&] { return !range.bot.Boolean[BotBool::WeaponBusy]; }, 400);
+        const int unlocked = range.frame - range.shotFrames[0];
+        EXPECT_GE(unlocked, 84) << what;
+        EXPECT_LE(unlocked, 84 + 3) << what << ": no magazine change";
+        EXPECT_EQ(range.Rounds(), 1) << what;
+        EXPECT_NEAR(range.bot.Floats[BotFloat::ThinkDelay], 0.9f, 1e-5) << what;
+    }
+}
