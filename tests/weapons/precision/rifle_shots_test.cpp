@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,41 @@ TEST(RifleShots, EachShotTurnsTheAimDriftByUpToTheKindsStep) {
         }
         EXPECT_LE(widest, r.driftStep + 1e-4f) << what;
         EXPECT_GE(widest, r.driftStep * 0.9f) << what << ": the steps reach out to the kind's step";
+    }
+}
+
+// Each kind's bullet starts with the kind's own block: speed, lifetime and both
+// spreads, then the health, armour and shield damage ranges and the divisor.
+TEST(RifleShots, EachKindsBulletStartsWithItsOwnBlock) {
+    struct Block {
+        BotType kind;
+        std::vector<float> floats;
+        std::vector<int> ints;
+    };
+    // clang-format off
+    const Block blocks[] = {
+        {BotType::MK17,   {100, 1.1f, 0.071f, 0.071f}, {88, 94, 90, 96, 19, 25, 10}},
+        {BotType::M14,    {100, 1.2f, 0.069f, 0.069f}, {91, 97, 89, 95, 19, 25, 10}},
+        {BotType::MK14,   {100, 1.2f, 0.063f, 0.063f}, {93, 99, 91, 97, 20, 26, 10}},
+        {BotType::M17,    {100, 1.1f, 0.072f, 0.072f}, {90, 96, 88, 94, 19, 25, 10}},
+        {BotType::M24,    {100, 1.3f, 0.049f, 0.049f}, {101, 107, 103, 109, 24, 30, 10}},
+        {BotType::M24PSA, {100, 1.2f, 0.052f, 0.052f}, {104, 110, 106, 112, 24, 30, 10}},
+        {BotType::SV98,   {100, 1.4f, 0.047f, 0.047f}, {109, 115, 111, 117, 25, 31, 10}},
+        {BotType::SVD,    {100, 1.3f, 0.041f, 0.041f}, {107, 113, 109, 115, 25, 31, 10}},
+        {BotType::VSS,    {100, 0.5f, 0.18f, 0.18f},   {83, 89, 26, 32, 18, 24, 20}},
+    };
+    // clang-format on
+    for (const Block& k : blocks) {
+        const std::string what(units::KindName(k.kind));
+        CombatWorld world;
+        BotBase& bot = world.Ready(BotFaction::GUR, k.kind);
+        bot.Boolean[BotBool::ForceAttackOrder] = true;
+        bot.ForcePosition[units::BotPoint::ForceAttackPoint] = {0, 0, 30};
+        CombatWorld::Fight(bot).FireControl(combat::FindWeapon(k.kind));
+        world.Frames(1);
+        ASSERT_FALSE(world.bullets.empty()) << what;
+        EXPECT_EQ(world.bullets[0].floats, k.floats) << what;
+        EXPECT_EQ(world.bullets[0].ints, k.ints) << what;
     }
 }
 
