@@ -191,3 +191,22 @@ TEST(BoltActionHandler, AShotThatLeavesOneRoundOnlyWorksTheBolt) {
         EXPECT_NEAR(range.bot.Floats[BotFloat::ThinkDelay], 0.9f, 1e-5) << what;
     }
 }
+
+// The bolt-action rifles count no bursts: neither an aimed shot nor one at a
+// held point touches BurstCount.
+TEST(BoltActionHandler, NoShotTouchesTheBurstCount) {
+    constexpr int kMark = 4;
+    for (const Rifle& r : kRifles) {
+        for (bool held : {false, true}) {
+            const std::string what = std::string(units::KindName(r.kind)) + (held ? " held" : " aimed");
+            Range range(r.kind, 5);
+            BotBase& target = range.world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESHIELD, {0, 0, 20});
+            range.world.Aim(range.bot, target);
+            range.bot.Boolean[BotBool::ForceAttackOrder] = held;
+            range.bot.Ints[BotInt::BurstCount] = kMark;
+            CombatWorld::Fight(range.bot).FireControl(combat::FindWeapon(r.kind));
+            ASSERT_EQ(range.Rounds(), r.magazine - 1) << what << ": one shot";
+            EXPECT_EQ(range.bot.Ints[BotInt::BurstCount], kMark) << what;
+        }
+    }
+}
