@@ -1,6 +1,7 @@
 // Bolt-action rifles on a unit: their own ready and knife poses, the bolt worked
-// after every shot with the next shot after the cycle and its settle, and both
-// orders of reloading an empty rifle, each ending full with one case thrown.
+// after every shot with the next shot after the cycle and its settle (the last
+// round but one included), both orders of reloading an empty rifle, each ending
+// full with one case thrown, and no burst counted.
 #include <cmath>
 #include <functional>
 #include <set>

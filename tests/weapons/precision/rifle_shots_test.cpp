@@ -1,6 +1,6 @@
 // One shot of each battle, semi-automatic and bolt-action rifle: the bullet it
-// copies, the fire sound and muzzle effect it places, and how far it may turn
-// the aim drift.
+// copies, the fire sound and muzzle effect it places, how far it may turn the aim
+// drift, and what it leaves the reload watcher and the unit's firing state.
 #include <algorithm>
 #include <cmath>
 #include <string>
