@@ -1,5 +1,5 @@
 // The shotguns on the real runner: ten pellets a shot, the seconds and rounds of
-// every chain, loading that stops for a near target or a fire order, the load
+// every chain, loading that stops for a near target in sight or a fire order, the load
 // orders of the pump reloads, the M12K's jams, pauses and racking hands, and the
 // knife stance.
 #include <algorithm>
@@ -166,15 +166,18 @@ TEST(Shotguns, LoadingStopsAfterTheShellForANearTargetOrAHeldFireOrder) {
         float targetAt;  // 0: no target
         float orderAfter;  // seconds into the reload the player holds a fire order; 0: never
         int roundsAfter;
+        bool wallBetween = false;
     };
     const Case cases[] = {
         {"target in sight nearer than 40", 12, 0, 1},
+        {"target nearer than 40 behind a wall", 12, 0, 9, true},
         {"target in sight 40 or farther", 45, 0, 9},
         {"fire order held while the fourth shell goes in", 0, 4.0f, 4},
     };
     for (const Case& c : cases) {
         Gunner g(BotType::M590);
         if (c.targetAt > 0) g.Target(c.targetAt);
+        if (c.wallBetween) g.world.Wall({0, 0, c.targetAt / 2}, {10, 1});
         g.Rounds() = 0;
         g.fight.StartSequence(g.fight.M590Reload());
         if (c.orderAfter > 0) {
