@@ -37,6 +37,12 @@ TEST(ReloadWatcher, TopsUpOnlyWhenEveryConditionHoldsAndAlwaysClearsTheShotFlag)
         {"target in open sight", BotType::MP5, 10,
          [](CombatWorld& w, BotBase& b) { w.Aim(b, w.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 40})); },
          false, 10},
+        {"target hidden behind a wall", BotType::MP5, 10,
+         [](CombatWorld& w, BotBase& b) {
+             w.Aim(b, w.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 40}));
+             w.Wall({0, 0, 20}, {10, 1});
+         },
+         true, 31},
         {"bolt action at its threshold", BotType::M24, 4, Nothing, true, 6},
         {"bolt action above it", BotType::M24PSA, 10, Nothing, false, 10},
         {"launcher never", BotType::GL40, 0, Nothing, false, 0},
