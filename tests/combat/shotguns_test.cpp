@@ -1,7 +1,7 @@
-// The shotguns on the real runner: ten pellets a shot, the seconds and rounds of
-// every chain, loading that stops for a near target in sight or a fire order, the load
-// orders of the pump reloads, the M12K's jams, pauses and racking hands, and the
-// knife stance.
+// The shotguns on the real runner: ten pellets a shot and no burst count, the
+// seconds and rounds of every chain, loading that stops for a near target in sight
+// or a fire order, the load orders of the pump reloads, the M12K's jams, pauses and
+// racking hands, and the knife stance.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -353,5 +353,21 @@ TEST(Shotguns, TheKnifeStanceTurnsEachGunItsOwnWayAndLeavesItsPicture) {
         g.fight.ChangeRange(FindWeapon(c.kind));
         EXPECT_TRUE(Turned(weapon, c.readyAngle)) << units::KindName(c.kind);
         EXPECT_FALSE(picture->flipX);
+    }
+}
+
+TEST(Shotguns, PumpShotsLeaveTheBurstCountAlone) {
+    for (BotType kind : {BotType::M590, BotType::M590PSA, BotType::M870, BotType::MR133}) {
+        Gunner g(kind);
+        g.Target(10);
+        g.bot.ForcePosition[units::BotPoint::ForceAttackPoint] = {0, 0, 10};
+        g.Rounds() = 5;
+        g.bot.Ints[BotInt::BurstCount] = 2;
+        g.fight.Attack(FindWeapon(kind));
+        EXPECT_EQ(g.Rounds(), 4) << units::KindName(kind) << ": fired";
+        EXPECT_EQ(g.bot.Ints[BotInt::BurstCount], 2) << units::KindName(kind);
+        g.fight.ForceAttack(FindWeapon(kind));
+        EXPECT_EQ(g.Rounds(), 3) << units::KindName(kind) << ": fired at the held point";
+        EXPECT_EQ(g.bot.Ints[BotInt::BurstCount], 2) << units::KindName(kind);
     }
 }
