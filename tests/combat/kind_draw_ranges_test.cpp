@@ -1,11 +1,12 @@
 // The random values of the shotguns' and assault rifles' decisions, kind by
 // kind: the aim drift and the reload-test delay each shot draws (aimed and at a
-// held point), the delay of each knife switch, and the idle delay. Each is drawn
-// many times from the stand's fixed seed; every draw lies in the kind's range and
-// the draws reach close to both of its ends, so a range too wide and one too
-// narrow both show.
+// held point), the delay of each knife switch, the idle delay, and the assault
+// rifles' pauses after single shots and bursts. Each is drawn many times from the
+// stand's fixed seed; every draw lies in the kind's range and the draws reach
+// close to both of its ends, so a range too wide and one too narrow both show.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -116,5 +117,90 @@ TEST(KindDrawRanges, ShotsSwitchesAndIdleDecisionsDrawFromTheKindsOwnRanges) {
             idle.Add(bot.Floats[BotFloat::ThinkDelay]);
         }
         ExpectCovers(idle, k.idle, name + ": idle");
+    }
+}
+
+namespace {
+
+// What an assault rifle adds to its action cycle after a shot: the single-shot
+// pause at its single-shot distance, and the burst pause at the near end of its
+// burst class, after the shot that completes a burst.
+struct RiflePauses {
+    BotType kind;
+    float cycle;                 // ThinkDelay after a shot that adds nothing
+    float singleShotDistance, fullAutoDistance;
+    Range singleShotPause, burstPause;
+};
+
+// clang-format off
+constexpr Range kAKSingle{0.3f, 0.6f}, kAKBurst{0.1f, 0.2f}, kM16Single{0.3f, 0.5f}, kM16Burst{0.1f, 0.3f};
+const RiflePauses kRifles[] = {
+    //                 cycle   single  full-auto  single pause  burst pause
+    {BotType::AKM,     0.095f, 50,     20,        kAKSingle,    kAKBurst},
+    {BotType::AKMGL,   0.095f, 50,     20,        kAKSingle,    kAKBurst},
+    {BotType::AK12,    0.085f, 60,     25,        kAKSingle,    kAKBurst},
+    {BotType::AK12GL,  0.085f, 60,     25,        kAKSingle,    kAKBurst},
+    {BotType::AK105,   0.092f, 40,     20,        kAKSingle,    kAKBurst},
+    {BotType::ASVAL,   0.066f, 40,     15,        kAKSingle,    {0.2f, 0.3f}},
+    {BotType::M16,     0.075f, 50,     15,        kM16Single,   kM16Burst},
+    {BotType::M4,      0.075f, 40,     15,        kM16Single,   kM16Burst},
+    {BotType::M4GL,    0.075f, 40,     15,        kM16Single,   kM16Burst},
+    {BotType::M16PSA,  0.075f, 50,     15,        kM16Single,   kM16Burst},
+    {BotType::MK18,    0.075f, 40,     15,        kM16Single,   kM16Burst},
+    {BotType::MK16,    0.09f,  55,     15,        kM16Single,   kM16Burst},
+    {BotType::MK16GL,  0.09f,  55,     15,        kM16Single,   kM16Burst},
+};
+// clang-format on
+
+}  // namespace
+
+TEST(KindDrawRanges, AssaultRiflesPauseAfterSingleShotsAndBurstsWithinTheKindsOwnRanges) {
+    constexpr float kEps = 1e-4f;
+    for (const RiflePauses& k : kRifles) {
+        const std::string name(units::KindName(k.kind));
+        Stand s(k.kind);
+        BotBase& bot = s.shooter;
+        combat::BotFight& fight = s.Fight();
+        auto shoot = [&] {
+            bot.Ints[units::BotInt::RoundsLoaded] = 10;
+            bot.Floats[BotFloat::ThinkDelay] = 0;
+            fight.Attack(&s.def);
+            return bot.Floats[BotFloat::ThinkDelay] - k.cycle;
+        };
+
+        s.TargetAt(k.singleShotDistance);
+        Spread single;
+        for (int i = 0; i < kDraws; ++i) single.Add(shoot());
+        ExpectCovers(single, k.singleShotPause, name + ": single-shot pause");
+
+        s.TargetAt(k.fullAutoDistance);
+        bot.Ints[units::BotInt::BurstCount] = 0;
+        Spread burst;
+        int pauses = 0;
+        for (int shot = 0; shot < 20 * kDraws && pauses < kDraws; ++shot) {
+            const float added = shoot();
+            if (added < kEps) continue;
+            EXPECT_EQ(bot.Ints[units::BotInt::BurstCount], 0) << name << ": a pause ends the burst";
+            burst.Add(added);
+            ++pauses;
+        }
+        EXPECT_EQ(pauses, kDraws) << name << ": bursts end";
+        ExpectCovers(burst, k.burstPause, name + ": burst pause");
+    }
+}
+
+// The countdown leaves ThinkDelay a little below zero when the unit acts; a
+// shot's action cycle replaces that remainder instead of adding to it.
+TEST(KindDrawRanges, AShotsActionCycleReplacesTheDelayLeftOver) {
+    const std::pair<BotType, float> kinds[] = {
+        {BotType::MP5, 0.075f}, {BotType::P90, 0.066f}, {BotType::AKM, 0.095f}, {BotType::ASVAL, 0.066f}};
+    for (auto [kind, cycle] : kinds) {
+        Stand s(kind);
+        s.TargetAt(5);  // continuous fire: nothing is added to the cycle
+        BotBase& bot = s.shooter;
+        bot.Ints[units::BotInt::RoundsLoaded] = 10;
+        bot.Floats[BotFloat::ThinkDelay] = -0.012f;
+        s.Fight().Attack(&s.def);
+        EXPECT_FLOAT_EQ(bot.Floats[BotFloat::ThinkDelay], cycle) << units::KindName(kind);
     }
 }

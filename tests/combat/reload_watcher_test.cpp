@@ -1,6 +1,7 @@
 // The reload watcher: after a shot and a quiet spell it tops up only when every
 // condition holds, and clears its shot flag whatever it found.
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,12 @@ TEST(ReloadWatcher, TopsUpOnlyWhenEveryConditionHoldsAndAlwaysClearsTheShotFlag)
         {"target in open sight", BotType::MP5, 10,
          [](CombatWorld& w, BotBase& b) { w.Aim(b, w.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 40})); },
          false, 10},
+        {"target hidden behind a wall", BotType::MP5, 10,
+         [](CombatWorld& w, BotBase& b) {
+             w.Aim(b, w.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0, 0, 40}));
+             w.Wall({0, 0, 20}, {10, 1});
+         },
+         true, 31},
         {"bolt action at its threshold", BotType::M24, 4, Nothing, true, 6},
         {"bolt action above it", BotType::M24PSA, 10, Nothing, false, 10},
         {"launcher never", BotType::GL40, 0, Nothing, false, 0},
@@ -118,5 +125,45 @@ TEST(ReloadWatcher, EachKindTopsUpAtItsThresholdAndNotAbove) {
         EXPECT_TRUE(check(k.threshold)) << what << ": at the threshold";
         EXPECT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << what;
         EXPECT_EQ(bot.Ints[BotInt::BurstCount], k.clearsBurst ? 0 : 3) << what;
+    }
+}
+
+// The watcher's top-up waits half a second before its first move, the player's
+// reload order a tenth; the rest of the reload is the same list, so the watcher's
+// ends 0.4 s later.
+TEST(ReloadWatcher, ItsTopUpWaitsHalfASecondWhereTheOrderWaitsATenth) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    auto secondsUntilUnlocked = [](CombatWorld& world, BotBase& bot) {
+        int frames = 0;
+        while (bot.Boolean[BotBool::WeaponBusy] && frames < 600) {
+            world.Frames(1);
+            ++frames;
+        }
+        return frames * kFrame;
+    };
+    for (BotType kind : {BotType::MP5, BotType::P90, BotType::AKM, BotType::ASVAL, BotType::M12K}) {
+        const std::string name(units::KindName(kind));
+        float watched = 0, ordered = 0;
+        {
+            CombatWorld world;
+            BotBase& bot = world.Ready(BotFaction::GUR, kind);
+            bot.Floats[BotFloat::ThinkDelay] = 100;
+            bot.Ints[BotInt::RoundsLoaded] = 2;
+            bot.Floats[BotFloat::ReloadCheckDelay] = 0.1f;
+            bot.Boolean[BotBool::ShotSinceReloadCheck] = true;
+            for (int i = 0; i < 60 && !bot.Boolean[BotBool::WeaponBusy]; ++i) world.Frames(1);
+            ASSERT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << name << ": the watcher tops up";
+            watched = secondsUntilUnlocked(world, bot);
+        }
+        {
+            CombatWorld world;
+            BotBase& bot = world.Ready(BotFaction::GUR, kind);
+            bot.Floats[BotFloat::ThinkDelay] = 100;
+            bot.Ints[BotInt::RoundsLoaded] = 2;
+            bot.BotReload();
+            ASSERT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << name << ": the order reloads";
+            ordered = secondsUntilUnlocked(world, bot);
+        }
+        EXPECT_NEAR(watched - ordered, 0.4f, 1.5f * kFrame) << name;
     }
 }

@@ -1,7 +1,7 @@
-// The shotguns on the real runner: ten pellets a shot, the seconds and rounds of
-// every chain, loading that stops for a near target or a fire order, the load
-// orders of the pump reloads, the M12K's jams, pauses and racking hands, and the
-// knife stance.
+// The shotguns on the real runner: ten pellets a shot and no burst count, the
+// seconds and rounds of every chain, loading that stops for a near target in sight
+// or a fire order, the load orders of the pump reloads, the M12K's jams, pauses and
+// racking hands, and the knife stance.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -166,15 +166,18 @@ TEST(Shotguns, LoadingStopsAfterTheShellForANearTargetOrAHeldFireOrder) {
         float targetAt;  // 0: no target
         float orderAfter;  // seconds into the reload the player holds a fire order; 0: never
         int roundsAfter;
+        bool wallBetween = false;
     };
     const Case cases[] = {
         {"target in sight nearer than 40", 12, 0, 1},
+        {"target nearer than 40 behind a wall", 12, 0, 9, true},
         {"target in sight 40 or farther", 45, 0, 9},
         {"fire order held while the fourth shell goes in", 0, 4.0f, 4},
     };
     for (const Case& c : cases) {
         Gunner g(BotType::M590);
         if (c.targetAt > 0) g.Target(c.targetAt);
+        if (c.wallBetween) g.world.Wall({0, 0, c.targetAt / 2}, {10, 1});
         g.Rounds() = 0;
         g.fight.StartSequence(g.fight.M590Reload());
         if (c.orderAfter > 0) {
@@ -350,5 +353,21 @@ TEST(Shotguns, TheKnifeStanceTurnsEachGunItsOwnWayAndLeavesItsPicture) {
         g.fight.ChangeRange(FindWeapon(c.kind));
         EXPECT_TRUE(Turned(weapon, c.readyAngle)) << units::KindName(c.kind);
         EXPECT_FALSE(picture->flipX);
+    }
+}
+
+TEST(Shotguns, PumpShotsLeaveTheBurstCountAlone) {
+    for (BotType kind : {BotType::M590, BotType::M590PSA, BotType::M870, BotType::MR133}) {
+        Gunner g(kind);
+        g.Target(10);
+        g.bot.ForcePosition[units::BotPoint::ForceAttackPoint] = {0, 0, 10};
+        g.Rounds() = 5;
+        g.bot.Ints[BotInt::BurstCount] = 2;
+        g.fight.Attack(FindWeapon(kind));
+        EXPECT_EQ(g.Rounds(), 4) << units::KindName(kind) << ": fired";
+        EXPECT_EQ(g.bot.Ints[BotInt::BurstCount], 2) << units::KindName(kind);
+        g.fight.ForceAttack(FindWeapon(kind));
+        EXPECT_EQ(g.Rounds(), 3) << units::KindName(kind) << ": fired at the held point";
+        EXPECT_EQ(g.bot.Ints[BotInt::BurstCount], 2) << units::KindName(kind);
     }
 }

@@ -1,8 +1,8 @@
 // The MP7A1, MP7A2, P90, PP1901 and SR2M side by side: the pictures their chains
 // show (the MP7's bolt held open after the last round, the P90's cycle that
 // swaps none), the burst lengths each draws at every shot of the burst class,
-// and, with the MP5 and the launcher, the sound, muzzle effect, reload check and
-// drift of a shot.
+// and, with the MP5 and the launcher, the sound, muzzle effect, shot cue, reload
+// check and drift of a shot.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -179,7 +179,7 @@ TEST(SmgKinds, EachKindFiresWithItsOwnSoundAndMuzzleEffect) {
 
 // Every aimed and every held-order shot draws the next reload check from 5 to
 // 7 s and moves the aim by up to the kind's drift step either way.
-TEST(SmgKinds, EachShotDrawsTheReloadCheckAndTheKindsDriftStep) {
+TEST(SmgKinds, EachShotGivesItselfAwayAndDrawsTheReloadCheckAndTheKindsDriftStep) {
     struct Case {
         BotType kind;
         float driftStep;
@@ -202,9 +202,16 @@ TEST(SmgKinds, EachShotDrawsTheReloadCheckAndTheKindsDriftStep) {
                 s.shooter.Ints[BotInt::RoundsLoaded] = 10;
                 s.shooter.Floats[BotFloat::AimDrift] = 0;
                 s.shooter.Floats[BotFloat::ReloadCheckDelay] = 0;
+                s.shooter.Boolean[BotBool::FiredRecently] = false;
+                s.shooter.Floats[BotFloat::FiringStateTimer] = 0;
+                s.shooter.Boolean[BotBool::ShotSinceReloadCheck] = false;
                 if (forced) s.Fight().ForceAttack(&s.def);
                 else s.Fight().Attack(&s.def);
                 ASSERT_EQ(s.shooter.Ints[BotInt::RoundsLoaded], 9) << what << ": fired";
+                // None of these guns is suppressed: every shot shows the shooter for 11 s.
+                EXPECT_TRUE(s.shooter.Boolean[BotBool::FiredRecently]) << what;
+                EXPECT_FLOAT_EQ(s.shooter.Floats[BotFloat::FiringStateTimer], 11) << what;
+                EXPECT_TRUE(s.shooter.Boolean[BotBool::ShotSinceReloadCheck]) << what;
                 const float check = s.shooter.Floats[BotFloat::ReloadCheckDelay];
                 const float drift = s.shooter.Floats[BotFloat::AimDrift];
                 checkLo = std::min(checkLo, check);

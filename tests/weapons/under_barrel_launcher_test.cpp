@@ -1,7 +1,8 @@
 // The under-barrel launchers: the held fire order launches while GrenadeMode is
-// on, a launch leaves the rifle's state alone and postpones its reload test by
-// 9 s, and each launcher's reload runs its own length and ends in the twin's
-// ready points.
+// on, a launch flies the drifted heading at its point and leaves the rifle's state
+// alone and postpones its reload test by 9 s, and each launcher's reload runs its
+// own length and ends in the twin's ready points.
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -101,4 +102,28 @@ TEST(UnderBarrelLauncher, ALaunchPostponesAPendingReloadTestByNineSeconds) {
     world.Seconds(0.4f);
     EXPECT_FALSE(bot.Boolean[BotBool::ShotSinceReloadCheck]) << "9.2 s after the launch it has run";
     EXPECT_TRUE(bot.Boolean[BotBool::WeaponBusy]) << "and started the tactical reload";
+}
+
+// A launch flies the heading to its aim point plus the aim drift, and lands on the
+// point itself; a held order aims at the held point even while a target is in sight.
+TEST(UnderBarrelLauncher, ALaunchFliesTheDriftedHeadingAtTheHeldPointOrTheTarget) {
+    for (BotType kind : {BotType::M4GL, BotType::AKMGL, BotType::AK12GL, BotType::MK16GL}) {
+        for (bool held : {true, false}) {
+            const std::string what = std::string(units::KindName(kind)) + (held ? " held" : " aimed");
+            CombatWorld world;
+            BotBase& bot = world.Ready(BotFaction::GUR, kind);
+            world.Aim(bot, world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {30, 0, 30}));
+            if (held) HoldFireOrder(bot, true, 0);
+            bot.ForcePosition[units::BotPoint::ForceAttackPoint] = {-20, 0, 20};
+            bot.Floats[BotFloat::AimDrift] = 10;
+            CombatWorld::TwinFireControl(bot);
+            world.Frames(1);
+            ASSERT_EQ(world.grenades.size(), 1u) << what;
+            const StartedGrenade& g = world.grenades[0];
+            const glm::vec3 point = held ? glm::vec3(-20, 0, 20) : glm::vec3(30, 0, 30);
+            EXPECT_NEAR(g.targetPoint.x, point.x, 1e-4f) << what;
+            EXPECT_NEAR(g.targetPoint.z, point.z, 1e-4f) << what;
+            EXPECT_NEAR(std::remainder(g.heading - (held ? -35.0f : 55.0f), 360.0f), 0.0f, 1e-3f) << what;
+        }
+    }
 }
