@@ -58,7 +58,9 @@ TEST(LauncherChoice, GrenadeOrRifleByDistanceFriendsAndWalls) {
         shooter.Boolean[BotBool::FireAtWill] = true;
         CombatWorld::TwinFireControl(shooter);
         // Neither fired: the rifle's Attack missed and set its miss delay.
-        if (!c.grenade && !c.bullet) EXPECT_FLOAT_EQ(shooter.Floats[BotFloat::ThinkDelay], 0.5f) << c.what;
+        if (!c.grenade && !c.bullet) {
+            EXPECT_FLOAT_EQ(shooter.Floats[BotFloat::ThinkDelay], 0.5f) << c.what;
+        }
         world.Frames(1);
         EXPECT_EQ(world.grenades.size(), c.grenade ? 1u : 0u) << c.what;
         EXPECT_EQ(world.bullets.size(), c.bullet ? 1u : 0u) << c.what;
