@@ -11,34 +11,17 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "support/draw_spread.h"
 #include "support/firing_stand.h"
 
 using namespace firing_stand;
 using combat::Range;
+using test_support::ExpectCovers;
+using test_support::Spread;
 
 namespace {
 
 constexpr int kDraws = 60;
-
-// The lowest and highest of the draws.
-struct Spread {
-    float lo = 1e9f, hi = -1e9f;
-    void Add(float v) {
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-    }
-};
-
-// Inside [want.lo, want.hi], and within a tenth of its width of either end; a
-// range of one value is met exactly.
-void ExpectCovers(const Spread& got, Range want, const std::string& what) {
-    constexpr float kEps = 1e-5f;
-    const float reach = (want.hi - want.lo) * 0.1f;
-    EXPECT_GE(got.lo, want.lo - kEps) << what;
-    EXPECT_LE(got.hi, want.hi + kEps) << what;
-    EXPECT_LE(got.lo, want.lo + reach + kEps) << what << ": the draws come near the low end";
-    EXPECT_GE(got.hi, want.hi - reach - kEps) << what << ": the draws come near the high end";
-}
 
 struct KindDraws {
     BotType kind;

@@ -12,6 +12,7 @@
 #include "combat/weapon_def.h"
 #include "engine/object_template.h"
 #include "scene/assets/asset_tables.h"
+#include "support/draw_spread.h"
 #include "units/data_slots.h"
 #include "units/weapon_runs.h"
 
@@ -159,20 +160,16 @@ TEST(RifleShots, EveryShotPutsOffTheReloadTestBySixToEightSeconds) {
             range.world.Aim(range.bot, target);
             range.bot.Boolean[BotBool::ForceAttackOrder] = held;
             range.world.Frames(1);
-            float least = 1e9f, most = -1e9f;
+            test_support::Spread delay;
             for (int shot = 0; shot < 40; ++shot) {
                 range.bot.Boolean[BotBool::ShotSinceReloadCheck] = false;
                 range.bot.Floats[BotFloat::ReloadCheckDelay] = 0;
                 range.Shoot();
                 ASSERT_EQ(range.bot.Ints[BotInt::RoundsLoaded], 4) << what << ": one shot";
                 EXPECT_TRUE(range.bot.Boolean[BotBool::ShotSinceReloadCheck]) << what;
-                least = std::min(least, range.bot.Floats[BotFloat::ReloadCheckDelay]);
-                most = std::max(most, range.bot.Floats[BotFloat::ReloadCheckDelay]);
+                delay.Add(range.bot.Floats[BotFloat::ReloadCheckDelay]);
             }
-            EXPECT_GE(least, 6.0f) << what;
-            EXPECT_LE(least, 6.2f) << what << ": the draws come near 6 s";
-            EXPECT_LE(most, 8.0f) << what;
-            EXPECT_GE(most, 7.8f) << what << ": the draws come near 8 s";
+            test_support::ExpectCovers(delay, {6.0f, 8.0f}, what + ": reload-test delay");
             EXPECT_EQ(range.bot.Boolean[BotBool::FiredRecently], !suppressed) << what;
             EXPECT_FLOAT_EQ(range.bot.Floats[BotFloat::FiringStateTimer], suppressed ? 0.0f : 11.0f) << what;
         }
