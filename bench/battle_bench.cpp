@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "bench/battle_field.h"
+#include "bench/bench_input.h"
 #include "engine/platform/large_pages.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -65,9 +66,18 @@ double ThreadCpuMs() {
     return ts.tv_sec * 1e3 + ts.tv_nsec * 1e-6;
 }
 
-float EnvSeconds(const char* name, float fallback) {
-    const char* v = std::getenv(name);
-    return v ? static_cast<float>(std::atof(v)) : fallback;
+// The simulated seconds of the environment, read once before anything runs.
+struct Durations {
+    float warmup = 3.0f, timed = 5.0f, profiled = 1.0f;
+};
+Durations durations;
+
+Durations ReadDurations() {
+    constexpr double kLongest = 3600.0;
+    auto read = [&](const char* name, float fallback) {
+        return static_cast<float>(bench::EnvSecondsOrExit("battle_bench", name, fallback, kLongest));
+    };
+    return {read("BATTLE_WARMUP", 3.0f), read("BATTLE_SECONDS", 5.0f), read("BATTLE_PROFILE", 1.0f)};
 }
 
 // The share-of-frame groups, by the class that ran the work.
@@ -132,7 +142,7 @@ std::map<std::string, double> Shares(bench::BattleField& field) {
     field.scene.SetProfile(&profile);
     Clock::duration total{};
     const int profiled =
-        std::max(1, static_cast<int>(std::lround(EnvSeconds("BATTLE_PROFILE", 1.0f) / bench::kFrameTime)));
+        std::max(1, static_cast<int>(std::lround(durations.profiled / bench::kFrameTime)));
     for (int f = 0; f < profiled; ++f) {
         const auto t0 = Clock::now();
         field.Step();
@@ -228,7 +238,7 @@ struct FrameTimes {
 void BM_Battle(benchmark::State& state) {
     const int units = static_cast<int>(state.range(0));
     bench::BattleField field(units, 7);
-    field.Seconds(EnvSeconds("BATTLE_WARMUP", 3.0f));
+    field.Seconds(durations.warmup);
     Painter painter(field.scene);
     const int aliveStart = field.Alive();
     FrameTimes times;
@@ -292,9 +302,8 @@ int KillsBetweenArmies(const bench::BattleField& field) {
 // seconds it took.
 float RunToContact(bench::BattleField& field, bench::Layout layout, int units) {
     if (layout == bench::Layout::Contact) {
-        const float warmup = EnvSeconds("BATTLE_WARMUP", 3.0f);
-        field.Seconds(warmup);
-        return warmup;
+        field.Seconds(durations.warmup);
+        return durations.warmup;
     }
     const int clash = std::max(1, units / 100);
     int frames = 0;
@@ -423,7 +432,7 @@ void BM_Clear(benchmark::State& state) {
 }
 
 void Register() {
-    const int frames = static_cast<int>(std::lround(EnvSeconds("BATTLE_SECONDS", 5.0f) / bench::kFrameTime));
+    const int frames = static_cast<int>(std::lround(durations.timed / bench::kFrameTime));
     benchmark::RegisterBenchmark("Battle", BM_Battle)
         ->Arg(250)
         ->Arg(500)
@@ -533,6 +542,7 @@ void PrintSummary() {
 
 int main(int argc, char** argv) {
     engine::RestartWithLargePages(argv);  // as the game runs
+    durations = ReadDurations();
     Register();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bench/battle_field.h"
+#include "bench/bench_input.h"
 #include "engine/dump.h"
 #include "engine/whole_file.h"
 
@@ -16,31 +17,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: battle_dump UNITS SECONDS SEED OUT.json [contact|meeting]\n");
         return 2;
     }
-    int units = 0;
-    float seconds = 0;
-    unsigned long long seed = 0;
-    if (std::sscanf(argv[1], "%d", &units) != 1 || units < 0 || std::sscanf(argv[2], "%f", &seconds) != 1 ||
-        seconds < 0 || std::sscanf(argv[3], "%llu", &seed) != 1) {
-        std::fprintf(stderr, "battle_dump: UNITS, SECONDS and SEED must be non-negative numbers\n");
+    const auto units = bench::ReadWhole(argv[1], 0, 100000);
+    const auto seconds = bench::ReadNumber(argv[2], 0.0, 86400.0);
+    const auto seed = bench::ReadWhole(argv[3], 0, ~0ull);
+    if (!units || !seconds || !seed) {
+        std::fprintf(stderr, "battle_dump: UNITS (0 to 100000), SECONDS (0 to 86400) and SEED must be numbers\n");
         return 2;
     }
     std::unique_ptr<bench::BattleField> field;
     try {
         if (layout.empty())
-            field = std::make_unique<bench::BattleField>(units, seed);
+            field = std::make_unique<bench::BattleField>(static_cast<int>(*units), *seed);
         else
             field = std::make_unique<bench::BattleField>(
-                layout == "contact" ? bench::Layout::Contact : bench::Layout::Meeting, units, seed);
+                layout == "contact" ? bench::Layout::Contact : bench::Layout::Meeting, static_cast<int>(*units), *seed);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "battle_dump: %s\n", e.what());
         return 1;
     }
-    field->Seconds(seconds);
+    field->Seconds(static_cast<float>(*seconds));
     const std::string failed = engine::WriteWholeFile(argv[4], engine::DumpScene(field->scene).dump(1) + '\n');
     if (!failed.empty()) {
         std::fprintf(stderr, "battle_dump: cannot write %s: %s\n", argv[4], failed.c_str());
         return 1;
     }
-    std::printf("%d units placed, %d alive after %.1f s\n", units, field->Alive(), seconds);
+    std::printf("%llu units placed, %d alive after %.1f s\n", *units, field->Alive(), *seconds);
     return 0;
 }

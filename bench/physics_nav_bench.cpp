@@ -18,8 +18,10 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "bench/bench_input.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_mesh_impl.h"
@@ -216,7 +218,14 @@ double Exponent(double t0, double t1, int n0, int n1) { return std::log(t1 / t0)
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+    const auto given = argc == 1 ? std::optional<unsigned long long>(600)
+                       : argc == 2 ? bench::ReadWhole(argv[1], 1, 1000000)
+                                   : std::nullopt;
+    if (!given) {
+        std::fprintf(stderr, "usage: physics_nav_bench [FRAMES], FRAMES from 1 to 1000000\n");
+        return 2;
+    }
+    const int frames = static_cast<int>(*given);
     const int sizes[] = {100, 500, 1000, 2000};
 
     std::printf("One simulated frame (1/60 s): median of runs of %d frames, %d frames after %d warm-up frames, "

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/battle_field.h"
+#include "bench/bench_input.h"
 #include "engine/platform/large_pages.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -47,12 +48,6 @@ double Quantile(std::vector<double> v, double q) {
     const size_t k = std::min(v.size() - 1, static_cast<size_t>(q * v.size()));
     std::nth_element(v.begin(), v.begin() + k, v.end());
     return v[k];
-}
-
-bool ReadCount(const char* text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end != text && *end == '\0' && out >= 0;
 }
 
 struct View {
@@ -143,9 +138,10 @@ ViewTimes TimeView(engine::Window& window, engine::Renderer& renderer, int units
 
 int main(int argc, char** argv) {
     engine::RestartWithLargePages(argv);  // as the game runs
-    double units = 2000, seconds = 5;
-    if (argc > 3 || (argc > 1 && !ReadCount(argv[1], units)) || (argc > 2 && !ReadCount(argv[2], seconds))) {
-        std::fprintf(stderr, "usage: window_bench [UNITS] [SECONDS]\n");
+    const auto units = argc > 1 ? bench::ReadWhole(argv[1], 0, 100000) : 2000ull;
+    const auto seconds = argc > 2 ? bench::ReadNumber(argv[2], 0.0, 3600.0) : 5.0;
+    if (argc > 3 || !units || !seconds) {
+        std::fprintf(stderr, "usage: window_bench [UNITS] [SECONDS], UNITS from 0 to 100000, SECONDS from 0 to 3600\n");
         return 2;
     }
     std::string error;
@@ -164,12 +160,12 @@ int main(int argc, char** argv) {
     panning.name = "panning";
     panning.panSpeed = kPanSpeed;
     const View views[] = {{"start view", scene::kCameraStart, scene::kCameraStartSize}, whole, panning};
-    const int frames = std::max(1, static_cast<int>(seconds / bench::kFrameTime));
+    const int frames = std::max(1, static_cast<int>(*seconds / bench::kFrameTime));
     std::vector<ViewTimes> times;
-    for (const View& v : views) times.push_back(TimeView(*window, renderer, static_cast<int>(units), v, frames));
+    for (const View& v : views) times.push_back(TimeView(*window, renderer, static_cast<int>(*units), v, frames));
 
     std::printf("%s renderer, contact battle, %d units, %d frames after %.0f s, %d alive at the start, %d at the end\n",
-                info.name, static_cast<int>(units), frames, kWarmupSeconds, times[0].aliveStart, times[0].aliveEnd);
+                info.name, static_cast<int>(*units), frames, kWarmupSeconds, times[0].aliveStart, times[0].aliveEnd);
     std::printf("%-13s %6s %6s %8s %7s %7s %7s %7s %9s\n", "median ms", "step", "draw", "present", "frame", "95th",
                 "fps", "95th", "drawn cpu");
     for (size_t v = 0; v < times.size(); ++v) {
