@@ -391,9 +391,9 @@ void BM_Wave(benchmark::State& state) {
             waves.TheInts[S::CountLimit + f] = 1000;  // the panel's largest
             waves.TheFloats[S::WaveCountdown + f] = 0.0f;
         }
-        const int before = battle.field.Units();
+        const int before = battle.field.Made();
         const double made = SpikeFrame(battle);
-        const int landed = battle.field.Units() - before;
+        const int landed = battle.field.Made() - before;  // also those killed in their first frame
         const double first = SpikeFrame(battle);
         Report(state, {"wave", std::max(made, first), battle.medianMs,
                        fmt::format("{} units; frames {:.2f} and {:.2f} ms", landed, made, first)});

@@ -212,11 +212,17 @@ struct BattleField {
         for (int f = static_cast<int>(std::lround(s / kFrameTime)); f > 0; --f) Step();
     }
     int Units() const { return static_cast<int>(scene.FindAllWithTag("Bot").size()); }
-    int Alive() const {
+    int Alive() const { return SumOverFactions(units::DataInt::AliveCount); }
+    int Deaths() const { return SumOverFactions(units::DataInt::DeathCount); }
+    // Every unit made so far, dead or alive.
+    int Made() const { return Units() + Deaths(); }
+
+private:
+    int SumOverFactions(int slot) const {
         const auto* data = scene.FindComponentWithTag<units::DataSystem>(units::kDataSystemTag);
-        int alive = 0;
-        for (int f = 0; f < 4; ++f) alive += data->TheInts[units::DataInt::AliveCount + f];
-        return alive;
+        int sum = 0;
+        for (int f = 0; f < 4; ++f) sum += data->TheInts[slot + f];
+        return sum;
     }
 };
 

@@ -1,0 +1,48 @@
+# The battle bench prints the rows the README describes: each players' layout
+# and count with its median frame, live units and shares, the growth exponent
+# over the counts run, the meeting's contact time, and the three spikes of the
+# 2000-unit contact battle with the 400 units a wave lands. Short durations: the
+# rows are checked, not the times.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+set(ENV{SDL_VIDEODRIVER} dummy)
+set(ENV{SDL_AUDIODRIVER} dummy)
+set(ENV{BATTLE_WARMUP} 0.5)
+set(ENV{BATTLE_SECONDS} 0.1)
+set(ENV{BATTLE_PROFILE} 0.05)
+
+function(expect_line what pattern)
+  if(NOT out MATCHES "(^|\n)${pattern}")
+    message(SEND_ERROR "[${what}] no line matching \"${pattern}\" in:\n${out}")
+  endif()
+endfunction()
+
+set(n "[0-9]+")
+set(ms "[0-9]+\\.[0-9][0-9]")
+set(share " +[0-9]+\\.[0-9]%")
+set(shares "${share}${share}${share}${share}${share}${share}${share}${share}${share}")
+
+execute_process(COMMAND ${BATTLE_BENCH} "--benchmark_filter=^(contact/(250|500)|meeting/250)/"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
+if(NOT rc EQUAL 0)
+  message(SEND_ERROR "battle_bench exited ${rc}: ${err}")
+endif()
+expect_line(layouts "layout +units +ms/frame +alive\\(start->end\\) \\| +search +attack +movement +physics +projectiles +effects +sound +other +engine\n")
+expect_line(layouts "contact +250 +${ms} +${n} -> +${n} +\\|${shares}\n")
+expect_line(layouts "contact +500 +${ms} +${n} -> +${n} +\\|${shares}\n")
+expect_line(layouts "meeting +250 +${ms} +${n} -> +${n} +\\|${shares}\n")
+expect_line(layouts "contact growth exponent: -?[0-9]+\\.[0-9][0-9] from 250 to 500 units\n")
+expect_line(layouts "meeting +250: the armies' kills reached 1 % of the units after [0-9]+\\.[0-9] s\n")
+if(out MATCHES "meeting growth exponent")
+  message(SEND_ERROR "[layouts] a growth exponent for a single count")
+endif()
+
+execute_process(COMMAND ${BATTLE_BENCH} "--benchmark_filter=^(wave|unpause|clear)"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
+if(NOT rc EQUAL 0)
+  message(SEND_ERROR "battle_bench exited ${rc}: ${err}")
+endif()
+expect_line(spikes "spike +units +ms +median frame ms +x median\n")
+expect_line(spikes "wave +2000 +${ms} +${ms} +${ms} +\\(400 units; frames ${ms} and ${ms} ms\\)\n")
+expect_line(spikes "unpause +2000 +${ms} +${ms} +${ms} +\\(${n} units\\)\n")
+expect_line(spikes "clear +2000 +${ms} +${ms} +${ms} +\\(${n} units; tap ${ms} ms, frame ${ms} ms, slowest of the 30 after ${ms} ms\\)\n")
