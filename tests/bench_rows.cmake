@@ -1,8 +1,8 @@
 # The battle bench prints the rows the README describes: each players' layout
 # and count with its median frame, live units and shares, the growth exponent
 # over the counts run, the meeting's contact time, and the three spikes of the
-# 2000-unit contact battle with the 400 units a wave lands. Short durations: the
-# rows are checked, not the times.
+# 2000-unit contact battle with the 400 units a wave lands; the window bench
+# prints its three views. Short durations: the rows are checked, not the times.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(ENV{SDL_VIDEODRIVER} dummy)
@@ -46,3 +46,15 @@ expect_line(spikes "spike +units +ms +median frame ms +x median\n")
 expect_line(spikes "wave +2000 +${ms} +${ms} +${ms} +\\(400 units; frames ${ms} and ${ms} ms\\)\n")
 expect_line(spikes "unpause +2000 +${ms} +${ms} +${ms} +\\(${n} units\\)\n")
 expect_line(spikes "clear +2000 +${ms} +${ms} +${ms} +\\(${n} units; tap ${ms} ms, frame ${ms} ms, slowest of the 30 after ${ms} ms\\)\n")
+
+# Under the dummy video driver the window bench draws through SDL's software renderer.
+execute_process(COMMAND ${WINDOW_BENCH} 100 0.2 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+if(NOT rc EQUAL 0)
+  message(SEND_ERROR "window_bench exited ${rc}: ${err}")
+endif()
+set(views " +${ms} +${ms} +${ms} +${ms} +${ms} +${n} +${n} +${ms}\n")
+expect_line(window "[a-z0-9]+ renderer, contact battle, 100 units, ${n} frames after 3 s, ${n} alive at the start, ${n} at the end\n")
+expect_line(window "median ms +step +draw +present +frame +95th +fps +95th +drawn cpu\n")
+expect_line(window "start view${views}")
+expect_line(window "whole battle${views}")
+expect_line(window "panning${views}")
