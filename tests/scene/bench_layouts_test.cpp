@@ -70,6 +70,17 @@ int ArmyKills(const bench::BattleField& field) {
            Kills(field, BotFaction::GUR, BotFaction::APR) + Kills(field, BotFaction::PSA, BotFaction::APR);
 }
 
+// GUR and PSA on the left, APR on the right, all armed, each army's front
+// `front` from the border.
+void ExpectArmies(const Sides& s, float front) {
+    EXPECT_EQ(s.left.armed, s.left.count);
+    EXPECT_EQ(s.right.armed, s.right.count);
+    EXPECT_EQ(s.left.factions, (std::set{BotFaction::GUR, BotFaction::PSA}));
+    EXPECT_EQ(s.right.factions, std::set{BotFaction::APR});
+    EXPECT_NEAR(s.left.Front(), front, 0.1f);
+    EXPECT_NEAR(s.right.Front(), front, 0.1f);
+}
+
 }  // namespace
 
 TEST(BenchLayouts, ContactPutsArmedArmiesTwentyApartThatFightFromTheStart) {
@@ -78,12 +89,7 @@ TEST(BenchLayouts, ContactPutsArmedArmiesTwentyApartThatFightFromTheStart) {
     EXPECT_EQ(s.band.count, 0);
     EXPECT_EQ(s.left.count, kUnits / 2);
     EXPECT_EQ(s.right.count, kUnits / 2);
-    EXPECT_EQ(s.left.armed, s.left.count);
-    EXPECT_EQ(s.right.armed, s.right.count);
-    EXPECT_EQ(s.left.factions, (std::set{BotFaction::GUR, BotFaction::PSA}));
-    EXPECT_EQ(s.right.factions, std::set{BotFaction::APR});
-    EXPECT_NEAR(s.left.Front(), 10.0f, 0.1f);
-    EXPECT_NEAR(s.right.Front(), 10.0f, 0.1f);
+    ExpectArmies(s, 10.0f);
 
     field.Seconds(3.0f);  // the bench's warm-up
     EXPECT_GT(Kills(field, BotFaction::APR, BotFaction::GUR) + Kills(field, BotFaction::APR, BotFaction::PSA), 0);
@@ -97,12 +103,7 @@ TEST(BenchLayouts, MeetingPutsTheArmies146ApartWithAZombieBandBetween) {
     EXPECT_EQ(s.band.count, zombies);
     EXPECT_EQ(s.band.factions, std::set{BotFaction::ZOMBIE});
     EXPECT_EQ(s.left.count + s.right.count, kUnits - zombies);
-    EXPECT_EQ(s.left.armed, s.left.count);
-    EXPECT_EQ(s.right.armed, s.right.count);
-    EXPECT_EQ(s.left.factions, (std::set{BotFaction::GUR, BotFaction::PSA}));
-    EXPECT_EQ(s.right.factions, std::set{BotFaction::APR});
-    EXPECT_NEAR(s.left.Front(), 73.0f, 0.1f);
-    EXPECT_NEAR(s.right.Front(), 73.0f, 0.1f);
+    ExpectArmies(s, 73.0f);
     EXPECT_EQ(SidesOf(field, 10.0f).band.count, zombies);  // the band is 20 wide
 
     field.Seconds(1.0f);
