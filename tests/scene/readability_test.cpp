@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/render/display.h"
 #include "scene/assets/asset_tables.h"
@@ -50,6 +51,45 @@ TEST(Readability, FactionMarksDifferFromEachOtherAndFromEveryGround) {
             ASSERT_NE(ground, nullptr);
             EXPECT_GT(glm::distance(mark, MeanColour(ground->image)), kApart) << factions[a] << " on " << ground->name;
         }
+    }
+}
+
+// Helmets, head wraps and gloves in the faction's mark; zombies in lime skin.
+TEST(Readability, UnitPicturesWearTheirFactionsMark) {
+    const char* factions[] = {"GUR", "APR", "PSA", "ZOMBIE"};
+    struct Case {
+        std::string picture;
+        int faction;
+        float share;  // of the opaque pixels, at least, near the faction's mark
+    };
+    std::vector<Case> cases;
+    for (int f = 0; f < 3; ++f) {
+        for (const char* kind : {"soldier", "melee", "shield"})
+            cases.push_back({std::string("body.") + factions[f] + "." + kind, f, 0.2f});
+        cases.push_back({HandSpriteName(f), f, 0.4f});
+    }
+    for (const char* kind : {"normal", "speediness", "boomer"})
+        cases.push_back({std::string("body.ZOMBIE.") + kind, 3, 0.15f});
+    cases.push_back({HandSpriteName(3), 3, 0.4f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const engine::SpriteRef s = FindSprite(c.picture);
+        ASSERT_NE(s, nullptr);
+        // Each opaque pixel counts for the faction whose mark it is nearest, if near enough.
+        int near[4] = {}, opaque = 0;
+        const engine::Image& im = s->image;
+        for (size_t i = 0; i < im.rgba.size(); i += 4) {
+            if (im.rgba[i + 3] < 200) continue;
+            ++opaque;
+            const glm::vec3 p(im.rgba[i], im.rgba[i + 1], im.rgba[i + 2]);
+            int best = 0;
+            for (int f = 1; f < 4; ++f)
+                if (glm::distance(p, Rgb(PaletteOf(f).main)) < glm::distance(p, Rgb(PaletteOf(best).main))) best = f;
+            if (glm::distance(p, Rgb(PaletteOf(best).main)) < kApart) ++near[best];
+        }
+        for (int f = 0; f < 4; ++f)
+            if (f != c.faction) EXPECT_GT(near[c.faction], near[f]) << "more of " << factions[f] << "'s mark";
+        EXPECT_GE(near[c.faction], c.share * opaque) << near[c.faction] << " of " << opaque;
     }
 }
 
