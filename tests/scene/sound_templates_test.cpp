@@ -1,18 +1,20 @@
-// The registry's sound templates as the battle places them: each copy plays its
-// own clip once, at the template's volume, and is gone as soon as the clip has
-// played; a voice knows the length of its clip.
+// The battle's sound templates, the registry's and the interface's: each copy
+// plays its own clip once and is gone as soon as the clip has played; a voice
+// knows the length of its clip; the throttles find what they read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "control/ui_audio_play.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene.h"
 #include "scene/assets/asset_tables.h"
 #include "scene/assets/sound_library.h"
 #include "scene/battle_objects.h"
+#include "scene/battle_services.h"
 #include "units/bot_audio.h"
 #include "units/bullet_audio.h"
 #include "units/gun_fire_audio.h"
@@ -133,4 +135,12 @@ TEST(RegistrySounds, ThrottledRecordingsCarryTheTagAndTheAgeTheirThrottleReads) 
             EXPECT_EQ(copy.GetComponent<units::GunFireAudio>() != nullptr, !impact);
         }
     }
+}
+
+TEST(InterfaceSounds, EachPlaysItsClipOnceAndGoesWhenItEnds) {
+    engine::Scene scene;
+    scene::AddInterfaceSoundPlayer(scene);
+    const control::UIAudioPlay* player = control::FindUIAudio(scene);
+    ASSERT_NE(player, nullptr);
+    ExpectEachEndsWithItsClip(player->AudioList, scene::assets::InterfaceSoundSlots());
 }
