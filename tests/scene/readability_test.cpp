@@ -117,11 +117,21 @@ TEST(Readability, ProjectilesAreStreaksReachingBackAtLeastOneStepOfFlight) {
         const engine::SpriteRef s = FindSprite(name);
         ASSERT_NE(s, nullptr);
         const float length = static_cast<float>(s->image.height) / s->pixelsPerUnit;
-        // The pivot, where the projectile is, sits at the leading end (the picture's top).
+        // The pivot, where the projectile is, sits at the leading end (the picture's top, +z).
         EXPECT_GT(s->pivot.y, 0.85f);
         const float behind = length * s->pivot.y;
         if (std::string(name).rfind("bullet", 0) == 0) {
             EXPECT_GE(behind, 0.5f * kStepOfFlight);
+            // Bright at the bullet, fading along the tail.
+            const engine::Image& im = s->image;
+            const auto ink = [&](int y0, int y1) {
+                float sum = 0;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = 0; x < im.width; ++x) sum += im.rgba[(static_cast<size_t>(y) * im.width + x) * 4 + 3];
+                return sum;
+            };
+            const int fifth = im.height / 5;
+            EXPECT_GT(ink(0, fifth), 2.0f * ink(im.height - fifth, im.height));
         }
         EXPECT_LT(behind, 2.0f * kStepOfFlight);
     }
