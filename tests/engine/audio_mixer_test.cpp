@@ -171,3 +171,48 @@ TEST(Mixer, VoicesSoundAtTheirVolumeTimesTheMasterAndAddUp) {
         EXPECT_NEAR(out[255], c.expected, 1e-5f);
     }
 }
+
+TEST(Mixer, ALoopSoundsOnPastTheEndOfItsClipAndAPlainClipFallsSilent) {
+    for (const bool loop : {true, false}) {
+        SCOPED_TRACE(loop);
+        Mixer m;
+        m.SetRendered(true);
+        m.SetMasterVolume(1.0f);
+        const int h = m.Play(Clip(0.01f, Dc), 0.5f, loop);  // 441 frames
+        const std::vector<float> out = Render(m, 2000);
+        EXPECT_NEAR(out[200], 0.4f, 1e-5f);
+        EXPECT_NEAR(out[1500], loop ? 0.4f : 0.0f, 1e-5f);
+        EXPECT_NEAR(out[1999], loop ? 0.4f : 0.0f, 1e-5f);
+        EXPECT_EQ(m.SoundingVoices(), loop ? 1 : 0);
+        m.Advance(0.05f);
+        EXPECT_EQ(m.IsPlaying(h), loop);
+    }
+}
+
+TEST(Mixer, AVoiceWhosePlayHasEndedTakesANewSoundBeforeItsOutputCatchesUp) {
+    Mixer m;
+    m.SetRendered(true);  // no Render below: the output lags behind the frame clock
+    const ClipRef clip = Clip(0.1f, Dc);
+    for (int i = 0; i < Mixer::kVoices; ++i) ASSERT_GE(m.Play(clip, 1.0f, false), 0);
+    EXPECT_EQ(m.Play(clip, 1.0f, false), -1) << "every voice still plays";
+    m.Advance(0.2f);
+    EXPECT_EQ(m.PlayingVoices(), 0);
+    const int fresh = m.Play(clip, 1.0f, false);
+    ASSERT_GE(fresh, 0);
+    EXPECT_TRUE(m.IsPlaying(fresh));
+    EXPECT_EQ(m.PlayingVoices(), 1);
+}
+
+TEST(Mixer, AfterALoudMomentTheLimiterGivesBackTheFullVolume) {
+    Mixer m;
+    m.SetRendered(true);
+    m.SetMasterVolume(1.0f);
+    const ClipRef bang = Clip(0.05f, Square);
+    for (int i = 0; i < 96; ++i) ASSERT_GE(m.Play(bang, 1.0f, false), 0);
+    Render(m, 2205);  // the bang, to its end
+    m.Advance(0.05f);
+    m.Play(Clip(1.0f, Dc), 0.5f, false);
+    // Half a second later the quiet sound stands at its own level again.
+    const std::vector<float> out = Render(m, 22050);
+    EXPECT_NEAR(out.back(), 0.4f, 0.004f);
+}

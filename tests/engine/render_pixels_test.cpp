@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -248,6 +249,146 @@ TEST_P(Pixels, ACrowdDrawnFromKeptPosesMatchesOneReadAfresh) {
     const Image fresh = Draw();
     EXPECT_FALSE(kept.rgba == first.rgba) << "the moves show";
     EXPECT_TRUE(kept.rgba == fresh.rgba) << "a kept pose went stale";
+}
+
+namespace {
+
+struct Box {
+    glm::ivec2 lo{kSize, kSize}, hi{-1, -1};
+    glm::vec2 Centre() const { return glm::vec2(lo + hi) * 0.5f; }
+    int Height() const { return hi.y - lo.y + 1; }
+};
+
+// Where the image differs from the ground.
+Box MarkedBox(const Image& image) {
+    Box b;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
+            if (glm::u8vec3(p[0], p[1], p[2]) == kGround) continue;
+            b.lo = glm::min(b.lo, glm::ivec2(x, y));
+            b.hi = glm::max(b.hi, glm::ivec2(x, y));
+        }
+    return b;
+}
+
+// Pixels wholly covered by a white text.
+std::vector<size_t> WhitePixels(const Image& image) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] == 255 && image.rgba[i + 1] == 255 && image.rgba[i + 2] == 255) out.push_back(i);
+    return out;
+}
+
+}  // namespace
+
+// A world label (a damage number) is centred on its object's point, a line of
+// it is its font size in world units tall at any zoom, its shadow lies under
+// it, and an inactive one shows nothing.
+TEST_P(Pixels, WorldLabelsStandOnTheirPointAtTheirSizeOverTheirShadow) {
+    GameObject& o = scene.CreateObject("label");
+    o.GetTransform().SetPosition({2, 0, -3});
+    TextLabel& label = o.AddComponent<TextLabel>();
+    label.text = "8";
+    label.fontSize = 4;  // 40 pixels a line at 10 pixels a unit
+    label.color = {1, 1, 1, 1};
+    GameObject& hidden = scene.CreateObject("hidden label");
+    hidden.GetTransform().SetPosition({-6, 0, 6});
+    hidden.AddComponent<TextLabel>().text = "8";
+    hidden.SetActive(false);
+
+    const Image plain = Draw();
+    const Box near = MarkedBox(plain);
+    EXPECT_NEAR(near.Centre().x, 120.0f, 3.0f);
+    EXPECT_NEAR(near.Centre().y, 130.0f, 3.0f);
+    EXPECT_GT(near.Height(), 20);  // a digit fills most of its line
+    EXPECT_LE(near.Height(), 40);
+
+    scene.FindByName("Ground")->GetComponent<GroundRenderer>()->size = {100, 100};  // still the whole screen
+    camera->orthographicSize = 20;  // 5 pixels a unit: the point is at (110, 115)
+    const Box far = MarkedBox(Draw());
+    EXPECT_NEAR(far.Centre().x, 110.0f, 2.0f);
+    EXPECT_NEAR(far.Centre().y, 115.0f, 2.0f);
+    EXPECT_NEAR(static_cast<float>(far.Height()), near.Height() * 0.5f, 2.0f);
+    camera->orthographicSize = 10;
+
+    label.shadow = {0, 0, 0, 1};
+    const Image shadowed = Draw();
+    const std::vector<size_t> white = WhitePixels(plain);
+    ASSERT_GT(white.size(), 50u);
+    for (size_t i : white) ASSERT_EQ(shadowed.rgba[i], 255) << "the shadow covers the text at pixel " << i / 4;
+    EXPECT_GT(MarkedBox(shadowed).hi.y, near.hi.y) << "the shadow shows below the text";
+}
+
+TEST_P(Pixels, WorldLabelsGoBySortingOrderThenSceneOrder) {
+    auto label = [&](const Color& colour, int sorting) -> TextLabel& {
+        GameObject& o = scene.CreateObject("label");
+        auto& l = o.AddComponent<TextLabel>();
+        l.text = "8";
+        l.color = colour;
+        l.sortingOrder = sorting;
+        return l;
+    };
+    TextLabel& red = label({1, 0, 0, 1}, 11);
+    const std::vector<size_t> covered = WhitePixels([&] {
+        red.color = {1, 1, 1, 1};
+        return Draw();
+    }());
+    ASSERT_GT(covered.size(), 50u);
+    red.color = {1, 0, 0, 1};
+    TextLabel& green = label({0, 1, 0, 1}, 10);  // made later, but lower
+    struct Case {
+        int greenSorting;
+        glm::u8vec3 top;
+    };
+    for (const Case c : {Case{10, {255, 0, 0}}, Case{11, {0, 255, 0}}, Case{12, {0, 255, 0}}}) {
+        green.sortingOrder = c.greenSorting;
+        const Image image = Draw();
+        const size_t i = covered[covered.size() / 2];
+        EXPECT_EQ(glm::u8vec3(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]), c.top)
+            << "green at sorting order " << c.greenSorting;
+    }
+}
+
+// Each line of a text lies left, centred or right in its element as the element
+// says, also when elements of other alignments show the same text.
+TEST_P(Pixels, TheLinesOfATextAlignAsItsElementSays) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<ui::Canvas>().referenceResolution = {kSize, kSize};
+    const ui::TextAlign aligns[] = {ui::TextAlign::UpperLeft, ui::TextAlign::UpperCenter, ui::TextAlign::UpperRight};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& o = scene.CreateObject("Text", &canvas);
+        o.AddComponent<ui::RectTransform>().Place({0, 1}, {10.0f, -10.0f - 62.0f * i}, {180, 60});
+        auto& t = o.AddComponent<ui::Text>();
+        t.text = "A\nAAAAA";
+        t.fontSize = 24;
+        t.color = {1, 1, 1, 1};
+        t.alignment = aligns[i];
+    }
+    const Image image = Draw();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // The ink of the element's two lines, as left and right ends.
+        const int top = 10 + 62 * i;
+        std::vector<int> rows;
+        for (int y = top; y < top + 60; ++y)
+            if (Marked(image, 10, y, 190, y + 1) > 0) rows.push_back(y);
+        ASSERT_GT(rows.size(), 10u);
+        const int middle = (rows.front() + rows.back()) / 2;
+        auto ends = [&](int y0, int y1) {
+            glm::ivec2 e{kSize, -1};
+            for (int y = y0; y < y1; ++y)
+                for (int x = 10; x < 190; ++x)
+                    if (At(image, x, y) != kGround) e = {std::min(e.x, x), std::max(e.y, x)};
+            return e;
+        };
+        const glm::ivec2 first = ends(rows.front(), middle), second = ends(middle, rows.back() + 1);
+        ASSERT_GT(second.y - second.x, 3 * (first.y - first.x));
+        const float firstCentre = 0.5f * (first.x + first.y), secondCentre = 0.5f * (second.x + second.y);
+        if (i == 0) EXPECT_NEAR(first.x, second.x, 3) << "left";
+        if (i == 1) EXPECT_NEAR(firstCentre, secondCentre, 3) << "centred";
+        if (i == 2) EXPECT_NEAR(first.y, second.y, 3) << "right";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Submissions, Pixels, ::testing::Values(Submission::Copies, Submission::Batches),

@@ -91,3 +91,35 @@ TEST(SoundLibrary, MusicLoopsWithoutAJump) {
     for (size_t i = 1; i < m.samples.size(); ++i) typical = std::max(typical, std::fabs(m.samples[i] - m.samples[i - 1]));
     EXPECT_LE(seam, typical);
 }
+
+// The middle recording lies between the other two: quieter and duller than the
+// near one, louder and brighter than the far one.
+TEST(SoundLibrary, MiddleShotsLieBetweenNearAndFar) {
+    for (const SoundGroup& g : AudioObjectGroups()) {
+        if (g.group.find("FireAudio") == std::string::npos && g.group != "ExplosionAudio") continue;
+        const auto of = [&](const char* prefix) {
+            for (const std::string& e : g.elements)
+                if (e.rfind(prefix, 0) == 0) return FindSound(g.group + "." + e);
+            return engine::ClipRef{};
+        };
+        const engine::ClipRef near = of("near"), middle = of("middle"), far = of("far");
+        if (!middle) continue;  // suppressed weapons: near and far only
+        SCOPED_TRACE(g.group);
+        ASSERT_TRUE(near && far);
+        EXPECT_LT(Peak(*middle), Peak(*near));
+        EXPECT_GT(Peak(*middle), Peak(*far));
+        EXPECT_LT(Brightness(*middle), Brightness(*near));
+        EXPECT_GT(Brightness(*middle), Brightness(*far));
+    }
+}
+
+// A group's recordings are drawn at random for variety: no two are alike.
+TEST(SoundLibrary, NoTwoRecordingsOfAGroupAreAlike) {
+    for (const auto* groups : {&AudioObjectGroups(), &VoiceGroups()})
+        for (const SoundGroup& g : *groups)
+            for (size_t i = 0; i < g.elements.size(); ++i)
+                for (size_t j = i + 1; j < g.elements.size(); ++j) {
+                    const std::string a = g.group + "." + g.elements[i], b = g.group + "." + g.elements[j];
+                    EXPECT_NE(FindSound(a)->samples, FindSound(b)->samples) << a << " and " << b;
+                }
+}

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "combat/timed_steps.h"
+#include "scene/assets/asset_tables.h"
 #include "scene/assets/sprite_library.h"
 
 using namespace scene::assets;
@@ -116,5 +118,44 @@ TEST(SpriteLibrary, GroundTilesRepeatWithoutSeams) {
         EXPECT_LT(step(im.width - 1, 0, true), (step(100, 101, true) + 1.0) * 3);
         EXPECT_LT(step(im.height - 1, 0, false), (step(100, 101, false) + 1.0) * 3);
         for (size_t i = 3; i < im.rgba.size(); i += 4) ASSERT_EQ(im.rgba[i], 255);  // grounds are opaque
+    }
+}
+
+TEST(SpriteLibrary, AFreeHandIsTheHandAtTheSizeThePosesGiveItOnAGun) {
+    for (int f = 0; f < 3; ++f) {
+        const std::string name = HandSpriteName(f);
+        SCOPED_TRACE(name);
+        const engine::SpriteRef onGun = FindSprite(name);
+        const engine::SpriteRef free = FindSprite(name + std::string(kFreeHandSuffix));
+        ASSERT_NE(onGun, nullptr);
+        ASSERT_NE(free, nullptr);
+        const auto across = [](const engine::Sprite& s) { return s.image.width / s.pixelsPerUnit; };
+        EXPECT_NEAR(across(*free), across(*onGun) * combat::kHandShown, 0.1f * across(*free));
+        EXPECT_EQ(free->name, onGun->name) << "the same picture, named alike in a dump";
+    }
+}
+
+TEST(SpriteLibrary, EachGroundMaterialLooksLikeItsName) {
+    struct Case {
+        int material;
+        const char* name;
+        bool (*looks)(glm::vec3 mean);
+    };
+    const Case cases[] = {
+        {0, "ground.mud", [](glm::vec3 c) { return c.r + c.g + c.b < 3 * 110.0f && c.r > c.b; }},
+        {1, "ground.desert", [](glm::vec3 c) { return c.r > 150.0f && c.r > c.g && c.g > c.b; }},
+        {2, "ground.grass", [](glm::vec3 c) { return c.g > c.r && c.g > c.b; }},
+        {3, "ground.snow", [](glm::vec3 c) { return c.r > 180.0f && c.g > 180.0f && c.b >= c.r; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GroundSpriteName(c.material), c.name);
+        const engine::SpriteRef s = FindSprite(GroundSpriteName(c.material));
+        ASSERT_NE(s, nullptr);
+        glm::vec3 sum(0.0f);
+        for (size_t i = 0; i < s->image.rgba.size(); i += 4)
+            sum += glm::vec3(s->image.rgba[i], s->image.rgba[i + 1], s->image.rgba[i + 2]);
+        const glm::vec3 mean = sum / static_cast<float>(s->image.rgba.size() / 4);
+        EXPECT_TRUE(c.looks(mean)) << mean.r << ", " << mean.g << ", " << mean.b;
     }
 }

@@ -88,7 +88,8 @@ TEST(AssetTables, UnitPicturesFollowFactionAndKind) {
     const Case cases[] = {
         {0, 0, "body.GUR.melee"},        {1, 1, "body.APR.shield"},       {2, 23, "body.PSA.soldier"},
         {3, 2, "body.ZOMBIE.normal"},    {3, 5, "body.ZOMBIE.normal"},    {3, 6, "body.ZOMBIE.normal"},
-        {3, 3, "body.ZOMBIE.speediness"}, {3, 16, "body.ZOMBIE.boomer"},   {3, 17, "body.ZOMBIE.boomer"},
+        {3, 3, "body.ZOMBIE.speediness"}, {3, 4, "body.ZOMBIE.boomer"},    {3, 16, "body.ZOMBIE.boomer"},
+        {3, 17, "body.ZOMBIE.boomer"},   {1, 0, "body.APR.melee"},        {2, 1, "body.PSA.shield"},
         {0, 43, "body.GUR.soldier"},     {4, 0, ""},                      {0, 44, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(BodySpriteName(c.faction, c.type), c.body) << c.faction << " " << c.type;

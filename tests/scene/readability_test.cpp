@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/render/display.h"
 #include "scene/assets/asset_tables.h"
@@ -53,6 +54,45 @@ TEST(Readability, FactionMarksDifferFromEachOtherAndFromEveryGround) {
     }
 }
 
+// Helmets, head wraps and gloves in the faction's mark; zombies in lime skin.
+TEST(Readability, UnitPicturesWearTheirFactionsMark) {
+    const char* factions[] = {"GUR", "APR", "PSA", "ZOMBIE"};
+    struct Case {
+        std::string picture;
+        int faction;
+        float share;  // of the opaque pixels, at least, near the faction's mark
+    };
+    std::vector<Case> cases;
+    for (int f = 0; f < 3; ++f) {
+        for (const char* kind : {"soldier", "melee", "shield"})
+            cases.push_back({std::string("body.") + factions[f] + "." + kind, f, 0.2f});
+        cases.push_back({HandSpriteName(f), f, 0.4f});
+    }
+    for (const char* kind : {"normal", "speediness", "boomer"})
+        cases.push_back({std::string("body.ZOMBIE.") + kind, 3, 0.15f});
+    cases.push_back({HandSpriteName(3), 3, 0.4f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const engine::SpriteRef s = FindSprite(c.picture);
+        ASSERT_NE(s, nullptr);
+        // Each opaque pixel counts for the faction whose mark it is nearest, if near enough.
+        int near[4] = {}, opaque = 0;
+        const engine::Image& im = s->image;
+        for (size_t i = 0; i < im.rgba.size(); i += 4) {
+            if (im.rgba[i + 3] < 200) continue;
+            ++opaque;
+            const glm::vec3 p(im.rgba[i], im.rgba[i + 1], im.rgba[i + 2]);
+            int best = 0;
+            for (int f = 1; f < 4; ++f)
+                if (glm::distance(p, Rgb(PaletteOf(f).main)) < glm::distance(p, Rgb(PaletteOf(best).main))) best = f;
+            if (glm::distance(p, Rgb(PaletteOf(best).main)) < kApart) ++near[best];
+        }
+        for (int f = 0; f < 4; ++f)
+            if (f != c.faction) EXPECT_GT(near[c.faction], near[f]) << "more of " << factions[f] << "'s mark";
+        EXPECT_GE(near[c.faction], c.share * opaque) << near[c.faction] << " of " << opaque;
+    }
+}
+
 TEST(Readability, UnitButtonsWearTheHueOfTheirFactionsPictures) {
     for (int f = 0; f < 4; ++f) {
         const engine::Color button = FactionButtonColour(f);
@@ -77,11 +117,21 @@ TEST(Readability, ProjectilesAreStreaksReachingBackAtLeastOneStepOfFlight) {
         const engine::SpriteRef s = FindSprite(name);
         ASSERT_NE(s, nullptr);
         const float length = static_cast<float>(s->image.height) / s->pixelsPerUnit;
-        // The pivot, where the projectile is, sits at the leading end (the picture's top).
+        // The pivot, where the projectile is, sits at the leading end (the picture's top, +z).
         EXPECT_GT(s->pivot.y, 0.85f);
         const float behind = length * s->pivot.y;
         if (std::string(name).rfind("bullet", 0) == 0) {
             EXPECT_GE(behind, 0.5f * kStepOfFlight);
+            // Bright at the bullet, fading along the tail.
+            const engine::Image& im = s->image;
+            const auto ink = [&](int y0, int y1) {
+                float sum = 0;
+                for (int y = y0; y < y1; ++y)
+                    for (int x = 0; x < im.width; ++x) sum += im.rgba[(static_cast<size_t>(y) * im.width + x) * 4 + 3];
+                return sum;
+            };
+            const int fifth = im.height / 5;
+            EXPECT_GT(ink(0, fifth), 2.0f * ink(im.height - fifth, im.height));
         }
         EXPECT_LT(behind, 2.0f * kStepOfFlight);
     }
