@@ -132,6 +132,18 @@ TEST(NavAgent, AgentsOffTheMeshArePutBackAndCodeMovesAreTakenOver) {
     f.WalkOut(a);
     EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 15));
 
+    // A longer jump by code, after an earlier destination was given: the walk
+    // goes on from there to the latest destination.
+    ASSERT_TRUE(a.SetDestination({15, 0, 5}));
+    ASSERT_TRUE(a.SetDestination({5, 0, 25}));
+    f.Frames(30);
+    a.GetTransform().SetPosition(a.GetTransform().Position() + glm::vec3(4.0f, 0, 0));
+    f.Frames(1);
+    EXPECT_TRUE(a.HasPath());
+    EXPECT_GT(Ground(a.Object()).x, 8.5f);
+    f.WalkOut(a);
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 25));
+
     // Pushed into the wall by code: back on the mesh at the next frame.
     a.GetTransform().SetPosition({19.8f, 0, 20});
     f.Frames(1);
