@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/dump.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "physics_fixture.h"
@@ -234,4 +235,25 @@ TEST(NavAgent, WithoutAMeshNothingMovesAndDestinationsAreRefused) {
     w.Frames(10);
     EXPECT_EQ(Ground(o), glm::vec2(3, 3));
     EXPECT_EQ(a.RemainingDistance(), 0.0f);
+}
+
+TEST(NavAgent, TheDumpCountsTheAgentsLeftAndWhetherTheMeshIsBuilt) {
+    World bare;
+    bare.Unit("walker", {3, 3}).AddComponent<NavAgent>();
+    bare.Frames(1);
+    EXPECT_EQ(DumpScene(bare.scene)["systems"]["navigation"]["built"], false);
+
+    Field f;
+    auto navigation = [&] { return DumpScene(f.scene)["systems"]["navigation"]; };
+    NavAgent& a = f.Walker({5, 5});
+    f.Walker({10, 5});
+    f.Frames(1);
+    EXPECT_EQ(navigation()["built"], true);
+    EXPECT_EQ(navigation()["agents"], 2);
+    f.scene.Destroy(&a.Object());
+    f.Frames(1);
+    EXPECT_EQ(navigation()["agents"], 1);
+    f.Walker({15, 5});  // into the freed slot
+    f.Frames(1);
+    EXPECT_EQ(navigation()["agents"], 2);
 }
