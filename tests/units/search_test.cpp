@@ -82,6 +82,19 @@ TEST(Search, OwnColliderAndTouchingNeighboursNeverHide) {
     EXPECT_EQ(SearchWorld::Target(gur), &apr.Object());
 }
 
+TEST(Search, AUnitStandingOnTheSearchersSpotIsSeen) {
+    // No distance gives the casts no direction, and casts that meet nothing
+    // leave the unit visible: it is the nearest of all, and marked.
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& onTop = w.Solid(BotFaction::APR, BotType::AKM, {0, 0, 0});
+    w.Solid(BotFaction::APR, BotType::AKM, {10, 0, 0});
+    w.Frames(1);
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &onTop.Object());
+    EXPECT_TRUE(onTop.Boolean[BotBool::SpottedBy + 0]);
+}
+
 TEST(Search, HiddenUnitsAreTakenWhenKnownByFireOrSighting) {
     SearchWorld w;
     BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
