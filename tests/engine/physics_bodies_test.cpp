@@ -76,6 +76,16 @@ TEST(PhysicsBodies, BodiesPushedTogetherOrIntoWallsDoNotOverlap) {
     EXPECT_GT(Ground(c).x, 6.0f);
 }
 
+TEST(PhysicsBodies, BodiesAtRestThatCodeMovesOntoEachOtherArePushedApart) {
+    World w;
+    GameObject& a = w.Unit("a", {0, 0}, true);
+    GameObject& b = w.Unit("b", {5, 0}, true);
+    FixedSteps(w, 100);  // two seconds without a push: both at rest
+    b.GetTransform().SetPosition({0.4f, 0, 0});
+    FixedSteps(w, 50);
+    EXPECT_GE(glm::distance(Ground(a), Ground(b)), 1.0f - 0.02f);
+}
+
 TEST(PhysicsBodies, CodeMovesTheBodyAndTheBodyMovesTheTransform) {
     World w;
     GameObject& u = w.Unit("u", {0, 0}, true);
