@@ -189,6 +189,23 @@ TEST(NavAgent, SpeedAndAccelerationLimitTheWalk) {
     EXPECT_NEAR(Ground(a.Object()).y, 5.0f + 0.75f + 1.5f, 0.1f);
 }
 
+TEST(NavAgent, ANewDestinationTurnsTheWalkAtOnce) {
+    // Walking up +z towards a far point, then sent back behind: the agent
+    // brakes and turns at its acceleration (50) from the next frame on.
+    Field f;
+    NavAgent& a = f.Walker({5, 5});
+    ASSERT_TRUE(a.SetDestination({5, 0, 35}));
+    f.Frames(20);
+    ASSERT_NEAR(a.Velocity().z, 5.0f, 1e-4f);
+    ASSERT_TRUE(a.SetDestination({5, 0, 1}));
+    f.Frames(1);
+    EXPECT_NEAR(a.Velocity().z, 5.0f - 50.0f / 60.0f, 1e-3f);
+    f.Frames(11);
+    EXPECT_NEAR(a.Velocity().z, -5.0f, 1e-4f);
+    f.WalkOut(a);
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 1));
+}
+
 TEST(NavAgent, BodiesWalkedByAgentsArriveAndKeepApart) {
     Field f;
     NavAgent& a = f.Walker({5, 20}, true);
