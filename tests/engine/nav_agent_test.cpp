@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/dump.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "physics_fixture.h"
@@ -132,6 +133,18 @@ TEST(NavAgent, AgentsOffTheMeshArePutBackAndCodeMovesAreTakenOver) {
     f.WalkOut(a);
     EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 15));
 
+    // A longer jump by code, after an earlier destination was given: the walk
+    // goes on from there to the latest destination.
+    ASSERT_TRUE(a.SetDestination({15, 0, 5}));
+    ASSERT_TRUE(a.SetDestination({5, 0, 25}));
+    f.Frames(30);
+    a.GetTransform().SetPosition(a.GetTransform().Position() + glm::vec3(4.0f, 0, 0));
+    f.Frames(1);
+    EXPECT_TRUE(a.HasPath());
+    EXPECT_GT(Ground(a.Object()).x, 8.5f);
+    f.WalkOut(a);
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 25));
+
     // Pushed into the wall by code: back on the mesh at the next frame.
     a.GetTransform().SetPosition({19.8f, 0, 20});
     f.Frames(1);
@@ -174,6 +187,23 @@ TEST(NavAgent, SpeedAndAccelerationLimitTheWalk) {
     EXPECT_NEAR(glm::length(a.Velocity()), 3.0f, 1e-4f);
     // 0.5 s speeding up (0.75 units) and 0.5 s at full speed.
     EXPECT_NEAR(Ground(a.Object()).y, 5.0f + 0.75f + 1.5f, 0.1f);
+}
+
+TEST(NavAgent, ANewDestinationTurnsTheWalkAtOnce) {
+    // Walking up +z towards a far point, then sent back behind: the agent
+    // brakes and turns at its acceleration (50) from the next frame on.
+    Field f;
+    NavAgent& a = f.Walker({5, 5});
+    ASSERT_TRUE(a.SetDestination({5, 0, 35}));
+    f.Frames(20);
+    ASSERT_NEAR(a.Velocity().z, 5.0f, 1e-4f);
+    ASSERT_TRUE(a.SetDestination({5, 0, 1}));
+    f.Frames(1);
+    EXPECT_NEAR(a.Velocity().z, 5.0f - 50.0f / 60.0f, 1e-3f);
+    f.Frames(11);
+    EXPECT_NEAR(a.Velocity().z, -5.0f, 1e-4f);
+    f.WalkOut(a);
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 1));
 }
 
 TEST(NavAgent, BodiesWalkedByAgentsArriveAndKeepApart) {
@@ -222,4 +252,25 @@ TEST(NavAgent, WithoutAMeshNothingMovesAndDestinationsAreRefused) {
     w.Frames(10);
     EXPECT_EQ(Ground(o), glm::vec2(3, 3));
     EXPECT_EQ(a.RemainingDistance(), 0.0f);
+}
+
+TEST(NavAgent, TheDumpCountsTheAgentsLeftAndWhetherTheMeshIsBuilt) {
+    World bare;
+    bare.Unit("walker", {3, 3}).AddComponent<NavAgent>();
+    bare.Frames(1);
+    EXPECT_EQ(DumpScene(bare.scene)["systems"]["navigation"]["built"], false);
+
+    Field f;
+    auto navigation = [&] { return DumpScene(f.scene)["systems"]["navigation"]; };
+    NavAgent& a = f.Walker({5, 5});
+    f.Walker({10, 5});
+    f.Frames(1);
+    EXPECT_EQ(navigation()["built"], true);
+    EXPECT_EQ(navigation()["agents"], 2);
+    f.scene.Destroy(&a.Object());
+    f.Frames(1);
+    EXPECT_EQ(navigation()["agents"], 1);
+    f.Walker({15, 5});  // into the freed slot
+    f.Frames(1);
+    EXPECT_EQ(navigation()["agents"], 2);
 }

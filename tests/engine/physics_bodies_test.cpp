@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/dump.h"
 #include "physics_fixture.h"
 
 using namespace engine;
@@ -75,6 +76,16 @@ TEST(PhysicsBodies, BodiesPushedTogetherOrIntoWallsDoNotOverlap) {
     EXPECT_GT(Ground(c).x, 6.0f);
 }
 
+TEST(PhysicsBodies, BodiesAtRestThatCodeMovesOntoEachOtherArePushedApart) {
+    World w;
+    GameObject& a = w.Unit("a", {0, 0}, true);
+    GameObject& b = w.Unit("b", {5, 0}, true);
+    FixedSteps(w, 100);  // two seconds without a push: both at rest
+    b.GetTransform().SetPosition({0.4f, 0, 0});
+    FixedSteps(w, 50);
+    EXPECT_GE(glm::distance(Ground(a), Ground(b)), 1.0f - 0.02f);
+}
+
 TEST(PhysicsBodies, CodeMovesTheBodyAndTheBodyMovesTheTransform) {
     World w;
     GameObject& u = w.Unit("u", {0, 0}, true);
@@ -135,4 +146,25 @@ TEST(PhysicsBodies, RemovingTheBodyLeavesItsColliderInPlace) {
     u.AddComponent<RigidBody>().AddForce({0, 0, 10});
     FixedSteps(w, 1);
     EXPECT_GT(Ground(u).y, 5.0f);
+}
+
+TEST(PhysicsBodies, TheDumpCountsTheCollidersAndBodiesLeft) {
+    World w;
+    GameObject& a = w.Unit("a", {0, 0}, true);
+    w.Unit("b", {3, 0}, true);
+    GameObject& c = w.Unit("c", {6, 0});  // a collider alone has a fixed body of its own
+    w.Wall("wall", {0, 10}, {4, 1});
+    auto physics = [&] { return DumpScene(w.scene)["systems"]["physics"]; };
+    w.Frames(1);
+    EXPECT_EQ(physics()["colliders"], 4);
+    EXPECT_EQ(physics()["bodies"], 4);
+    w.scene.Destroy(&a);
+    w.scene.Destroy(c.GetComponent<SphereCollider>());
+    w.Frames(1);
+    EXPECT_EQ(physics()["colliders"], 2);
+    EXPECT_EQ(physics()["bodies"], 2);
+    w.Unit("d", {9, 0}, true);  // into a freed slot
+    w.Frames(1);
+    EXPECT_EQ(physics()["colliders"], 3);
+    EXPECT_EQ(physics()["bodies"], 3);
 }

@@ -214,6 +214,17 @@ TEST(PhysicsQueries, TurnedWallsBlockAlongTheirTurnedExtent) {
     w.physics.SyncTransforms();
     EXPECT_EQ(NameOf(w.physics.Raycast({-5, 0, 14}, {1, 0, 0}, 10, w.wallMask)), "diagonal");
     EXPECT_EQ(NameOf(w.physics.Raycast({-5, 0, 4}, {0, 0, 1}, 3, w.wallMask)), "-");
+
+    // A yaw turns +z towards +x: at 30 degrees the long side of a 10 x 0.5 wall
+    // at (0, 30) runs from (-4.33, 32.5) to (4.33, 27.5). Rays from its middle
+    // line meet it on one side only, which a wall turned the other way would
+    // not show.
+    w.Wall("turned", {0, 30}, {10, 0.5f}, 30.0f);
+    w.physics.SyncTransforms();
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 27.8f}, {1, 0, 0}, 6, w.wallMask)), "turned");
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 27.8f}, {-1, 0, 0}, 6, w.wallMask)), "-");
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 32.2f}, {-1, 0, 0}, 6, w.wallMask)), "turned");
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 32.2f}, {1, 0, 0}, 6, w.wallMask)), "-");
 }
 
 // The first-hit sweep must give the answer of sweeping every collider on its

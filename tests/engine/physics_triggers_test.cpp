@@ -57,6 +57,18 @@ TEST(PhysicsTriggers, AFastShotMeetsAUnitBetweenTwoSteps) {
     EXPECT_EQ(r.log, (std::vector<std::string>{"unit"}));
 }
 
+TEST(PhysicsTriggers, EachStepOfASlowFrameSweepsOnFromWhereTheLastStepEnded) {
+    // Frames of 0.04 s hold two 50 Hz steps; the shot covers 10 a step and
+    // passes one unit in each step: each is met once.
+    Range r;
+    r.Unit("a", {0, 5});
+    r.Unit("b", {0, 15});
+    r.Unit("c", {0, 25});
+    r.Fire({0, 0}, {0, 0, 500});
+    for (int frame = 0; frame < 2; ++frame) r.scene.Step(2.0f * r.scene.FixedDeltaTime());
+    EXPECT_EQ(r.log, (std::vector<std::string>{"a", "b", "c"}));
+}
+
 TEST(PhysicsTriggers, ContactsComeInPathOrderOncePerColliderWhileTouching) {
     Range r;
     // Made in the opposite order to their place along the path.

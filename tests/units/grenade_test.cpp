@@ -315,3 +315,36 @@ TEST(RingBlast, DrawsAllThreeRollsForEveryUnitInReach) {
         EXPECT_EQ(world.scene.Rng().Value(), expected.Value());
     }
 }
+
+// A blast handles the units in reach in the order the scene lists them, not
+// by faction: a boomer listed before a soldier beside it dies first, and its
+// own blast kills the soldier before the first blast reaches it.
+TEST(RingBlast, HandlesTheUnitsInReachInTheOrderTheSceneListsThem) {
+    struct Case {
+        bool boomerFirst;
+        int killer;  // of the soldier
+    };
+    for (const Case& c : {Case{true, 3}, Case{false, 2}}) {
+        SCOPED_TRACE(c.boomerFirst ? "boomer listed first" : "soldier listed first");
+        EffectsWorld world;
+        BotBase* boomer = nullptr;
+        BotBase* soldier = nullptr;
+        for (int made = 0; made < 2; ++made) {
+            if ((made == 0) == c.boomerFirst)
+                boomer = &world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIEBOOMER, {2, 0, 0});
+            else
+                soldier = &world.Spawn(BotFaction::GUR, BotType::M16, {2, 0, 1});
+        }
+        world.Frames(1);
+        MakeBare(*boomer, 100);
+        MakeBare(*soldier, 1);
+        RingBlastSpec blast;
+        blast.radii[0] = 3, blast.radii[1] = 6, blast.radii[2] = 9;
+        for (int ring = 0; ring < 3; ++ring) blast.damage[2 * ring] = 500, blast.damage[2 * ring + 1] = 501;
+        blast.source = BotFaction::PSA;
+        RingBlast(world.scene, blast);
+        EXPECT_EQ(world.Int(DataInt::KillMatrix + 4 * 3 + 2), 1);  // the boomer, by PSA
+        EXPECT_EQ(world.Int(DataInt::KillMatrix + 4 * 0 + c.killer), 1);
+        EXPECT_EQ(world.Int(DataInt::DeathCount + 0), 1);
+    }
+}

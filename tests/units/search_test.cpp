@@ -82,6 +82,19 @@ TEST(Search, OwnColliderAndTouchingNeighboursNeverHide) {
     EXPECT_EQ(SearchWorld::Target(gur), &apr.Object());
 }
 
+TEST(Search, AUnitStandingOnTheSearchersSpotIsSeen) {
+    // No distance gives the casts no direction, and casts that meet nothing
+    // leave the unit visible: it is the nearest of all, and marked.
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& onTop = w.Solid(BotFaction::APR, BotType::AKM, {0, 0, 0});
+    w.Solid(BotFaction::APR, BotType::AKM, {10, 0, 0});
+    w.Frames(1);
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &onTop.Object());
+    EXPECT_TRUE(onTop.Boolean[BotBool::SpottedBy + 0]);
+}
+
 TEST(Search, HiddenUnitsAreTakenWhenKnownByFireOrSighting) {
     SearchWorld w;
     BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
@@ -261,6 +274,25 @@ TEST(Search, AUnitPushedTheWholeSlackIntoRangeSinceTheIndexWasReadIsFound) {
     EXPECT_EQ(SearchWorld::Target(gur), &pushed.Object());
 }
 
+TEST(Search, AUnitThatWalkedInFromBeyondTheRangeOverManyFramesIsFound) {
+    // A walk of 10 a frame for 7 frames, far more than any push between two
+    // readings of the index: the search of each frame must see where it stands now.
+    SearchWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    BotBase& stayer = w.Solid(BotFaction::APR, BotType::MELEE, {-40, 0, 0});
+    BotBase& comer = w.Solid(BotFaction::APR, BotType::MELEE, {0, 0, 90});
+    w.Frames(1);
+    SearchWorld::Search(gur, 50.0f);
+    EXPECT_EQ(SearchWorld::Target(gur), &stayer.Object());
+    for (int frame = 0; frame < 7; ++frame) {
+        comer.GetTransform().SetPosition(comer.GetTransform().Position() - glm::vec3(0, 0, 10));
+        w.Frames(1);
+        SearchWorld::Search(gur, 50.0f);
+    }
+    EXPECT_EQ(comer.GetTransform().Position().z, 20.0f);
+    EXPECT_EQ(SearchWorld::Target(gur), &comer.Object()) << "the nearer unit, where it stands now";
+}
+
 TEST(Search, FarUnitsSeenEarlierHaveTheirMarksRenewedOnceTimersHaveRun) {
     // Within one frame a unit seen fresh by a faction need not be looked at
     // again by searchers that already see a nearer one; once the units' own
@@ -308,6 +340,27 @@ TEST(Search, MarksSetBeforeTheUnitsStepsInAFrameAreRenewedAfterThem) {
     ASSERT_LE(placed.Floats[BotFloat::SearchTimer], 0.0f) << "searches in its first frame";
     w.Frames(1);
     EXPECT_GT(later.Floats[BotFloat::SearchTimer], 0.0f) << "searched in that frame";
+    EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
+}
+
+TEST(Search, MarksAreRenewedAfterAnotherFactionLookedAtTheUnitInTheSameFrame) {
+    // As above, and between the units' steps and the later search a zombie's
+    // search looks at the far unit: what it notes is its own faction's mark,
+    // not GUR's, which the steps have counted down since it was set.
+    SearchWorld w;
+    BotBase& zombie = w.Solid(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {80, 0, 0});
+    BotBase& later = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 5});
+    w.Solid(BotFaction::APR, BotType::MELEE, {20, 0, 0});
+    BotBase& far = w.Solid(BotFaction::APR, BotType::MELEE, {60, 0, 0});
+    w.Frames(1);
+    zombie.Floats[BotFloat::SearchTimer] = 0.001f;
+    later.Floats[BotFloat::SearchTimer] = 0.001f;
+    BotBase& placed = w.Spawn(BotFaction::GUR, BotType::MELEE, {0, 0, 0});
+    placed.Object().AddComponent<engine::SphereCollider>().radius = 1.0f;
+    w.Frames(1);
+    EXPECT_GT(zombie.Floats[BotFloat::SearchTimer], 0.0f) << "searched in that frame";
+    EXPECT_GT(later.Floats[BotFloat::SearchTimer], 0.0f) << "searched in that frame";
+    EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 3], 10.0f);
     EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
 }
 
