@@ -1,9 +1,9 @@
 # The files a run writes appear whole or not at all, and every failure to write
 # one gets one line naming the file and why: a full disk (/dev/full), a file-size
 # limit met halfway (the old file stays), a missing folder, a file where a folder
-# should be, an output over the input script or over another output, an
-# interrupt (the trace keeps whole lines, no dump is written after it) and a
-# window closed before its screenshot.
+# should be, an output over the input script or over another output (however
+# spelt, links too), an interrupt (the trace keeps whole lines, no dump is
+# written after it) and a window closed or a game quit before its screenshot.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/a-folder)
 file(WRITE ${OUT}/file.txt "not a folder\n")
@@ -109,6 +109,15 @@ expect_content(${script} "${script_text}")
 file(WRITE ${OUT}/self.json "[{\"at\": 0.1, \"dump\": \"${OUT}/self.json\"}]")
 run(${SANDBOX} ${h} --script ${OUT}/self.json)
 expect_refusal("script dump over its script" "the dump of event 1 ${OUT}/self.json would overwrite the input script")
+# one file however spelt: a hard link of the script, a link to another output
+file(CREATE_LINK ${script} ${OUT}/script-link.json)
+run(${SANDBOX} ${h} --script ${script} --dump ${OUT}/script-link.json)
+expect_refusal("dump over a hard link of the script" "the dump ${OUT}/script-link.json would overwrite the input script")
+file(WRITE ${OUT}/old.json "old\n")
+file(CREATE_LINK ${OUT}/old.json ${OUT}/old-link.json SYMBOLIC)
+run(${SANDBOX} ${h} --dump ${OUT}/old.json --trace ${OUT}/old-link.json)
+expect_refusal("an output and a link to it" "are the same file")
+expect_content(${OUT}/old.json "old\n")
 run(${SANDBOX} ${h} --dump ${OUT}/x --trace ${OUT}/x)
 expect_refusal("dump and trace in one file" "the dump ${OUT}/x and the trace ${OUT}/x are the same file")
 run(${SANDBOX} ${h} --dump ${OUT}/d.json --trace ${OUT}/a-folder/../d.json)
@@ -157,4 +166,13 @@ expect_refusal("window closed early" "before the screenshot was due")
 expect_refusal("window closed early" "the window was closed at")
 if(EXISTS ${OUT}/late.png)
   message(SEND_ERROR "[window closed early] a picture was written")
+endif()
+
+# --- a quit before the screenshot is due: a failure, and no picture
+file(WRITE ${OUT}/quit.json [=[[{"at": 0.1, "click": "Exit Button"}]]=])
+run(${SANDBOX} --scene menu --seconds 30 --screenshot ${OUT}/quit.png --script ${OUT}/quit.json)
+expect_refusal("quit before the screenshot" "the game quit at")
+expect_refusal("quit before the screenshot" "before the screenshot was due")
+if(EXISTS ${OUT}/quit.png)
+  message(SEND_ERROR "[quit before the screenshot] a picture was written")
 endif()

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "scene/assets/asset_tables.h"
+#include "scene/battle_objects.h"
+#include "units/data_slots.h"
 
 using namespace scene::assets;
 
@@ -77,6 +79,15 @@ TEST(AssetTables, SlotsHoldTheAssetsTheServicesExpect) {
     EXPECT_EQ(WeaponSpriteSlots().size(), 129u);
     EXPECT_EQ(GameObjectSpriteSlots().size(), 41u);
     for (size_t slot : {7u, 8u, 9u, 10u}) EXPECT_EQ(GameObjectSpriteSlots()[slot], "") << slot;
+}
+
+TEST(AssetTables, HumanAndZombieCorpsesTakeTheirOwnTints) {
+    // Slot 4 tints a dead GUR, APR or PSA unit; slot 5 a dead zombie and anyone a zombie killed.
+    const scene::RegistryData data;
+    ASSERT_GT(data.colors.size(), static_cast<size_t>(units::DataColor::ZombieCorpseTint));
+    EXPECT_EQ(data.colors[units::DataColor::CorpseTint], CorpseTint());
+    EXPECT_EQ(data.colors[units::DataColor::ZombieCorpseTint], ZombieCorpseTint());
+    EXPECT_NE(CorpseTint(), ZombieCorpseTint()) << "a zombie's victim must look unlike other dead";
 }
 
 TEST(AssetTables, UnitPicturesFollowFactionAndKind) {

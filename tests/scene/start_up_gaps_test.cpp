@@ -1,9 +1,11 @@
 // The start-up check names each single fault of a unit template, each wave
-// slot left without its template, each empty layer mask and effect template.
+// slot left without its template, each empty layer mask, effect template and
+// interface object that code reads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -59,6 +61,28 @@ TEST(SceneCheck, EachSingleTemplateFaultIsOneNamedGap) {
              root.GetComponent<units::BotBase>()->Boolean[units::BotBool::HasGun] = true;
          },
          "HasGun", 1},
+        {"a body picture slot holding an object outside the unit",
+         [](engine::GameObject& root) {
+             root.GetComponent<units::BotBase>()->Objects[units::BotObject::BodySprite] =
+                 root.GetScene().CreateObject("Stray");
+         },
+         "Objects slot BodySprite is not one of its parts"},
+        {"a hand slot left empty",
+         [](engine::GameObject& root) {
+             root.GetComponent<units::BotBase>()->Objects[units::BotObject::HandB] = nullptr;
+         },
+         "Objects slot HandB is not one of its parts"},
+        {"Floats cut short", [](engine::GameObject& root) { root.GetComponent<units::BotBase>()->Floats.pop_back(); },
+         "Floats has"},
+        {"Ints cut short", [](engine::GameObject& root) { root.GetComponent<units::BotBase>()->Ints.pop_back(); },
+         "Ints has"},
+        {"Boolean cut short",
+         [](engine::GameObject& root) { root.GetComponent<units::BotBase>()->Boolean.pop_back(); }, "Boolean has"},
+        {"Objects cut short",
+         [](engine::GameObject& root) { root.GetComponent<units::BotBase>()->Objects.pop_back(); }, "Objects has"},
+        {"ForcePosition cut short",
+         [](engine::GameObject& root) { root.GetComponent<units::BotBase>()->ForcePosition.pop_back(); },
+         "ForcePosition has"},
     };
     for (const Case& c : cases) {
         const RosterEntry entry = SpawnButtons()[c.button - 1];
@@ -116,5 +140,26 @@ TEST(SceneCheck, StrictModeNamesEveryEmptyEffectTemplateButTheUnreadOne) {
         EXPECT_EQ(gaps.size(), interfaceGaps + (c.named ? 1 : 0)) << "slot " << c.slot;
         EXPECT_EQ(std::find(gaps.begin(), gaps.end(), gap) != gaps.end(), c.named) << gap;
         data.TheGameObjects[c.slot] = kept;
+    }
+}
+
+TEST(SceneCheck, StrictModeNamesEveryEmptyInterfaceObjectThatCodeReads) {
+    engine::Scene scene;
+    units::DataSystem& data = CreateBattleServices(scene, RegistryData{});
+    engine::GameObject& panel = scene.CreateObject("Panel");
+    for (auto& object : data.TheUIObjects) object = panel;
+    const size_t otherGaps = RegistryGaps(data, AssetCheck::Strict).size();
+    // Read: the input layer, the mode panel and indicators, the point overlay (0..6),
+    // the close button, the unit panels and the joystick (10..15), the point prompt
+    // (20) and the two settings pages (23, 24); no code reads 7..9, 16..19, 21, 22.
+    const std::set<size_t> read = {0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 20, 23, 24};
+    for (size_t slot = 0; slot < data.TheUIObjects.size(); ++slot) {
+        const engine::Ref<engine::GameObject> kept = std::exchange(data.TheUIObjects[slot], nullptr);
+        const std::vector<std::string> gaps = RegistryGaps(data, AssetCheck::Strict);
+        const std::string gap = "registry table TheUIObjects[" + std::to_string(slot) + "] is empty";
+        const bool named = read.count(slot) > 0;
+        EXPECT_EQ(gaps.size(), otherGaps + (named ? 1 : 0)) << "slot " << slot;
+        EXPECT_EQ(std::find(gaps.begin(), gaps.end(), gap) != gaps.end(), named) << gap;
+        data.TheUIObjects[slot] = kept;
     }
 }

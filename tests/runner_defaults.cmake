@@ -1,0 +1,51 @@
+# A run with its options left out: the battle scene, seed 1, 60 simulated
+# seconds in frames of 1/60 s, a trace line before the first frame and then
+# every 60 frames.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+set(ENV{SDL_VIDEODRIVER} dummy)
+set(ENV{SDL_AUDIODRIVER} dummy)
+include(${CMAKE_CURRENT_LIST_DIR}/expect_dump.cmake)
+
+macro(run)
+  execute_process(COMMAND ${SANDBOX} --headless ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 120)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "sandbox --headless ${ARGN} exited ${rc}: ${err}")
+  endif()
+endmacro()
+
+run(--scene empty --dump ${OUT}/end.json)
+expect_dump("without --seconds and --frame-time" ${OUT}/end.json 3600 59.999 60.001)
+
+run(--scene empty --seconds 2 --trace ${OUT}/t.jsonl)
+file(STRINGS ${OUT}/t.jsonl lines)
+set(frames)
+foreach(line IN LISTS lines)
+  string(JSON f GET "${line}" frame)
+  list(APPEND frames ${f})
+endforeach()
+if(NOT frames STREQUAL "0;60;120")
+  message(SEND_ERROR "a trace without --trace-every holds frames [${frames}], expected [0;60;120]")
+endif()
+
+run(--seconds 0 --dump ${OUT}/battle.json)
+file(READ ${OUT}/battle.json dump)
+string(FIND "${dump}" "\"Data System\"" battle)
+if(battle EQUAL -1)
+  message(SEND_ERROR "a run without --scene is not the battle")
+endif()
+
+# The blast scene draws at random from its first frame: a seed changes its dump.
+run(--scene blast --seconds 0.05 --dump ${OUT}/unseeded.json)
+run(--scene blast --seconds 0.05 --seed 1 --dump ${OUT}/seed-1.json)
+run(--scene blast --seconds 0.05 --seed 2 --dump ${OUT}/seed-2.json)
+file(SHA256 ${OUT}/unseeded.json unseeded)
+file(SHA256 ${OUT}/seed-1.json one)
+file(SHA256 ${OUT}/seed-2.json two)
+if(one STREQUAL two)
+  message(SEND_ERROR "seeds 1 and 2 give the same blast: the check below proves nothing")
+endif()
+if(NOT unseeded STREQUAL one)
+  message(SEND_ERROR "a run without --seed differs from one with --seed 1")
+endif()
+file(REMOVE_RECURSE ${OUT})
