@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "combat/bot_fight.h"
 #include "combat/firearm_table.h"
@@ -225,10 +226,9 @@ std::vector<std::string> FirearmGaps(const combat::FirearmTable* firearms) {
 
 namespace {
 
+// One line, as every refusal is, naming every gap.
 std::string GapMessage(const std::vector<std::string>& gaps) {
-    std::string message = fmt::format("the scene is incomplete ({} gaps):", gaps.size());
-    for (const std::string& g : gaps) message += "\n  " + g;
-    return message;
+    return fmt::format("the scene is incomplete ({} gaps): {}", gaps.size(), fmt::join(gaps, "; "));
 }
 
 }  // namespace

@@ -163,3 +163,19 @@ TEST(SceneCheck, StrictModeNamesEveryEmptyInterfaceObjectThatCodeReads) {
         data.TheUIObjects[slot] = kept;
     }
 }
+
+// The program refuses a scene that fails the check with the message alone, so
+// it must be one line, as every other refusal is.
+TEST(SceneCheck, TheRefusalIsOneLineNamingEveryGap) {
+    try {
+        RequireNoGaps({"button 28: no search", "wave slot 3: no template"});
+        FAIL() << "no refusal";
+    } catch (const SceneGapError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_NE(message.find("2 gaps"), std::string::npos) << message;
+        EXPECT_NE(message.find("button 28: no search"), std::string::npos) << message;
+        EXPECT_NE(message.find("wave slot 3: no template"), std::string::npos) << message;
+    }
+    EXPECT_NO_THROW(RequireNoGaps({}));
+}
