@@ -200,6 +200,31 @@ TEST(Scene, AComponentAddedToAnOlderObjectMidPassStepsEveryOneOnce) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "late:frame"), 1);
 }
 
+// Steps go in scene order, then in attach order within an object, however late
+// a component comes: one attached to an older object steps before newer objects.
+TEST(Scene, StepsGoInSceneOrderThenAttachOrderWhenComponentsComeLate) {
+    struct Stepper : Component {
+        std::vector<std::string>* log;
+        std::string id;
+        Stepper(std::vector<std::string>* l, std::string i) : log(l), id(std::move(i)) {}
+        void OnFrame(float) override { log->push_back(id); }
+        void OnFixedStep(float) override { log->push_back(id + " fixed"); }
+    };
+    Scene scene;
+    std::vector<std::string> log;
+    GameObject& older = scene.CreateObject("older");
+    GameObject& newer = scene.CreateObject("newer");
+    newer.AddComponent<Stepper>(&log, "newer 1");
+    older.AddComponent<Stepper>(&log, "older 1");
+    scene.Step(0.02f);
+    newer.AddComponent<Stepper>(&log, "newer 2");
+    older.AddComponent<Stepper>(&log, "older 2");
+    log.clear();
+    scene.Step(0.02f);  // one frame step and one fixed step each
+    EXPECT_EQ(log, (std::vector<std::string>{"older 1", "older 2", "newer 1", "newer 2", "older 1 fixed",
+                                             "older 2 fixed", "newer 1 fixed", "newer 2 fixed"}));
+}
+
 TEST(Scene, InactiveSubtreeGetsNoStepsUntilShown) {
     Scene scene;
     std::vector<std::string> log;
