@@ -225,6 +225,58 @@ TEST(Scene, StepsGoInSceneOrderThenAttachOrderWhenComponentsComeLate) {
                                              "older 2 fixed", "newer 1 fixed", "newer 2 fixed"}));
 }
 
+// A destroyed object leaves the game at the destroy call: one destroyed by an
+// earlier step of the pass, or one of its components, takes no step afterwards.
+TEST(Scene, WhatAnEarlierStepDestroysTakesNoFurtherStepInThePass) {
+    struct Steps {
+        int frames = 0, fixed = 0;
+    };
+    struct Counter : Component {
+        Steps* steps = nullptr;  // outlives the component
+        void OnFrame(float) override { ++steps->frames; }
+        void OnFixedStep(float) override { ++steps->fixed; }
+    };
+    struct Killer : Component {
+        bool inFixedStep = false;
+        GameObject* object = nullptr;
+        Component* component = nullptr;
+        void OnFrame(float) override {
+            if (!inFixedStep) Kill();
+        }
+        void OnFixedStep(float) override {
+            if (inFixedStep) Kill();
+        }
+        void Kill() {
+            if (GetScene().FrameCount() != 2) return;
+            GetScene().Destroy(object);
+            GetScene().Destroy(component);
+        }
+    };
+    for (const bool inFixedStep : {false, true}) {
+        SCOPED_TRACE(inFixedStep ? "killed in a fixed step" : "killed in a frame step");
+        Scene scene;
+        Steps victim, part, rest;
+        Killer& killer = scene.CreateObject("killer").AddComponent<Killer>();
+        GameObject& victimObject = scene.CreateObject("victim");
+        victimObject.AddComponent<Counter>().steps = &victim;
+        GameObject& survivor = scene.CreateObject("survivor");
+        Counter& doomed = survivor.AddComponent<Counter>();
+        doomed.steps = &part;
+        survivor.AddComponent<Counter>().steps = &rest;
+        killer.inFixedStep = inFixedStep;
+        killer.object = &victimObject;
+        killer.component = &doomed;
+        for (int i = 0; i < 3; ++i) scene.Step(0.02f);  // one fixed step a frame, after the frame steps
+        const int frames = inFixedStep ? 2 : 1;
+        for (const Steps& s : {victim, part}) {
+            EXPECT_EQ(s.frames, frames);
+            EXPECT_EQ(s.fixed, 1);
+        }
+        EXPECT_EQ(rest.frames, 3);
+        EXPECT_EQ(rest.fixed, 3);
+    }
+}
+
 TEST(Scene, InactiveSubtreeGetsNoStepsUntilShown) {
     Scene scene;
     std::vector<std::string> log;
@@ -421,6 +473,27 @@ TEST(Scene, DestroyedObjectsAreFreedInSceneOrderAndTheRestKeepTheirs) {
         scene.Step(0.02f);
         EXPECT_EQ(steps, stepped) << count << " objects";
     }
+}
+
+TEST(Scene, ADelayedDestroyOfOneComponentTakesItAloneWhenDue) {
+    Scene scene;
+    std::vector<std::string> log;
+    GameObject& o = scene.CreateObject("unit");
+    Probe& doomed = o.AddComponent<Probe>(&log, "doomed");
+    Probe& kept = o.AddComponent<Probe>(&log, "kept");
+    Ref<Probe> ref(&doomed);
+    scene.Destroy(&doomed, 0.3f);
+    const auto destroyed = [&] { return std::count(log.begin(), log.end(), "doomed:destroy"); };
+    for (int i = 0; i < 2; ++i) scene.Step(0.1f);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(destroyed(), 0);
+    scene.Step(0.1f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(destroyed(), 1);
+    scene.Step(0.1f);
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+    EXPECT_EQ(o.GetComponent<Probe>(), &kept);
+    EXPECT_EQ(kept.frames, 4);
 }
 
 TEST(Scene, DelayedDestroysGoInDueOrderThenInTheOrderAsked) {
