@@ -395,8 +395,12 @@ TEST(Scene, ManyDestroyedAtOnceAreAllFreedWithinAFewFramesInSceneOrder) {
         if (change) scene.LoadScene("next");
         scene.Step(0.02f);
         if (!change) {
-            EXPECT_LT(freed.size(), static_cast<size_t>(kCount)) << "not all in one frame";
-            for (int f = 0; f < 10; ++f) scene.Step(0.02f);
+            EXPECT_LE(freed.size(), 1024u) << "at most 1024 a frame";
+            for (int f = 0; f < 10; ++f) {
+                const size_t before = freed.size();
+                scene.Step(0.02f);
+                EXPECT_LE(freed.size() - before, 1024u) << "at most 1024 a frame";
+            }
         }
         ASSERT_EQ(freed.size(), static_cast<size_t>(kCount)) << change;
         for (int i = 0; i < kCount; ++i) ASSERT_EQ(freed[i], std::to_string(i));
