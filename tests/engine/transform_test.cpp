@@ -54,3 +54,42 @@ TEST(Transform, ChildrenFollowTheirParent) {
     ExpectNear(gun.GetTransform().LocalPosition(), {-2, 0, 0});
     ExpectNear(gun.GetTransform().Forward(), {1, 0, 0});
 }
+
+// A scaled parent scales its children's local positions; a world point set on
+// a child lands there all the same.
+TEST(Transform, ChildrenOfAScaledParentSitAtTheScaledOffset) {
+    Scene scene;
+    GameObject& unit = scene.CreateObject("unit");
+    GameObject& hand = unit.AddChild("hand");
+    unit.GetTransform().SetPosition({10, 0, 5});
+    unit.GetTransform().SetEulerAngles({0, 90, 0});
+    unit.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    hand.GetTransform().SetLocalPosition({0, 0, 1});
+    ExpectNear(hand.GetTransform().Position(), {12, 0, 5});
+    hand.GetTransform().SetPosition({10, 0, 1});
+    ExpectNear(hand.GetTransform().LocalPosition(), {2, 0, 0});
+    ExpectNear(hand.GetTransform().Position(), {10, 0, 1});
+    // The hand's own scale scales what hangs below it.
+    hand.GetTransform().SetLocalScale(glm::vec3(0.5f));
+    GameObject& finger = hand.AddChild("finger");
+    finger.GetTransform().SetLocalPosition({0, 0, 4});
+    ExpectNear(finger.GetTransform().Position(), {14, 0, 1});
+}
+
+TEST(Transform, AChildMovedToAnotherParentLeavesTheOldOne) {
+    Scene scene;
+    GameObject& from = scene.CreateObject("from");
+    GameObject& to = scene.CreateObject("to");
+    GameObject& child = from.AddChild("child");
+    to.GetTransform().SetPosition({5, 0, 0});
+    child.GetTransform().SetPosition({1, 0, 1});
+    child.SetParent(&to);
+    EXPECT_TRUE(from.Children().empty());
+    EXPECT_EQ(to.Children(), std::vector<GameObject*>{&child});
+    EXPECT_EQ(child.Parent(), &to);
+    ExpectNear(child.GetTransform().Position(), {1, 0, 1});  // the world pose kept
+    scene.Destroy(&from);
+    EXPECT_TRUE(child.IsAlive()) << "a former parent's end is not the child's";
+    scene.Step(0.02f);
+    EXPECT_EQ(scene.FindByName("child"), &child);
+}
