@@ -80,11 +80,18 @@ TEST(Scene, DestroyedObjectReadsAbsentAtOnceAndIsFreedAtFrameEnd) {
     EXPECT_FALSE(compRef);
     EXPECT_EQ(scene.FindWithTag("Bot"), nullptr);
     EXPECT_EQ(log.back(), "p:destroy");
+    GameObject& keeper = scene.CreateObject("keeper");
+    GameObject& lost = keeper.AddChild("lost");
+    GameObject& kept = keeper.AddChild("kept");
+    scene.Destroy(&lost);  // a child alone: its parent lists it no more
+    EXPECT_EQ(keeper.Children(), std::vector<GameObject*>{&kept});
+    EXPECT_EQ(keeper.FindChild("lost"), nullptr);
     scene.Destroy(&o);  // already gone: nothing happens
     const int frames = p.frames;
     scene.Step(0.02f);
     EXPECT_EQ(frames, 1);
-    EXPECT_EQ(scene.ObjectCount(), 0u);
+    EXPECT_EQ(scene.ObjectCount(), 2u);  // the keeper and its kept child
+    EXPECT_EQ(keeper.Children(), std::vector<GameObject*>{&kept});
 }
 
 TEST(Scene, DestroyingOneComponentLeavesTheObject) {
@@ -158,6 +165,11 @@ TEST(Scene, TagWalkIsAStableSnapshotInSceneOrder) {
     EXPECT_EQ(scene.FindWithTag("Bot Death"), bots[1]);
     bots[3]->SetActive(false);
     EXPECT_EQ(scene.FindWithTag("Bot"), bots[4]);
+    // Look-ups by tag find active objects only, a snapshot or a walk alike.
+    seen.clear();
+    for (auto& r : scene.FindAllWithTag("Bot")) seen.push_back(r->Name());
+    scene.ForEachWithTag("Bot", [&](GameObject& o) { seen.push_back(o.Name()); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"bot4", "bot4"}));
 }
 
 TEST(Scene, ObjectsMadeDuringAFrameStepFromTheNextFrame) {
@@ -290,8 +302,8 @@ TEST(Scene, InactiveSubtreeGetsNoStepsUntilShown) {
     EXPECT_EQ(log, (std::vector<std::string>{"label:create", "label:start", "label:frame"}));
 }
 
+// Whatever the frame time, fixed steps keep to 50 a second: a long frame takes several.
 TEST(Scene, FixedStepRunsAtFiftyHertz) {
-    Scene scene;
     struct Counter : Component {
         int steps = 0;
         float dt = 0;
@@ -300,10 +312,18 @@ TEST(Scene, FixedStepRunsAtFiftyHertz) {
             dt = d;
         }
     };
-    Counter& c = scene.CreateObject("c").AddComponent<Counter>();
-    for (int i = 0; i < 60; ++i) scene.Step(1.0f / 60);
-    EXPECT_EQ(c.steps, 50);
-    EXPECT_FLOAT_EQ(c.dt, 0.02f);
+    struct Case {
+        float frameTime;
+        int frames;
+        int steps;
+    };
+    for (const Case c : {Case{1.0f / 60, 60, 50}, Case{0.05f, 40, 100}, Case{0.7f, 10, 350}}) {
+        Scene scene;
+        Counter& counter = scene.CreateObject("c").AddComponent<Counter>();
+        for (int i = 0; i < c.frames; ++i) scene.Step(c.frameTime);
+        EXPECT_EQ(counter.steps, c.steps) << c.frameTime << " s a frame";
+        EXPECT_FLOAT_EQ(counter.dt, 0.02f);
+    }
 }
 
 TEST(Scene, LayersByNameAndMasks) {
