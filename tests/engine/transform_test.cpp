@@ -42,38 +42,28 @@ TEST(Transform, EulerRoundTrip) {
     }
 }
 
-TEST(Transform, ChildrenFollowTheirParent) {
-    Scene scene;
-    GameObject& unit = scene.CreateObject("unit");
-    GameObject& gun = unit.AddChild("gun");
-    gun.GetTransform().SetLocalPosition({0, 0, 1});
-    unit.GetTransform().SetPosition({10, 0, 5});
-    unit.GetTransform().SetEulerAngles({0, 90, 0});
-    ExpectNear(gun.GetTransform().Position(), {11, 0, 5});
-    gun.GetTransform().SetPosition({10, 0, 7});
-    ExpectNear(gun.GetTransform().LocalPosition(), {-2, 0, 0});
-    ExpectNear(gun.GetTransform().Forward(), {1, 0, 0});
-}
-
-// A scaled parent scales its children's local positions; a world point set on
-// a child lands there all the same.
-TEST(Transform, ChildrenOfAScaledParentSitAtTheScaledOffset) {
-    Scene scene;
-    GameObject& unit = scene.CreateObject("unit");
-    GameObject& hand = unit.AddChild("hand");
-    unit.GetTransform().SetPosition({10, 0, 5});
-    unit.GetTransform().SetEulerAngles({0, 90, 0});
-    unit.GetTransform().SetLocalScale(glm::vec3(2.0f));
-    hand.GetTransform().SetLocalPosition({0, 0, 1});
-    ExpectNear(hand.GetTransform().Position(), {12, 0, 5});
-    hand.GetTransform().SetPosition({10, 0, 1});
-    ExpectNear(hand.GetTransform().LocalPosition(), {2, 0, 0});
-    ExpectNear(hand.GetTransform().Position(), {10, 0, 1});
-    // The hand's own scale scales what hangs below it.
-    hand.GetTransform().SetLocalScale(glm::vec3(0.5f));
-    GameObject& finger = hand.AddChild("finger");
-    finger.GetTransform().SetLocalPosition({0, 0, 4});
-    ExpectNear(finger.GetTransform().Position(), {14, 0, 1});
+// A parent's scale scales its children's offsets; a world point set on a child
+// lands there all the same, and the child's own scale scales what hangs below it.
+TEST(Transform, ChildrenFollowTheirParentScaledOrNot) {
+    for (const float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(testing::Message() << "parent scale " << scale);
+        Scene scene;
+        GameObject& unit = scene.CreateObject("unit");
+        GameObject& gun = unit.AddChild("gun");
+        gun.GetTransform().SetLocalPosition({0, 0, 1});
+        unit.GetTransform().SetPosition({10, 0, 5});
+        unit.GetTransform().SetEulerAngles({0, 90, 0});
+        unit.GetTransform().SetLocalScale(glm::vec3(scale));
+        ExpectNear(gun.GetTransform().Position(), {10 + scale, 0, 5});
+        gun.GetTransform().SetPosition({10, 0, 7});
+        ExpectNear(gun.GetTransform().LocalPosition(), {-2 / scale, 0, 0});
+        ExpectNear(gun.GetTransform().Position(), {10, 0, 7});
+        ExpectNear(gun.GetTransform().Forward(), {1, 0, 0});
+        gun.GetTransform().SetLocalScale(glm::vec3(0.5f));
+        GameObject& sight = gun.AddChild("sight");
+        sight.GetTransform().SetLocalPosition({0, 0, 4});
+        ExpectNear(sight.GetTransform().Position(), {10 + 2 * scale, 0, 7});
+    }
 }
 
 TEST(Transform, AChildMovedToAnotherParentLeavesTheOldOne) {
