@@ -506,7 +506,8 @@ TEST(Scene, ADelayedDestroyOfOneComponentTakesItAloneWhenDue) {
     Probe& doomed = o.AddComponent<Probe>(&log, "doomed");
     Probe& kept = o.AddComponent<Probe>(&log, "kept");
     Ref<Probe> ref(&doomed);
-    scene.Destroy(&doomed, 0.3f);
+    scene.Step(0.1f);
+    scene.Destroy(&doomed, 0.3f);  // due at 0.4 s, counted from the call
     const auto destroyed = [&] { return std::count(log.begin(), log.end(), "doomed:destroy"); };
     for (int i = 0; i < 2; ++i) scene.Step(0.1f);
     EXPECT_TRUE(ref);
@@ -517,7 +518,7 @@ TEST(Scene, ADelayedDestroyOfOneComponentTakesItAloneWhenDue) {
     scene.Step(0.1f);
     EXPECT_EQ(scene.ObjectCount(), 1u);
     EXPECT_EQ(o.GetComponent<Probe>(), &kept);
-    EXPECT_EQ(kept.frames, 4);
+    EXPECT_EQ(kept.frames, 5);
 }
 
 TEST(Scene, DelayedDestroysGoInDueOrderThenInTheOrderAsked) {
