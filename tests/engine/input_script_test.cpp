@@ -456,3 +456,15 @@ TEST(InputScript, RefusalsQuoteAShortExcerptWithControlCharactersEscaped) {
     const std::string click = ApplyRefusal(scene, R"([{"at": 0, "click": "GUR\u0000M4"}])");
     EXPECT_EQ(click, R"(input script s.json: event 1: no object named "GUR\u0000M4" to click)");
 }
+
+// A tap or a hold at the end of a run adds a key-up after it; that is no event
+// of the script's, so only events of its own after the end are refused.
+TEST(InputScript, KeyUpsOfTapsAndHoldsMayFallPastTheEndOfTheRun) {
+    const InputScript taps = InputScript::FromJson(json::parse(R"([
+        {"at": 1, "key": "W"},
+        {"at": 0.5, "key": "A", "hold": 2}
+    ])"));
+    EXPECT_NO_THROW(taps.CheckEndsBy(1.0));
+    const InputScript late = InputScript::FromJson(json::parse(R"([{"at": 1.01, "key": "W"}])"));
+    EXPECT_THROW(late.CheckEndsBy(1.0), std::runtime_error);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/random.h"
@@ -49,4 +50,20 @@ TEST(Random, UnitValueAndChance) {
 TEST(Random, SameSeedSameDraws) {
     Random a(42), b(42);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(a.Range(0, 1000), b.Range(0, 1000));
+}
+
+// A chance in percent is met when it is at least the draw from [0.01, 100]: a
+// twin source of the same seed shows each draw before the chance meets it.
+TEST(Random, AChanceIsMetWhenItIsAtLeastTheDrawFromAHundredthToAHundred) {
+    Random source(17), twin(17);
+    for (int i = 0; i < 20000; ++i) {
+        const float draw = twin.Range(0.01f, 100.0f);
+        if (i % 2 == 0)
+            ASSERT_TRUE(source.Chance(draw)) << "a chance equal to the draw " << draw;
+        else
+            ASSERT_FALSE(source.Chance(std::nextafter(draw, 0.0f))) << "a chance just below the draw " << draw;
+    }
+    int met = 0;
+    for (int i = 0; i < 200000; ++i) met += source.Chance(0.0099f);
+    EXPECT_EQ(met, 0) << "no draw lies below 0.01";
 }

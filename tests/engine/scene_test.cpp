@@ -80,11 +80,18 @@ TEST(Scene, DestroyedObjectReadsAbsentAtOnceAndIsFreedAtFrameEnd) {
     EXPECT_FALSE(compRef);
     EXPECT_EQ(scene.FindWithTag("Bot"), nullptr);
     EXPECT_EQ(log.back(), "p:destroy");
+    GameObject& keeper = scene.CreateObject("keeper");
+    GameObject& lost = keeper.AddChild("lost");
+    GameObject& kept = keeper.AddChild("kept");
+    scene.Destroy(&lost);  // a child alone: its parent lists it no more
+    EXPECT_EQ(keeper.Children(), std::vector<GameObject*>{&kept});
+    EXPECT_EQ(keeper.FindChild("lost"), nullptr);
     scene.Destroy(&o);  // already gone: nothing happens
     const int frames = p.frames;
     scene.Step(0.02f);
     EXPECT_EQ(frames, 1);
-    EXPECT_EQ(scene.ObjectCount(), 0u);
+    EXPECT_EQ(scene.ObjectCount(), 2u);  // the keeper and its kept child
+    EXPECT_EQ(keeper.Children(), std::vector<GameObject*>{&kept});
 }
 
 TEST(Scene, DestroyingOneComponentLeavesTheObject) {
@@ -158,6 +165,11 @@ TEST(Scene, TagWalkIsAStableSnapshotInSceneOrder) {
     EXPECT_EQ(scene.FindWithTag("Bot Death"), bots[1]);
     bots[3]->SetActive(false);
     EXPECT_EQ(scene.FindWithTag("Bot"), bots[4]);
+    // Look-ups by tag find active objects only, a snapshot or a walk alike.
+    seen.clear();
+    for (auto& r : scene.FindAllWithTag("Bot")) seen.push_back(r->Name());
+    scene.ForEachWithTag("Bot", [&](GameObject& o) { seen.push_back(o.Name()); });
+    EXPECT_EQ(seen, (std::vector<std::string>{"bot4", "bot4"}));
 }
 
 TEST(Scene, ObjectsMadeDuringAFrameStepFromTheNextFrame) {
@@ -200,6 +212,83 @@ TEST(Scene, AComponentAddedToAnOlderObjectMidPassStepsEveryOneOnce) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "late:frame"), 1);
 }
 
+// Steps go in scene order, then in attach order within an object, however late
+// a component comes: one attached to an older object steps before newer objects.
+TEST(Scene, StepsGoInSceneOrderThenAttachOrderWhenComponentsComeLate) {
+    struct Stepper : Component {
+        std::vector<std::string>* log;
+        std::string id;
+        Stepper(std::vector<std::string>* l, std::string i) : log(l), id(std::move(i)) {}
+        void OnFrame(float) override { log->push_back(id); }
+        void OnFixedStep(float) override { log->push_back(id + " fixed"); }
+    };
+    Scene scene;
+    std::vector<std::string> log;
+    GameObject& older = scene.CreateObject("older");
+    GameObject& newer = scene.CreateObject("newer");
+    newer.AddComponent<Stepper>(&log, "newer 1");
+    older.AddComponent<Stepper>(&log, "older 1");
+    scene.Step(0.02f);
+    newer.AddComponent<Stepper>(&log, "newer 2");
+    older.AddComponent<Stepper>(&log, "older 2");
+    log.clear();
+    scene.Step(0.02f);  // one frame step and one fixed step each
+    EXPECT_EQ(log, (std::vector<std::string>{"older 1", "older 2", "newer 1", "newer 2", "older 1 fixed",
+                                             "older 2 fixed", "newer 1 fixed", "newer 2 fixed"}));
+}
+
+// A destroyed object leaves the game at the destroy call: one destroyed by an
+// earlier step of the pass, or one of its components, takes no step afterwards.
+TEST(Scene, WhatAnEarlierStepDestroysTakesNoFurtherStepInThePass) {
+    struct Steps {
+        int frames = 0, fixed = 0;
+    };
+    struct Counter : Component {
+        Steps* steps = nullptr;  // outlives the component
+        void OnFrame(float) override { ++steps->frames; }
+        void OnFixedStep(float) override { ++steps->fixed; }
+    };
+    struct Killer : Component {
+        bool inFixedStep = false;
+        GameObject* object = nullptr;
+        Component* component = nullptr;
+        void OnFrame(float) override {
+            if (!inFixedStep) Kill();
+        }
+        void OnFixedStep(float) override {
+            if (inFixedStep) Kill();
+        }
+        void Kill() {
+            if (GetScene().FrameCount() != 2) return;
+            GetScene().Destroy(object);
+            GetScene().Destroy(component);
+        }
+    };
+    for (const bool inFixedStep : {false, true}) {
+        SCOPED_TRACE(inFixedStep ? "killed in a fixed step" : "killed in a frame step");
+        Scene scene;
+        Steps victim, part, rest;
+        Killer& killer = scene.CreateObject("killer").AddComponent<Killer>();
+        GameObject& victimObject = scene.CreateObject("victim");
+        victimObject.AddComponent<Counter>().steps = &victim;
+        GameObject& survivor = scene.CreateObject("survivor");
+        Counter& doomed = survivor.AddComponent<Counter>();
+        doomed.steps = &part;
+        survivor.AddComponent<Counter>().steps = &rest;
+        killer.inFixedStep = inFixedStep;
+        killer.object = &victimObject;
+        killer.component = &doomed;
+        for (int i = 0; i < 3; ++i) scene.Step(0.02f);  // one fixed step a frame, after the frame steps
+        const int frames = inFixedStep ? 2 : 1;
+        for (const Steps& s : {victim, part}) {
+            EXPECT_EQ(s.frames, frames);
+            EXPECT_EQ(s.fixed, 1);
+        }
+        EXPECT_EQ(rest.frames, 3);
+        EXPECT_EQ(rest.fixed, 3);
+    }
+}
+
 TEST(Scene, InactiveSubtreeGetsNoStepsUntilShown) {
     Scene scene;
     std::vector<std::string> log;
@@ -213,8 +302,8 @@ TEST(Scene, InactiveSubtreeGetsNoStepsUntilShown) {
     EXPECT_EQ(log, (std::vector<std::string>{"label:create", "label:start", "label:frame"}));
 }
 
+// Whatever the frame time, fixed steps keep to 50 a second: a long frame takes several.
 TEST(Scene, FixedStepRunsAtFiftyHertz) {
-    Scene scene;
     struct Counter : Component {
         int steps = 0;
         float dt = 0;
@@ -223,10 +312,18 @@ TEST(Scene, FixedStepRunsAtFiftyHertz) {
             dt = d;
         }
     };
-    Counter& c = scene.CreateObject("c").AddComponent<Counter>();
-    for (int i = 0; i < 60; ++i) scene.Step(1.0f / 60);
-    EXPECT_EQ(c.steps, 50);
-    EXPECT_FLOAT_EQ(c.dt, 0.02f);
+    struct Case {
+        float frameTime;
+        int frames;
+        int steps;
+    };
+    for (const Case c : {Case{1.0f / 60, 60, 50}, Case{0.05f, 40, 100}, Case{0.7f, 10, 350}}) {
+        Scene scene;
+        Counter& counter = scene.CreateObject("c").AddComponent<Counter>();
+        for (int i = 0; i < c.frames; ++i) scene.Step(c.frameTime);
+        EXPECT_EQ(counter.steps, c.steps) << c.frameTime << " s a frame";
+        EXPECT_FLOAT_EQ(counter.dt, 0.02f);
+    }
 }
 
 TEST(Scene, LayersByNameAndMasks) {
@@ -318,8 +415,12 @@ TEST(Scene, ManyDestroyedAtOnceAreAllFreedWithinAFewFramesInSceneOrder) {
         if (change) scene.LoadScene("next");
         scene.Step(0.02f);
         if (!change) {
-            EXPECT_LT(freed.size(), static_cast<size_t>(kCount)) << "not all in one frame";
-            for (int f = 0; f < 10; ++f) scene.Step(0.02f);
+            EXPECT_LE(freed.size(), 1024u) << "at most 1024 a frame";
+            for (int f = 0; f < 10; ++f) {
+                const size_t before = freed.size();
+                scene.Step(0.02f);
+                EXPECT_LE(freed.size() - before, 1024u) << "at most 1024 a frame";
+            }
         }
         ASSERT_EQ(freed.size(), static_cast<size_t>(kCount)) << change;
         for (int i = 0; i < kCount; ++i) ASSERT_EQ(freed[i], std::to_string(i));
@@ -396,6 +497,28 @@ TEST(Scene, DestroyedObjectsAreFreedInSceneOrderAndTheRestKeepTheirs) {
         scene.Step(0.02f);
         EXPECT_EQ(steps, stepped) << count << " objects";
     }
+}
+
+TEST(Scene, ADelayedDestroyOfOneComponentTakesItAloneWhenDue) {
+    Scene scene;
+    std::vector<std::string> log;
+    GameObject& o = scene.CreateObject("unit");
+    Probe& doomed = o.AddComponent<Probe>(&log, "doomed");
+    Probe& kept = o.AddComponent<Probe>(&log, "kept");
+    Ref<Probe> ref(&doomed);
+    scene.Step(0.1f);
+    scene.Destroy(&doomed, 0.3f);  // due at 0.4 s, counted from the call
+    const auto destroyed = [&] { return std::count(log.begin(), log.end(), "doomed:destroy"); };
+    for (int i = 0; i < 2; ++i) scene.Step(0.1f);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(destroyed(), 0);
+    scene.Step(0.1f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(destroyed(), 1);
+    scene.Step(0.1f);
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+    EXPECT_EQ(o.GetComponent<Probe>(), &kept);
+    EXPECT_EQ(kept.frames, 5);
 }
 
 TEST(Scene, DelayedDestroysGoInDueOrderThenInTheOrderAsked) {

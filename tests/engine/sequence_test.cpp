@@ -217,3 +217,43 @@ TEST(Sequence, AnOwnerDestroyedByAnEarlierStepOfThePassRunsNoFurtherStep) {
         EXPECT_EQ(scene.Sequences().Count(), 0u);
     }
 }
+
+// A destroyed component's sequences are over, and so is one it starts after its
+// destroy (a casing run by a unit that died first): no step of it runs.
+TEST(Sequence, ASequenceStartedByADestroyedOwnerRunsNoStep) {
+    for (const bool wholeObject : {true, false}) {
+        SCOPED_TRACE(wholeObject ? "the object destroyed" : "the component destroyed");
+        Scene scene;
+        Runner& r = scene.CreateObject("unit").AddComponent<Runner>();
+        scene.Step(kDt);
+        if (wholeObject)
+            scene.Destroy(&r.Object());
+        else
+            scene.Destroy(&r);
+        std::vector<int> steps;
+        r.outside = &steps;
+        r.StartSequence(r.Steps(0.0f));
+        EXPECT_TRUE(steps.empty());
+        scene.Step(kDt);
+        EXPECT_TRUE(steps.empty());
+        EXPECT_EQ(scene.Sequences().Count(), 0u);
+    }
+}
+
+// Every sequence is resumed once a pass: one started by another's step has run
+// its first step and waits for the next pass, even when its wait is 0.
+TEST(Sequence, ASequenceStartedInThePassWaitsForTheNextOneEvenWithAZeroWait) {
+    Scene scene;
+    Runner& r = scene.CreateObject("r").AddComponent<Runner>();
+    auto starter = [](Runner& self) -> Sequence {
+        co_await Wait(0.1f);
+        self.StartSequence(self.Steps(0.0f));
+    };
+    r.StartSequence(starter(r));
+    for (int i = 0; i < 12; ++i) scene.Step(kDt);
+    ASSERT_EQ(r.marks.size(), 4u);
+    const uint64_t first = r.marks[0].second;
+    EXPECT_EQ(first, 6u);  // 0.1 s at 1/60 s a frame
+    const std::vector<std::pair<int, uint64_t>> expected = {{1, first}, {2, first + 1}, {3, first + 1}, {4, first + 2}};
+    EXPECT_EQ(r.marks, expected);
+}

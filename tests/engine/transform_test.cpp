@@ -42,15 +42,44 @@ TEST(Transform, EulerRoundTrip) {
     }
 }
 
-TEST(Transform, ChildrenFollowTheirParent) {
+// A parent's scale scales its children's offsets; a world point set on a child
+// lands there all the same, and the child's own scale scales what hangs below it.
+TEST(Transform, ChildrenFollowTheirParentScaledOrNot) {
+    for (const float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(testing::Message() << "parent scale " << scale);
+        Scene scene;
+        GameObject& unit = scene.CreateObject("unit");
+        GameObject& gun = unit.AddChild("gun");
+        gun.GetTransform().SetLocalPosition({0, 0, 1});
+        unit.GetTransform().SetPosition({10, 0, 5});
+        unit.GetTransform().SetEulerAngles({0, 90, 0});
+        unit.GetTransform().SetLocalScale(glm::vec3(scale));
+        ExpectNear(gun.GetTransform().Position(), {10 + scale, 0, 5});
+        gun.GetTransform().SetPosition({10, 0, 7});
+        ExpectNear(gun.GetTransform().LocalPosition(), {-2 / scale, 0, 0});
+        ExpectNear(gun.GetTransform().Position(), {10, 0, 7});
+        ExpectNear(gun.GetTransform().Forward(), {1, 0, 0});
+        gun.GetTransform().SetLocalScale(glm::vec3(0.5f));
+        GameObject& sight = gun.AddChild("sight");
+        sight.GetTransform().SetLocalPosition({0, 0, 4});
+        ExpectNear(sight.GetTransform().Position(), {10 + 2 * scale, 0, 7});
+    }
+}
+
+TEST(Transform, AChildMovedToAnotherParentLeavesTheOldOne) {
     Scene scene;
-    GameObject& unit = scene.CreateObject("unit");
-    GameObject& gun = unit.AddChild("gun");
-    gun.GetTransform().SetLocalPosition({0, 0, 1});
-    unit.GetTransform().SetPosition({10, 0, 5});
-    unit.GetTransform().SetEulerAngles({0, 90, 0});
-    ExpectNear(gun.GetTransform().Position(), {11, 0, 5});
-    gun.GetTransform().SetPosition({10, 0, 7});
-    ExpectNear(gun.GetTransform().LocalPosition(), {-2, 0, 0});
-    ExpectNear(gun.GetTransform().Forward(), {1, 0, 0});
+    GameObject& from = scene.CreateObject("from");
+    GameObject& to = scene.CreateObject("to");
+    GameObject& child = from.AddChild("child");
+    to.GetTransform().SetPosition({5, 0, 0});
+    child.GetTransform().SetPosition({1, 0, 1});
+    child.SetParent(&to);
+    EXPECT_TRUE(from.Children().empty());
+    EXPECT_EQ(to.Children(), std::vector<GameObject*>{&child});
+    EXPECT_EQ(child.Parent(), &to);
+    ExpectNear(child.GetTransform().Position(), {1, 0, 1});  // the world pose kept
+    scene.Destroy(&from);
+    EXPECT_TRUE(child.IsAlive()) << "a former parent's end is not the child's";
+    scene.Step(0.02f);
+    EXPECT_EQ(scene.FindByName("child"), &child);
 }

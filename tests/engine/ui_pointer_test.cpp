@@ -113,7 +113,7 @@ TEST(UiPointer, EventsGoToThePressedElementAndClicksNeedTheReleaseOverIt) {
         std::vector<std::string> expected;
     };
     const glm::vec2 onA{50, 50}, onBoth{350, 150}, onB{600, 250}, onIcon{150, 100}, empty{1500, 900};
-    const glm::vec2 nearUnit{960, 540}, farUnit{972, 540}, onC{1040, 540}, onBody{760, 540}, onDecor{900, 100};
+    const glm::vec2 nearUnit{960, 540}, farUnit{972, 540}, nearHidden{962, 540}, onC{1040, 540}, onBody{760, 540}, onDecor{900, 100};
     auto none = [](RoutingScene&) {};
     const std::vector<Case> cases = {
         {"click over the pressed element", none, {{S::Down, onA}, {S::Up, onA}},
@@ -143,6 +143,9 @@ TEST(UiPointer, EventsGoToThePressedElementAndClicksNeedTheReleaseOverIt) {
         {"an inactive subtree gets nothing and the tap falls through", none, {{S::Down, onC}, {S::Up, onC}}, {}},
         {"the same subtree shown takes the tap", [](RoutingScene& r) { r.hidden->SetActive(true); },
          {{S::Down, onC}, {S::Up, onC}}, {"C down 1040,540", "C up 1040,540", "C click 1040,540"}},
+        {"a hidden unit takes no tap: the next one covering the point does",
+         [](RoutingScene& r) { r.scene.FindByName("Near")->SetActive(false); }, {{S::Down, nearHidden}, {S::Up, nearHidden}},
+         {"Far down 962,540", "Far up 962,540", "Far click 962,540"}},
         {"a press on a unit and a release off it is no click", none, {{S::Down, nearUnit}, {S::Up, empty}},
          {"Near down 960,540", "Near up 1500,900"}},
     };
