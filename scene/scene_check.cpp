@@ -16,7 +16,9 @@
 #include "units/bot_patrol.h"
 #include "units/bot_search.h"
 #include "units/data_system.h"
+#include "units/gun_fire_audio.h"
 #include "units/kind_groups.h"
+#include "units/sound_tables.h"
 
 namespace scene {
 namespace {
@@ -33,6 +35,24 @@ template <class Vec>
 void CheckFilled(Gaps& gaps, const char* table, const Vec& v, int first, int last) {
     for (int i = first; i <= last && i < static_cast<int>(v.size()); ++i)
         if (!v[i]) gaps.push_back(fmt::format("registry table {}[{}] is empty", table, i));
+}
+
+// A throttled fire sound cuts its older copies by their age, which only a copy
+// carrying GunFireAudio keeps: each recording such a row plays must make one.
+void CheckThrottledFireCopies(Gaps& gaps, const units::DataSystem& d) {
+    engine::Scene scratch;
+    const auto& templates = d.TheAudioObjects;
+    for (const units::FireSoundRow& row : units::FireSoundRows()) {
+        if (row.when == units::FireThrottle::None) continue;
+        for (const int slot : {row.near, row.middle, row.far}) {
+            // Missing slots and empty templates are named by the table checks.
+            if (slot < 0 || slot >= static_cast<int>(templates.size()) || !templates[slot]) continue;
+            engine::GameObject& copy = scratch.Instantiate(*templates[slot], glm::vec3(0.0f));
+            if (!copy.GetComponent<units::GunFireAudio>())
+                gaps.push_back(fmt::format(
+                    "registry table TheAudioObjects[{}] is a throttled fire sound without GunFireAudio", slot));
+        }
+    }
 }
 
 bool IsInside(const engine::GameObject& o, const engine::GameObject& root) {
@@ -169,6 +189,7 @@ std::vector<std::string> RegistryGaps(const units::DataSystem& d, AssetCheck mod
     CheckFilled(gaps, "TheSprites", d.TheSprites, 0, L::Sprites - 1);
     for (auto [first, last] : {std::pair{0, 6}, {10, 15}, {20, 20}, {23, 24}})
         CheckFilled(gaps, "TheUIObjects", d.TheUIObjects, first, last);
+    CheckThrottledFireCopies(gaps, d);
     return gaps;
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/game_object.h"
+#include "engine/object_template.h"
 #include "engine/scene.h"
 #include "scene/scene_check.h"
 #include "scene/unit_templates.h"
@@ -19,6 +20,7 @@
 #include "units/bot_search.h"
 #include "units/data_system.h"
 #include "units/kind_groups.h"
+#include "units/sound_tables.h"
 
 using namespace scene;
 using units::BotType;
@@ -178,4 +180,35 @@ TEST(SceneCheck, TheRefusalIsOneLineNamingEveryGap) {
         EXPECT_NE(message.find("wave slot 3: no template"), std::string::npos) << message;
     }
     EXPECT_NO_THROW(RequireNoGaps({}));
+}
+
+// A throttled fire sound's copies are cut by their age, so each of its
+// recordings must make a copy that keeps one; an unthrottled one need not.
+TEST(SceneCheck, StrictModeNamesAThrottledFireRecordingWhoseCopyKeepsNoAge) {
+    engine::Scene scene;
+    units::DataSystem& data = CreateBattleServices(scene, RegistryData{});
+    const std::vector<std::string> before = RegistryGaps(data, AssetCheck::Strict);
+    EXPECT_TRUE(std::none_of(before.begin(), before.end(),
+                             [](const std::string& g) { return g.find("GunFireAudio") != std::string::npos; }));
+    const auto& rows = units::FireSoundRows();
+    const auto throttled = std::find_if(rows.begin(), rows.end(),
+                                        [](const auto& r) { return r.when != units::FireThrottle::None; });
+    const auto plain = std::find_if(rows.begin(), rows.end(),
+                                    [](const auto& r) { return r.when == units::FireThrottle::None; });
+    ASSERT_NE(throttled, rows.end());
+    ASSERT_NE(plain, rows.end());
+    const engine::TemplateRef silent = engine::MakeTemplate("no age", [](engine::GameObject&) {});
+    struct Case {
+        int slot;
+        bool named;
+    };
+    for (const Case& c : {Case{throttled->far, true}, Case{plain->near, false}}) {
+        const engine::TemplateRef kept = std::exchange(data.TheAudioObjects[c.slot], silent);
+        const std::vector<std::string> gaps = RegistryGaps(data, AssetCheck::Strict);
+        const std::string gap = "registry table TheAudioObjects[" + std::to_string(c.slot) +
+                                "] is a throttled fire sound without GunFireAudio";
+        EXPECT_EQ(gaps.size(), before.size() + (c.named ? 1 : 0)) << "slot " << c.slot;
+        EXPECT_EQ(std::find(gaps.begin(), gaps.end(), gap) != gaps.end(), c.named) << gap;
+        data.TheAudioObjects[c.slot] = kept;
+    }
 }
