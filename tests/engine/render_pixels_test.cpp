@@ -385,9 +385,13 @@ TEST_P(Pixels, TheLinesOfATextAlignAsItsElementSays) {
         const glm::ivec2 first = ends(rows.front(), middle), second = ends(middle, rows.back() + 1);
         ASSERT_GT(second.y - second.x, 3 * (first.y - first.x));
         const float firstCentre = 0.5f * (first.x + first.y), secondCentre = 0.5f * (second.x + second.y);
-        if (i == 0) EXPECT_NEAR(first.x, second.x, 3) << "left";
-        if (i == 1) EXPECT_NEAR(firstCentre, secondCentre, 3) << "centred";
-        if (i == 2) EXPECT_NEAR(first.y, second.y, 3) << "right";
+        if (i == 0) {
+            EXPECT_NEAR(first.x, second.x, 3) << "left";
+        } else if (i == 1) {
+            EXPECT_NEAR(firstCentre, secondCentre, 3) << "centred";
+        } else {
+            EXPECT_NEAR(first.y, second.y, 3) << "right";
+        }
     }
 }
 

@@ -87,8 +87,11 @@ TEST(Readability, UnitPicturesWearTheirFactionsMark) {
                 if (glm::distance(p, Rgb(PaletteOf(f).main)) < glm::distance(p, Rgb(PaletteOf(best).main))) best = f;
             if (glm::distance(p, Rgb(PaletteOf(best).main)) < kApart) ++near[best];
         }
-        for (int f = 0; f < 4; ++f)
-            if (f != c.faction) EXPECT_GT(near[c.faction], near[f]) << "more of " << factions[f] << "'s mark";
+        for (int f = 0; f < 4; ++f) {
+            if (f != c.faction) {
+                EXPECT_GT(near[c.faction], near[f]) << "more of " << factions[f] << "'s mark";
+            }
+        }
         EXPECT_GE(near[c.faction], c.share * opaque) << near[c.faction] << " of " << opaque;
     }
 }
