@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +40,13 @@ SpriteRef MakeSprite(int w, int h, float ppu, const std::vector<glm::u8vec4>& co
             for (int k = 0; k < 4; ++k) s->image.rgba.push_back(columns[x * columns.size() / w][k]);
     return s;
 }
+
+// A box of pixels, empty until something is put in it.
+struct Box {
+    glm::ivec2 lo{kSize, kSize}, hi{-1, -1};
+    glm::vec2 Centre() const { return glm::vec2(lo + hi) * 0.5f; }
+    int Height() const { return hi.y - lo.y + 1; }
+};
 
 // Draws scenes through SDL's software renderer into a surface: no display
 // needed. Each test runs with both ways of submitting: the copies this
@@ -95,6 +101,17 @@ protected:
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) n += At(image, x, y) != kGround;
         return n;
+    }
+    // The box around those pixels, of the rectangle or of the whole image.
+    static Box MarkedBox(const Image& image, int x0 = 0, int y0 = 0, int x1 = kSize, int y1 = kSize) {
+        Box b;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (At(image, x, y) != kGround) {
+                    b.lo = glm::min(b.lo, glm::ivec2(x, y));
+                    b.hi = glm::max(b.hi, glm::ivec2(x, y));
+                }
+        return b;
     }
 
     Scene scene;
@@ -253,25 +270,6 @@ TEST_P(Pixels, ACrowdDrawnFromKeptPosesMatchesOneReadAfresh) {
 
 namespace {
 
-struct Box {
-    glm::ivec2 lo{kSize, kSize}, hi{-1, -1};
-    glm::vec2 Centre() const { return glm::vec2(lo + hi) * 0.5f; }
-    int Height() const { return hi.y - lo.y + 1; }
-};
-
-// Where the image differs from the ground.
-Box MarkedBox(const Image& image) {
-    Box b;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
-            if (glm::u8vec3(p[0], p[1], p[2]) == kGround) continue;
-            b.lo = glm::min(b.lo, glm::ivec2(x, y));
-            b.hi = glm::max(b.hi, glm::ivec2(x, y));
-        }
-    return b;
-}
-
 // Pixels wholly covered by a white text.
 std::vector<size_t> WhitePixels(const Image& image) {
     std::vector<size_t> out;
@@ -376,11 +374,8 @@ TEST_P(Pixels, TheLinesOfATextAlignAsItsElementSays) {
         ASSERT_GT(rows.size(), 10u);
         const int middle = (rows.front() + rows.back()) / 2;
         auto ends = [&](int y0, int y1) {
-            glm::ivec2 e{kSize, -1};
-            for (int y = y0; y < y1; ++y)
-                for (int x = 10; x < 190; ++x)
-                    if (At(image, x, y) != kGround) e = {std::min(e.x, x), std::max(e.y, x)};
-            return e;
+            const Box b = MarkedBox(image, 10, y0, 190, y1);
+            return glm::ivec2(b.lo.x, b.hi.x);
         };
         const glm::ivec2 first = ends(rows.front(), middle), second = ends(middle, rows.back() + 1);
         ASSERT_GT(second.y - second.x, 3 * (first.y - first.x));
