@@ -1,26 +1,13 @@
 #include "app/options.h"
 
-#include <charconv>
-#include <cmath>
 #include <set>
 
 #include <fmt/core.h>
 
 #include "engine/excerpt.h"
+#include "engine/parse_number.h"
 
 namespace app {
-namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [p, ec] = std::from_chars(text.data(), end, out);
-    if (ec != std::errc() || p != end) return false;
-    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
-    return true;
-}
-
-}  // namespace
 
 std::string Usage() {
     return "usage: sandbox [--headless] [--scene NAME] [--seed N] [--seconds S] [--screenshot FILE]\n"
@@ -65,7 +52,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         auto number = [&](auto& out) {
             const std::string* v = value();
             if (!v) return false;
-            if (!ParseNumber(*v, out) || out < 0) {
+            if (!engine::ParseNumber(*v, out) || out < 0) {
                 error = fmt::format("{}: not a valid number: {}", a, engine::Excerpt(*v));
                 return false;
             }

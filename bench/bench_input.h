@@ -2,30 +2,25 @@
 // Numbers a bench takes from its command line or environment, read whole: a
 // value that is not a number in its range stops the bench with one line
 // instead of timing something else than was asked.
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+
+#include "engine/parse_number.h"
 
 namespace bench {
 
 // `text` as a number from `min` to `max`, all of it; nothing if it is not one.
 inline std::optional<double> ReadNumber(const char* text, double min, double max) {
-    if (!text || !*text) return std::nullopt;
-    char* end = nullptr;
-    const double v = std::strtod(text, &end);
-    if (*end != '\0' || !std::isfinite(v) || v < min || v > max) return std::nullopt;
+    double v = 0;
+    if (!text || !engine::ParseNumber(text, v) || v < min || v > max) return std::nullopt;
     return v;
 }
 
 // `text` as a whole number from `min` to `max`, all of it in decimal digits.
 inline std::optional<unsigned long long> ReadWhole(const char* text, unsigned long long min, unsigned long long max) {
-    if (!text || *text < '0' || *text > '9') return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const unsigned long long v = std::strtoull(text, &end, 10);
-    if (*end != '\0' || errno == ERANGE || v < min || v > max) return std::nullopt;
+    unsigned long long v = 0;
+    if (!text || !engine::ParseNumber(text, v) || v < min || v > max) return std::nullopt;
     return v;
 }
 
