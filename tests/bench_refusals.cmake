@@ -6,11 +6,6 @@ set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
 include(${CMAKE_CURRENT_LIST_DIR}/expect_refusal.cmake)
 
-macro(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 60)
-  string(STRIP "${err}" err)
-endmacro()
-
 # battle_bench: its durations come from the environment.
 foreach(c "BATTLE_SECONDS=abc" "BATTLE_SECONDS=" "BATTLE_WARMUP=-1" "BATTLE_PROFILE=inf" "BATTLE_SECONDS=5s"
           "BATTLE_WARMUP=1e9")

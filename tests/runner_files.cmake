@@ -12,12 +12,6 @@ set(ENV{SDL_AUDIODRIVER} dummy)
 set(h --headless --scene empty --seconds 0.5)
 include(${CMAKE_CURRENT_LIST_DIR}/expect_refusal.cmake)
 
-# Runs a command: its exit code lands in `rc`, its standard error (stripped) in `err`.
-macro(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out TIMEOUT 120)
-  string(STRIP "${err}" err)
-endmacro()
-
 function(expect_content path expected)
   file(READ ${path} got)
   if(NOT got STREQUAL expected)
