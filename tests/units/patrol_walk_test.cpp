@@ -131,6 +131,29 @@ TEST(PatrolWalk, FixedPointCentresOnASetPointOfTheFaction) {
     }
 }
 
+// The nearest point is whichever set point lies nearest at the moment of the
+// leg, not the first one set.
+TEST(PatrolWalk, NearestPointIsTakenFromWhereTheUnitStandsAtEachLeg) {
+    PatrolWorld w;
+    const int f = Index(BotFaction::APR);
+    w.patrol->TheBoolean[PatrolSlot::FixedPointPatrol + f] = true;
+    w.patrol->TheBoolean[PatrolSlot::UseNearestPoint + f] = true;
+    w.patrol->TheFloats[PatrolSlot::PatrolRange + f] = 1.0f;
+    w.SetPoint(4 * f + 0, {-60.0f, 0.0f, 0.0f});  // point 1
+    w.SetPoint(4 * f + 2, {0.0f, 0.0f, 0.0f});    // point 3
+    w.SetPoint(4 * f + 3, {60.0f, 0.0f, 0.0f});   // point 4
+    BotBase& b = w.Free(BotFaction::APR, BotType::AKM, {10.0f, 0.0f, 0.0f});
+
+    const struct {
+        float standX, centreX;
+    } kLegs[] = {{10.0f, 0.0f}, {50.0f, 60.0f}, {-25.0f, 0.0f}, {-40.0f, -60.0f}};
+    for (const auto& leg : kLegs) {
+        b.GetTransform().SetPosition({leg.standX, 0.0f, 0.0f});
+        ASSERT_EQ(w.Leg(b), 1);
+        EXPECT_NEAR(UnitTestWorld::Mover(b).destination.x, leg.centreX, 1.0f) << "standing at x " << leg.standX;
+    }
+}
+
 TEST(PatrolWalk, NearestPointTieGoesToTheLowerPointAndNoPointMeansOwnPosition) {
     PatrolWorld w;
     w.patrol->TheBoolean[PatrolSlot::FixedPointPatrol + 3] = true;

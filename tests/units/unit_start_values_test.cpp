@@ -6,6 +6,7 @@
 #include "unit_test_world.h"
 #include "units/bot_slots.h"
 #include "units/data_slots.h"
+#include "units/kind_groups.h"
 
 using namespace unit_tests;
 using namespace units;
@@ -116,6 +117,9 @@ TEST(UnitStartValues, EveryKindWritesItsRowAtCreation) {
         EXPECT_EQ(bot.Boolean[BotBool::GunMode], row.gun);
         EXPECT_EQ(bot.Boolean[BotBool::GrenadeMode], row.grenadeMode < 0 ? true : row.grenadeMode == 1);
         EXPECT_EQ(bot.Boolean[BotBool::HasLauncher], row.hasLauncher == 1);
+        // The kind groups other code switches on agree with the rows.
+        EXPECT_EQ(IsLauncherKind(row.type), row.hasLauncher == 1);
+        EXPECT_EQ(IsLauncherRifle(row.type), row.grenadeMode == 0);
         EXPECT_GE(f[BotFloat::PatrolTimer], 1.0f);
         EXPECT_LE(f[BotFloat::PatrolTimer], 1.5f);
         EXPECT_EQ(f[BotFloat::FightMoveTimer], 0.5f);
