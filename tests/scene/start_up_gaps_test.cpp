@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "combat/bot_fight.h"
 #include "engine/game_object.h"
 #include "engine/object_template.h"
 #include "engine/scene.h"
@@ -49,6 +50,19 @@ TEST(SceneCheck, EachSingleTemplateFaultIsOneNamedGap) {
         {"no patrol",
          [](engine::GameObject& root) { root.GetScene().Destroy(root.GetComponent<units::BotPatrol>()); },
          "BotPatrol"},
+        {"no record",
+         [](engine::GameObject& root) { root.GetScene().Destroy(root.GetComponent<units::BotBase>()); },
+         "no BotBase"},
+        // A companion that is there but serves no record leaves the unit as idle as one that is missing.
+        {"an attack logic serving no record",
+         [](engine::GameObject& root) { root.GetComponent<combat::BotFight>()->TheBotCore = nullptr; },
+         "no BotFight serving its record"},
+        {"a search serving no record",
+         [](engine::GameObject& root) { root.GetComponent<units::BotSearch>()->TheBotCore = nullptr; },
+         "no BotSearch serving its record"},
+        {"a patrol serving no record",
+         [](engine::GameObject& root) { root.GetComponent<units::BotPatrol>()->TheBotCore = nullptr; },
+         "no BotPatrol serving its record"},
         {"no tap target",
          [](engine::GameObject& root) {
              engine::GameObject* tap = root.FindChild(kTapTargetName);
