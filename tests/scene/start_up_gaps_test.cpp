@@ -226,3 +226,21 @@ TEST(SceneCheck, StrictModeNamesAThrottledFireRecordingWhoseCopyKeepsNoAge) {
         data.TheAudioObjects[c.slot] = kept;
     }
 }
+
+// A table cut short is named once, by its length: neither the slots it lacks
+// nor the throttled recordings that would lie there are read or named again.
+TEST(SceneCheck, StrictModeNamesAShortTableOnceByItsLength) {
+    engine::Scene scene;
+    units::DataSystem& data = CreateBattleServices(scene, RegistryData{});
+    const std::vector<std::string> before = RegistryGaps(data, AssetCheck::Strict);
+    int lastThrottled = -1;
+    for (const units::FireSoundRow& row : units::FireSoundRows())
+        if (row.when != units::FireThrottle::None) lastThrottled = std::max(lastThrottled, row.far);
+    ASSERT_GT(lastThrottled, 0);
+    data.TheAudioObjects.resize(static_cast<size_t>(lastThrottled));
+    const std::vector<std::string> gaps = RegistryGaps(data, AssetCheck::Strict);
+    ASSERT_EQ(gaps.size(), before.size() + 1);
+    const std::string length = "registry table TheAudioObjects has " + std::to_string(lastThrottled) +
+                               " elements, needs at least " + std::to_string(units::DataLength::AudioObjects);
+    EXPECT_NE(std::find(gaps.begin(), gaps.end(), length), gaps.end()) << length;
+}
