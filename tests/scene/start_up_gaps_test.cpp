@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "combat/bot_fight.h"
 #include "engine/game_object.h"
 #include "engine/object_template.h"
 #include "engine/scene.h"
@@ -49,6 +50,19 @@ TEST(SceneCheck, EachSingleTemplateFaultIsOneNamedGap) {
         {"no patrol",
          [](engine::GameObject& root) { root.GetScene().Destroy(root.GetComponent<units::BotPatrol>()); },
          "BotPatrol"},
+        {"no record",
+         [](engine::GameObject& root) { root.GetScene().Destroy(root.GetComponent<units::BotBase>()); },
+         "no BotBase"},
+        // A companion that is there but serves no record leaves the unit as idle as one that is missing.
+        {"an attack logic serving no record",
+         [](engine::GameObject& root) { root.GetComponent<combat::BotFight>()->TheBotCore = nullptr; },
+         "no BotFight serving its record"},
+        {"a search serving no record",
+         [](engine::GameObject& root) { root.GetComponent<units::BotSearch>()->TheBotCore = nullptr; },
+         "no BotSearch serving its record"},
+        {"a patrol serving no record",
+         [](engine::GameObject& root) { root.GetComponent<units::BotPatrol>()->TheBotCore = nullptr; },
+         "no BotPatrol serving its record"},
         {"no tap target",
          [](engine::GameObject& root) {
              engine::GameObject* tap = root.FindChild(kTapTargetName);
@@ -211,4 +225,22 @@ TEST(SceneCheck, StrictModeNamesAThrottledFireRecordingWhoseCopyKeepsNoAge) {
         EXPECT_EQ(std::find(gaps.begin(), gaps.end(), gap) != gaps.end(), c.named) << gap;
         data.TheAudioObjects[c.slot] = kept;
     }
+}
+
+// A table cut short is named once, by its length: neither the slots it lacks
+// nor the throttled recordings that would lie there are read or named again.
+TEST(SceneCheck, StrictModeNamesAShortTableOnceByItsLength) {
+    engine::Scene scene;
+    units::DataSystem& data = CreateBattleServices(scene, RegistryData{});
+    const std::vector<std::string> before = RegistryGaps(data, AssetCheck::Strict);
+    int lastThrottled = -1;
+    for (const units::FireSoundRow& row : units::FireSoundRows())
+        if (row.when != units::FireThrottle::None) lastThrottled = std::max(lastThrottled, row.far);
+    ASSERT_GT(lastThrottled, 0);
+    data.TheAudioObjects.resize(static_cast<size_t>(lastThrottled));
+    const std::vector<std::string> gaps = RegistryGaps(data, AssetCheck::Strict);
+    ASSERT_EQ(gaps.size(), before.size() + 1);
+    const std::string length = "registry table TheAudioObjects has " + std::to_string(lastThrottled) +
+                               " elements, needs at least " + std::to_string(units::DataLength::AudioObjects);
+    EXPECT_NE(std::find(gaps.begin(), gaps.end(), length), gaps.end()) << length;
 }
