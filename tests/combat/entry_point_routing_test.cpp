@@ -434,7 +434,7 @@ struct Shooter {
 
 constexpr int kMostFrames = 12 * 60;  // the longest chain, a pump's full load, takes about 9 s
 
-// Runs `entry` on one unit and `shared` on its twin in a second world, and holds
+// Runs `entry` on one unit and `shared` on its double in a second world, and holds
 // the two frame for frame until both have finished.
 void ExpectSameRun(const std::string& what, BotType kind, const std::function<void(BotFight&)>& entry,
                    const std::function<void(BotFight&)>& shared) {
@@ -448,7 +448,7 @@ void ExpectSameRun(const std::string& what, BotType kind, const std::function<vo
     for (int frame = 0; frame < kMostFrames; ++frame) {
         const UnitState sa = a.State(), sb = b.State();
         if (sa != sb) {
-            ADD_FAILURE() << on << " departs from the shared logic at frame " << frame << ": " << Differences(sa, sb);
+            ADD_FAILURE() << on << " differs from the run it must match at frame " << frame << ": " << Differences(sa, sb);
             return;
         }
         if (frame > 30 && sb.sequences <= idle.sequences && !sb.flags[BotBool::WeaponBusy]) return;
@@ -546,4 +546,13 @@ TEST(EntryPointRouting, AnEntryPointLeavesAUnitOfAnotherKindAlone) {
         for (BotBase* bot : ring)
             EXPECT_EQ(e.call(CombatWorld::Fight(*bot)).Valid(), Serves(e.serves, bot->Type))
                 << e.name << " on " << units::KindName(bot->Type);
+}
+
+// The M870's load order is tube-first for every Type but 0.
+TEST(EntryPointRouting, AnM870ReloadOfAnyOtherOrderLoadsTubeFirst) {
+    for (int type : {2, 5}) {
+        ExpectSameRun("M870Reload(" + std::to_string(type) + ")", B::M870,
+                      [type](BotFight& f) { f.StartSequence(f.M870Reload(type)); },
+                      [](BotFight& f) { f.StartSequence(f.M870Reload(1)); });
+    }
 }
