@@ -191,3 +191,29 @@ TEST(StepWalk, TheDryRunTellsATwinByItsTable) {
     EXPECT_EQ(twin.sounds[0].service, "PlayM203Reload");
     EXPECT_TRUE(twin.readied);
 }
+
+// The dry run is what holds the game's lists to account, so it must name a chain
+// it cannot finish: a list the table lacks, one that hands over for ever, and a
+// sound service the registry does not know.
+TEST(StepWalk, TheDryRunReportsAChainItCannotFinish) {
+    static constexpr Act kToMissing[] = {SetBusy(), Wait(0.1f), Start(Slot::Recharge)};
+    static constexpr Act kForever[] = {SetBusy(), Wait(0.1f), Start(Slot::Pump)};
+    static constexpr Act kUnknownSound[] = {Sound("PlayNoSuchSound", 0), FinishReady()};
+    const FirearmTable table{
+        {BotType::MP5, {.lists = {.ready = kUnknownSound, .reload = kToMissing, .pump = kForever}}}};
+    const WeaponDef& mp5 = *FindWeapon(BotType::MP5);
+
+    const DryRun missing = DryRunChain(table, mp5, Slot::Reload, {}, {});
+    EXPECT_EQ(missing.problems, std::vector<std::string>{"MP5: no Recharge list"});
+    EXPECT_EQ(missing.lists, std::vector<Slot>{Slot::Reload});
+    EXPECT_EQ(DryRunChain(table, mp5, Slot::FixMalfunction, {}, {}).problems,
+              std::vector<std::string>{"MP5: no FixMalfunction list"});
+
+    const DryRun endless = DryRunChain(table, mp5, Slot::Pump, {}, {});
+    ASSERT_EQ(endless.problems.size(), 1u);
+    EXPECT_NE(endless.problems[0].find("hands over more than"), std::string::npos) << endless.problems[0];
+
+    const DryRun unknown = DryRunChain(table, mp5, Slot::Ready, {}, {});
+    EXPECT_EQ(unknown.problems, std::vector<std::string>{"MP5: sound PlayNoSuchSound(0) that the registry does not offer"});
+    EXPECT_TRUE(unknown.sounds.empty());
+}
