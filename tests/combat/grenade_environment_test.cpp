@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_test_world.h"
+#include "engine/physics/collider.h"
 #include "scene/unit_physics.h"
 #include "units/data_slots.h"
 
@@ -52,6 +53,22 @@ TEST(GrenadeEnvironment, SparesFriendsAndTheShooterButNotZombiesOrEnemies) {
         const float radius = world.data->TheFloats[units::DataFloat::OuterBlastRadius];
         EXPECT_EQ(CombatWorld::Fight(shooter).CheckGrenadeEnvironment(radius), c.safe) << c.what;
     }
+}
+
+// Only units count around the target: a body on the unit layer that is no unit
+// (here a crate right beside the target) neither spares nor blocks the blast.
+TEST(GrenadeEnvironment, ABodyWithoutAUnitRecordAroundTheTargetIsPassedOver) {
+    CombatWorld world;
+    world.data->TheBoolean[units::DataBool::GURHostileToAPR] = true;
+    BotBase& shooter = world.SpawnFrom(*WithPhysics(BotFaction::GUR, BotType::M4GL), {0, 0, 0});
+    BotBase& target = world.SpawnFrom(*WithPhysics(BotFaction::APR, BotType::MELEE), {30, 0, 0});
+    engine::GameObject& crate = world.scene.CreateObject("Crate");
+    crate.SetLayer(world.scene.LayerByName("Bot"));
+    crate.AddComponent<engine::SphereCollider>().radius = 1.0f;
+    crate.GetTransform().SetPosition({32, 0, 0});
+    world.Frames(2);
+    world.Aim(shooter, target);
+    EXPECT_TRUE(CombatWorld::Fight(shooter).CheckGrenadeEnvironment(11));
 }
 
 TEST(GrenadeEnvironment, ATargetWithoutAUnitRecordIsNeverSafe) {

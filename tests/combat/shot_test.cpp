@@ -2,6 +2,7 @@
 // and the misses that only set a delay.
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,38 @@ TEST(Shot, MissesSetOnlyTheMissDelay) {
         EXPECT_NEAR(d.shooter.Floats[BotFloat::ThinkDelay], c.delay, 0.02f) << c.what;
         EXPECT_EQ(d.shooter.Ints[BotInt::RoundsLoaded], rounds) << c.what;
         EXPECT_FALSE(d.shooter.Boolean[BotBool::ShotSinceReloadCheck]) << c.what;
+    }
+}
+
+// With no target at all a shot is a miss like any other, and a launcher twin
+// does not launch either: the unit only waits its miss delay.
+TEST(Shot, WithoutATargetNothingIsFiredAndOnlyTheMissDelayIsSet) {
+    struct Case {
+        BotType kind;
+        std::function<void(BotFight&)> decide;
+        float delay;
+    };
+    const Case cases[] = {
+        {BotType::AKM, [](BotFight& f) { f.AKMAttack(); }, 0.5f},
+        {BotType::GL40, [](BotFight& f) { f.GL40Attack(); }, 1.0f},
+        {BotType::M4GL, [](BotFight& f) { f.M4GLFireControl(); }, 0.5f},
+    };
+    for (const Case& c : cases) {
+        const std::string what(units::KindName(c.kind));
+        Duel d(c.kind, {0, 0, 50});
+        d.shooter.Objects[BotObject::TargetObject] = nullptr;
+        d.shooter.Boolean[BotBool::HasTarget] = false;
+        d.shooter.Boolean[BotBool::FireAtWill] = true;
+        d.shooter.Boolean[BotBool::GunMode] = true;
+        const int rounds = d.shooter.Ints[BotInt::RoundsLoaded];
+        c.decide(d.Fight());
+        EXPECT_FLOAT_EQ(d.shooter.Floats[BotFloat::ThinkDelay], c.delay) << what;
+        EXPECT_FALSE(d.shooter.Boolean[BotBool::WeaponBusy]) << what << ": no reload or launcher reload begun";
+        d.world.Frames(1);
+        EXPECT_TRUE(d.world.bullets.empty()) << what;
+        EXPECT_TRUE(d.world.grenades.empty()) << what;
+        EXPECT_EQ(d.shooter.Ints[BotInt::RoundsLoaded], rounds) << what;
+        EXPECT_FALSE(d.shooter.Boolean[BotBool::FiredRecently]) << what;
     }
 }
 
