@@ -456,7 +456,6 @@ private:
     static engine::WaitUntil FreezeHold(const engine::Ref<units::BotBase>& bot);
     bool TryReloadOnWatch();
     engine::Sequence TopUp(const WeaponDef& def, float DelayTime);
-    float DistanceTo(const glm::vec3& p) const;
 
     void Strike(const BlowRow& row);
     void SwitchHands(const WeaponDef& def, bool knife);

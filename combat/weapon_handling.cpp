@@ -45,8 +45,6 @@ void SetVisible(engine::GameObject* o, bool visible) {
 
 }  // namespace
 
-float BotFight::DistanceTo(const glm::vec3& p) const { return glm::distance(GetTransform().Position(), p); }
-
 void BotFight::FireControl(const WeaponDef* weapon) {
     if (!weapon) return;
     const WeaponDef& def = *weapon;

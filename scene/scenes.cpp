@@ -55,10 +55,4 @@ bool BuildScene(engine::Scene& target, std::string_view name) {
     return false;
 }
 
-std::vector<std::string> SceneNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : Registry()) names.push_back(entry.first);
-    return names;
-}
-
 }  // namespace scene

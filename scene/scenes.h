@@ -1,8 +1,6 @@
 #pragma once
 // The scenes the program can load by name.
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 class Scene;
@@ -13,6 +11,5 @@ namespace scene {
 // Fills `target` with the named scene; false if there is no such scene. The
 // scene can then change to any other scene of the list by name.
 bool BuildScene(engine::Scene& target, std::string_view name);
-std::vector<std::string> SceneNames();
 
 }  // namespace scene
