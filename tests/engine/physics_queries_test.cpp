@@ -112,6 +112,54 @@ TEST(PhysicsQueries, SphereCastSkipsStartOverlapsAndReportsTheFirstColliderItSwe
     EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 1.0f, {0, 0, 1}, 50, w.botMask)), "far");
 }
 
+// Triggers lie in trees of their own, which a sphere cast walks beside the
+// grid of the solids; a sphere too wide for the grid's walk takes what lies in
+// the box of its whole path instead. Either way the cast meets the first
+// collider of its mask along the path, trigger or solid, and a trigger where
+// its last move put it.
+TEST(PhysicsQueries, SphereCastsMeetTriggersOfTheirMaskHoweverWideTheSphere) {
+    World w;
+    GameObject& tap = w.Unit("tap", {0, 30}, false, 1.0f);
+    tap.SetLayer(w.wall);
+    tap.GetComponent<SphereCollider>()->isTrigger = true;
+    w.Unit("far", {0, 60}, false, 1.0f);
+    w.physics.SyncTransforms();
+    const uint32_t both = w.botMask | w.wallMask;
+    constexpr float kWide = 2000.0f;  // spans far more cells than the grid walks
+    const glm::vec3 north{0, 0, 1}, east{1, 0, 0};
+    struct Case {
+        float radius;
+        glm::vec3 from, direction;
+        uint32_t mask;
+        std::string hit;
+        float at;  // how far the centre travels: to 1 + radius short of the one met
+    };
+    auto check = [&](const Case& c) {
+        SCOPED_TRACE(c.hit + " r=" + std::to_string(c.radius) + " mask " + std::to_string(c.mask));
+        const auto hit = w.physics.SphereCast(c.from, c.radius, c.direction, 5000, c.mask);
+        ASSERT_EQ(NameOf(hit), c.hit);
+        EXPECT_NEAR(hit->distance, c.at, 0.05f);
+    };
+    const Case before[] = {
+        {0.5f, {0, 0, 0}, north, w.wallMask, "tap", 28.5f},
+        {0.5f, {0, 0, 0}, north, both, "tap", 28.5f},
+        {0.5f, {0, 0, 0}, north, w.botMask, "far", 58.5f},
+        {kWide, {0, 0, -3000}, north, w.wallMask, "tap", 1029},
+        {kWide, {0, 0, -3000}, north, both, "tap", 1029},
+        {kWide, {0, 0, -3000}, north, w.botMask, "far", 1059},
+    };
+    for (const Case& c : before) check(c);
+
+    tap.GetTransform().SetPosition({0, 0, 10});
+    w.physics.SyncTransforms();
+    const Case moved[] = {
+        {0.5f, {-20, 0, 10}, east, both, "tap", 18.5f},  // a path that passes far from where it was
+        {0.5f, {0, 0, 0}, north, both, "tap", 8.5f},
+        {kWide, {0, 0, -3000}, north, both, "tap", 1009},
+    };
+    for (const Case& c : moved) check(c);
+}
+
 TEST(PhysicsQueries, OverlapSphereListsTouchingCollidersInSceneOrder) {
     World w;
     w.Unit("b", {5, 0});
@@ -365,6 +413,23 @@ TEST(PhysicsQueries, CollidersOnChildrenFollowEveryMoveOfTheirParents) {
     post.GetTransform().SetLocalPosition({0, 0, 40});
     w.physics.SyncTransforms();
     EXPECT_EQ(onRay(), "-");
+}
+
+TEST(PhysicsQueries, ATriggerOnABodyIsFoundWhereTheStepsCarriedIt) {
+    World w;
+    GameObject& tap = w.Unit("tap", {0, 5}, true, 1.0f);
+    tap.SetLayer(w.wall);
+    tap.GetComponent<SphereCollider>()->isTrigger = true;
+    w.Frames(1);
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.wallMask)), "tap");
+
+    tap.GetComponent<RigidBody>()->drive = glm::vec2(20.0f, 0.0f);  // about 10 off the ray sideways
+    w.Frames(30);
+    const glm::vec3 now = tap.GetTransform().Position();
+    ASSERT_GT(now.x, 8.0f);
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.wallMask)), "-");
+    EXPECT_EQ(Names(w.physics.OverlapSphere(now, 0.5f, w.wallMask)), std::vector<std::string>{"tap"});
+    EXPECT_EQ(NameOf(w.physics.Raycast(now - glm::vec3(0, 0, 5), {0, 0, 1}, 10, w.wallMask)), "tap");
 }
 
 TEST(PhysicsQueries, QueriesFindCollidersOnLayersThatEmptyAndFillAgain) {
