@@ -462,6 +462,9 @@ TEST(InputScript, PointsFarOffTheMapOrTheWindowAreRefusedNamingTheBounds) {
 }
 
 TEST(InputScript, AWorldPointWithNoCameraToBringItOnScreenIsRefused) {
+    Scene bare;  // no interface either
+    const std::string none = ApplyRefusal(bare, R"([{"at": 0, "drag": {"world": [0, 0]}}])");
+    EXPECT_NE(none.find("a world point needs a camera"), std::string::npos) << none;
     Scene scene;
     ui::UiSystem::Of(scene);
     for (const char* text : {R"([{"at": 0, "press": {"world": [0, 0]}}])",
@@ -472,6 +475,21 @@ TEST(InputScript, AWorldPointWithNoCameraToBringItOnScreenIsRefused) {
         EXPECT_TRUE(test_support::IsOneShortLine(message));
     }
     EXPECT_FALSE(scene.GetInput().PointerHeld()) << "the refused press never went down";
+}
+
+TEST(InputScript, TheMapOfSeveralGroundsIsTheBoxAroundThemAll) {
+    // A second ground of 400 x 200 east of the first: together x 800 to 1600,
+    // z 400 to 600, so a point may lie at x 0 to 2400 and z 200 to 800.
+    Scene scene;
+    test_support::AddMapUnderCamera(scene);
+    GameObject& east = scene.CreateObject("East Ground");
+    east.GetTransform().SetPosition({1400, 0, 500});
+    east.AddComponent<GroundRenderer>().size = {400, 200};
+    ui::UiSystem::Of(scene);
+    EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [2390, 210]}}])"), "");
+    EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [10, 790]}}])"), "");
+    const std::string off = ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [2410, 500]}}])");
+    EXPECT_NE(off.find("x must lie between 0 and 2400, z between 200 and 800"), std::string::npos) << off;
 }
 
 TEST(InputScript, RefusalsQuoteAShortExcerptWithControlCharactersEscaped) {
