@@ -152,27 +152,30 @@ TEST(NavAgent, AgentsOffTheMeshArePutBackAndCodeMovesAreTakenOver) {
 }
 
 TEST(NavAgent, ResetPathAndStoppingHoldTheAgentWhereItStands) {
-    Field f;
-    NavAgent& a = f.Walker({5, 5});
-    ASSERT_TRUE(a.SetDestination({5, 0, 35}));
-    f.Frames(30);
-    a.isStopped = true;
-    const glm::vec2 held = Ground(a.Object());
-    f.Frames(30);
-    EXPECT_EQ(Ground(a.Object()), held);
-    EXPECT_TRUE(a.HasPath());
-    EXPECT_GT(a.RemainingDistance(), 20.0f);
-    a.isStopped = false;
-    f.Frames(10);
-    EXPECT_GT(Ground(a.Object()).y, held.y);
+    for (const bool body : {false, true}) {  // walked along the mesh, or its body walked
+        SCOPED_TRACE(body ? "with a body" : "without a body");
+        Field f;
+        NavAgent& a = f.Walker({5, 5}, body);
+        ASSERT_TRUE(a.SetDestination({5, 0, 35}));
+        f.Frames(30);
+        a.isStopped = true;
+        const glm::vec2 held = Ground(a.Object());
+        f.Frames(30);
+        EXPECT_EQ(Ground(a.Object()), held);
+        EXPECT_TRUE(a.HasPath());
+        EXPECT_GT(a.RemainingDistance(), 20.0f);
+        a.isStopped = false;
+        f.Frames(10);
+        EXPECT_GT(Ground(a.Object()).y, held.y);
 
-    a.ResetPath();
-    const glm::vec2 stop = Ground(a.Object());
-    f.Frames(30);
-    EXPECT_FALSE(a.HasPath());
-    EXPECT_EQ(a.RemainingDistance(), 0.0f);
-    EXPECT_EQ(a.Velocity(), glm::vec3(0.0f));
-    EXPECT_EQ(Ground(a.Object()), stop);
+        a.ResetPath();
+        const glm::vec2 stop = Ground(a.Object());
+        f.Frames(30);
+        EXPECT_FALSE(a.HasPath());
+        EXPECT_EQ(a.RemainingDistance(), 0.0f);
+        EXPECT_EQ(a.Velocity(), glm::vec3(0.0f));
+        EXPECT_EQ(Ground(a.Object()), stop);
+    }
 }
 
 TEST(NavAgent, SpeedAndAccelerationLimitTheWalk) {
