@@ -68,6 +68,20 @@ TEST(TextureCache, ASweepFreesThePicturesOfSpritesNobodyHolds) {
     EXPECT_EQ(cache.Size(), 1u);
 }
 
+TEST(TextureCache, ASpriteWithoutAWholePictureGetsNone) {
+    Screen screen;
+    ASSERT_NE(screen.sdl, nullptr) << SDL_GetError();
+    TextureCache cache(screen.sdl);
+    auto empty = std::make_shared<Sprite>();
+    auto shortOfPixels = std::make_shared<Sprite>();
+    shortOfPixels->image = Opaque(4, 4);
+    shortOfPixels->image.rgba.resize(4 * 4 * 4 - 4);
+    EXPECT_EQ(cache.Get(empty), nullptr);
+    EXPECT_EQ(cache.Get(shortOfPixels), nullptr);
+    EXPECT_EQ(cache.Get(nullptr), nullptr);
+    EXPECT_NE(cache.Get(Picture(4, 4)), nullptr);
+}
+
 // The cache files pictures by the sprite's address, which a sprite made after
 // another was freed may take over. Two owners of one sprite's storage in turn
 // stand for that here, as an allocator reusing the memory would.
