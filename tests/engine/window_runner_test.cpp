@@ -15,9 +15,12 @@ using namespace engine;
 
 namespace {
 
-// The line said, without its newline.
-std::string Said(const std::string& captured) {
-    return !captured.empty() && captured.back() == '\n' ? captured.substr(0, captured.size() - 1) : captured;
+// The last line said, without its newline: a system library opening the
+// window may say something of its own before it.
+std::string Said(std::string captured) {
+    if (!captured.empty() && captured.back() == '\n') captured.pop_back();
+    const size_t lineStart = captured.rfind('\n');
+    return lineStart == std::string::npos ? captured : captured.substr(lineStart + 1);
 }
 
 }  // namespace
