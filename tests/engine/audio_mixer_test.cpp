@@ -216,3 +216,22 @@ TEST(Mixer, AfterALoudMomentTheLimiterGivesBackTheFullVolume) {
     const std::vector<float> out = Render(m, 22050);
     EXPECT_NEAR(out.back(), 0.4f, 0.004f);
 }
+
+TEST(Mixer, ASampleThatIsNoNumberIsSilenceAndLeavesTheLimiterAsItWas) {
+    // A clip gone bad for a moment (NaN and an infinity) over a steady sound:
+    // the mix stays a finite number within the limit, and once the bad part
+    // is over the steady sound stands at its own level.
+    Mixer m;
+    m.SetRendered(true);
+    m.SetMasterVolume(1.0f);
+    auto bad = std::make_shared<AudioClip>();
+    bad->samples = {0.0f, std::nanf(""), INFINITY, -INFINITY, 0.0f};
+    ASSERT_GE(m.Play(bad, 1.0f, false), 0);
+    ASSERT_GE(m.Play(Clip(1.0f, Dc), 0.5f, false), 0);
+    const std::vector<float> out = Render(m, 64);
+    for (size_t i = 0; i < out.size(); ++i) {
+        ASSERT_TRUE(std::isfinite(out[i])) << "sample " << i;
+        EXPECT_LE(std::fabs(out[i]), Mixer::kLimit) << "sample " << i;
+    }
+    EXPECT_NEAR(out.back(), 0.4f, 1e-5f);
+}

@@ -321,6 +321,34 @@ TEST(Headless, RunsWholeFramesUntilTheTimeIsReachedAndWritesEveryDumpAsked) {
     for (const char* f : {"at7.json", "end.json", "end-7.json"}) EXPECT_TRUE(std::filesystem::exists(run.dir / f)) << f;
 }
 
+// The check before the run takes events up to a hair after --seconds, and the
+// last frame may end a hair before --seconds: here a frame of 1 s reaches
+// 1.0000009 s within the runner's slack, and the event lies 0.6 us later
+// still. An event the check took must be applied, or else refused before the
+// first frame; never the whole run stepped and then failed without its dump.
+// Disabled: the run fails after its frame with "event 1 at 1 s was never
+// reached" (engine/headless.cpp, the check of the first unapplied event).
+TEST(Headless, DISABLED_AnEventTheCheckTakesAtTheVeryEndIsAppliedOrRefusedBeforeTheRun) {
+    const test_support::ScratchDir run("sandbox_headless_end_slack");
+    Scene scene;
+    HeadlessOptions options;
+    options.seconds = 1.0000009;
+    options.frameTime = 1.0f;
+    const std::filesystem::path late = run.dir / "late.json", end = run.dir / "end.json";
+    options.scriptPath = run.Write("s.json", R"([{"at": 1.0000015, "dump": ")" + late.string() + R"("}])");
+    options.dumpPath = end.string();
+    testing::internal::CaptureStderr();
+    const int code = RunHeadless(scene, options);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (scene.FrameCount() == 0) {
+        EXPECT_EQ(code, 1) << "refused up front";
+    } else {
+        EXPECT_EQ(code, 0) << said;
+        EXPECT_TRUE(std::filesystem::exists(late));
+        EXPECT_TRUE(std::filesystem::exists(end));
+    }
+}
+
 TEST(Headless, LabelsOfTheOldSceneNameNothingInTheNewOne) {
     // A labelled click that makes an object and asks for the second scene, whose
     // objects are numbered from 0 again.
@@ -431,6 +459,37 @@ TEST(InputScript, PointsFarOffTheMapOrTheWindowAreRefusedNamingTheBounds) {
               std::string::npos)
         << offWindow;
     EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "drag": {"screen": [-1200, 1400]}}])"), "");
+}
+
+TEST(InputScript, AWorldPointWithNoCameraToBringItOnScreenIsRefused) {
+    Scene bare;  // no interface either
+    const std::string none = ApplyRefusal(bare, R"([{"at": 0, "drag": {"world": [0, 0]}}])");
+    EXPECT_NE(none.find("a world point needs a camera"), std::string::npos) << none;
+    Scene scene;
+    ui::UiSystem::Of(scene);
+    for (const char* text : {R"([{"at": 0, "press": {"world": [0, 0]}}])",
+                             R"([{"at": 0, "release": {"world": [5, -5]}}])"}) {
+        const std::string message = ApplyRefusal(scene, text);
+        EXPECT_EQ(message.rfind("input script s.json: event 1", 0), 0u) << message;
+        EXPECT_NE(message.find("no camera"), std::string::npos) << message;
+        EXPECT_TRUE(test_support::IsOneShortLine(message));
+    }
+    EXPECT_FALSE(scene.GetInput().PointerHeld()) << "the refused press never went down";
+}
+
+TEST(InputScript, TheMapOfSeveralGroundsIsTheBoxAroundThemAll) {
+    // A second ground of 400 x 200 east of the first: together x 800 to 1600,
+    // z 400 to 600, so a point may lie at x 0 to 2400 and z 200 to 800.
+    Scene scene;
+    test_support::AddMapUnderCamera(scene);
+    GameObject& east = scene.CreateObject("East Ground");
+    east.GetTransform().SetPosition({1400, 0, 500});
+    east.AddComponent<GroundRenderer>().size = {400, 200};
+    ui::UiSystem::Of(scene);
+    EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [2390, 210]}}])"), "");
+    EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [10, 790]}}])"), "");
+    const std::string off = ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [2410, 500]}}])");
+    EXPECT_NE(off.find("x must lie between 0 and 2400, z between 200 and 800"), std::string::npos) << off;
 }
 
 TEST(InputScript, RefusalsQuoteAShortExcerptWithControlCharactersEscaped) {

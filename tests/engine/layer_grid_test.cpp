@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -59,6 +60,47 @@ TEST(LayerGrid, ACellListsWhatIsFiledInItAfterEveryInsertMoveAndRemove) {
         EXPECT_EQ(SlotsIn(grid, 1, 1), s.inAway) << "step " << i;
     }
     EXPECT_TRUE(SlotsIn(grid, 40, -7).empty());
+}
+
+// A box is filed in the cells it touches unless that takes more than
+// kWideCells of them, or it is not finite: then it lies in the wide list. A
+// box far wider than the grid in one direction is wide however its cells
+// would multiply out.
+TEST(LayerGrid, BoxesOverTooManyCellsOrNotFiniteLieInTheWideList) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        b2AABB box;
+        GridCells cells;
+    };
+    const GridCells wide{{0, 0}, {-1, -1}, true};
+    const Case cases[] = {
+        {"one cell", Box(0.5f, 0.5f, 1.5f, 1.5f), {{0, 0}, {0, 0}, false}},
+        {"across cell edges, below zero", Box(-1.0f, 3.0f, 5.0f, 9.0f), {{-1, 0}, {1, 2}, false}},
+        {"a row of 1024 cells", Box(0.0f, 0.0f, 4095.0f, 1.0f), {{0, 0}, {1023, 0}, false}},
+        {"a row of 1025 cells", Box(0.0f, 0.0f, 4099.0f, 1.0f), wide},
+        {"33 by 32 cells", Box(0.0f, 0.0f, 131.0f, 127.0f), wide},
+        {"a square of 65536 cells a side", Box(0.0f, 0.0f, 262143.0f, 262143.0f), wide},
+        {"a column of 65536 cells", Box(0.0f, 0.0f, 1.0f, 262143.0f), wide},
+        {"endless", Box(0.0f, 0.0f, inf, 1.0f), wide},
+        {"not a number", Box(nan, 0.0f, 1.0f, 1.0f), wide},
+        {"beyond 1e8 cells out", Box(4e8f, 0.0f, 4e8f + 1.0f, 1.0f), wide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridCells got = LayerGrid::CellsOf(c.box);
+        EXPECT_EQ(got.wide, c.cells.wide);
+        if (!c.cells.wide) {
+            EXPECT_EQ(got.lo, c.cells.lo);
+            EXPECT_EQ(got.hi, c.cells.hi);
+        }
+    }
+    // What lies in the wide list is met by every walk, whatever cell it asks for.
+    LayerGrid grid;
+    grid.Insert(4, Box(0.0f, 0.0f, 262143.0f, 262143.0f));
+    ASSERT_EQ(grid.Wide().size(), 1u);
+    EXPECT_EQ(grid.Wide()[0].slot, 4);
+    EXPECT_TRUE(SlotsIn(grid, 0, 0).empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ TEST(MessageExcerpt, EscapesControlCharactersAndBytesThatAreNotUtf8) {
         {std::string("GUR\0M4", 6), "GUR\\u0000M4"},
         {"a\x7F" "b", "a\\u007Fb"},                 // DEL is a control character too
         {"tab\there\nnext", "tab\\there\\nnext"},
+        {"line\r\n", "line\\r\\n"},
         {"\xFF", "\\xFF"},
         {"\xC0\xAF", "\\xC0\\xAF"},                  // an overlong '/'
         {"\xED\xA0\x80", "\\xED\\xA0\\x80"},         // a surrogate half

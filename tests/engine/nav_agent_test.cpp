@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/dump.h"
@@ -152,27 +153,30 @@ TEST(NavAgent, AgentsOffTheMeshArePutBackAndCodeMovesAreTakenOver) {
 }
 
 TEST(NavAgent, ResetPathAndStoppingHoldTheAgentWhereItStands) {
-    Field f;
-    NavAgent& a = f.Walker({5, 5});
-    ASSERT_TRUE(a.SetDestination({5, 0, 35}));
-    f.Frames(30);
-    a.isStopped = true;
-    const glm::vec2 held = Ground(a.Object());
-    f.Frames(30);
-    EXPECT_EQ(Ground(a.Object()), held);
-    EXPECT_TRUE(a.HasPath());
-    EXPECT_GT(a.RemainingDistance(), 20.0f);
-    a.isStopped = false;
-    f.Frames(10);
-    EXPECT_GT(Ground(a.Object()).y, held.y);
+    for (const bool body : {false, true}) {  // walked along the mesh, or its body walked
+        SCOPED_TRACE(body ? "with a body" : "without a body");
+        Field f;
+        NavAgent& a = f.Walker({5, 5}, body);
+        ASSERT_TRUE(a.SetDestination({5, 0, 35}));
+        f.Frames(30);
+        a.isStopped = true;
+        const glm::vec2 held = Ground(a.Object());
+        f.Frames(30);
+        EXPECT_EQ(Ground(a.Object()), held);
+        EXPECT_TRUE(a.HasPath());
+        EXPECT_GT(a.RemainingDistance(), 20.0f);
+        a.isStopped = false;
+        f.Frames(10);
+        EXPECT_GT(Ground(a.Object()).y, held.y);
 
-    a.ResetPath();
-    const glm::vec2 stop = Ground(a.Object());
-    f.Frames(30);
-    EXPECT_FALSE(a.HasPath());
-    EXPECT_EQ(a.RemainingDistance(), 0.0f);
-    EXPECT_EQ(a.Velocity(), glm::vec3(0.0f));
-    EXPECT_EQ(Ground(a.Object()), stop);
+        a.ResetPath();
+        const glm::vec2 stop = Ground(a.Object());
+        f.Frames(30);
+        EXPECT_FALSE(a.HasPath());
+        EXPECT_EQ(a.RemainingDistance(), 0.0f);
+        EXPECT_EQ(a.Velocity(), glm::vec3(0.0f));
+        EXPECT_EQ(Ground(a.Object()), stop);
+    }
 }
 
 TEST(NavAgent, SpeedAndAccelerationLimitTheWalk) {
@@ -242,6 +246,36 @@ TEST(NavAgent, APushedBodyMovesItsAgentWithIt) {
     EXPECT_NEAR(a.RemainingDistance(), pushed.y - 10.0f, 0.05f);
     f.WalkOut(a);
     EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 10));
+}
+
+// The field's walkable ground ends half a unit inside its border: its corner
+// is (0.5, 0.5).
+TEST(NavMesh, TheNearestPointIsFoundOnlyWithinTheSearchRadius) {
+    Field f;
+    struct Case {
+        glm::vec2 from;
+        float radius;
+        bool found;
+        float distance;  // to the point found
+    };
+    const Case cases[] = {
+        {{5, 5}, 0.5f, true, 0.0f},
+        {{-3, 20}, 5.0f, true, 3.5f},
+        {{-3, 20}, 3.0f, false, 0},
+        {{-2, -2}, 4.0f, true, 2.5f * std::sqrt(2.0f)},
+        {{-2, -2}, 3.0f, false, 0},  // the corner lies within a box of half width 3, not within 3
+        {{-2, -2}, 3.4f, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << ", " << c.from.y << " within " << c.radius);
+        const auto p = f.nav.NearestPoint({c.from.x, 0, c.from.y}, c.radius);
+        ASSERT_EQ(p.has_value(), c.found);
+        if (p) {
+            const float d = glm::distance(glm::vec2(p->x, p->z), c.from);
+            EXPECT_NEAR(d, c.distance, 0.15f);
+            EXPECT_LE(d, c.radius);
+        }
+    }
 }
 
 TEST(NavAgent, WithoutAMeshNothingMovesAndDestinationsAreRefused) {

@@ -127,6 +127,37 @@ TEST(PhysicsBodies, DragSlowsABodyAndMassChangesTakeEffect) {
     EXPECT_NEAR(body.Velocity().x, 3.0f / (1.0f + 5.0f * 0.02f), 1e-3f);
 }
 
+// A kinematic body moves only where code moves it: neither forces nor the
+// bodies that walk into it push it. Switched back, forces move it again,
+// divided by its own mass.
+TEST(PhysicsBodies, ABodySwitchedToKinematicAndBackAfterItWasMade) {
+    World w;
+    GameObject& post = w.Unit("post", {0, 0}, true);
+    RigidBody& body = *post.GetComponent<RigidBody>();
+    body.mass = 4.0f;
+    GameObject& ram = w.Unit("ram", {-3, 0}, true);
+    FixedSteps(w, 1);
+
+    body.isKinematic = true;
+    body.AddForce({40, 0, 0});
+    ram.GetComponent<RigidBody>()->Drive({5, 0, 0});
+    FixedSteps(w, 50);
+    EXPECT_EQ(Ground(post), glm::vec2(0, 0));
+    EXPECT_EQ(body.Velocity(), glm::vec3(0.0f));
+    EXPECT_LT(Ground(ram).x, -0.98f) << "stopped at the post: their radii are 0.5";
+    EXPECT_GT(Ground(ram).x, -1.2f) << "and it did reach it";
+    ram.GetComponent<RigidBody>()->ReleaseDrive(true);
+    post.GetTransform().SetPosition({0, 0, 5});
+    FixedSteps(w, 1);
+    EXPECT_EQ(Ground(post), glm::vec2(0, 5));
+
+    body.isKinematic = false;
+    body.AddForce({40, 0, 0});
+    FixedSteps(w, 1);
+    EXPECT_NEAR(body.Velocity().x, 40.0f / 4.0f * 0.02f, 1e-4f);
+    EXPECT_GT(Ground(post).x, 0.0f);
+}
+
 TEST(PhysicsBodies, RemovingTheBodyLeavesItsColliderInPlace) {
     World w;
     GameObject& u = w.Unit("u", {0, 5}, true);

@@ -32,6 +32,31 @@ struct Lineup : World {
     }
 };
 
+struct Circle {
+    glm::vec2 at;
+    float radius;
+    GameObject* object;
+};
+
+// The circle a sphere swept from `from` along `dir` meets first, and how far
+// its centre travels to touch it: it meets circle (c, r) where it comes within
+// radius + r of c. Circles it overlaps at the start are passed over.
+const Circle* FirstMet(const std::vector<Circle>& circles, glm::vec2 from, glm::vec2 dir, float radius, float reach,
+                       float& travelled) {
+    const Circle* first = nullptr;
+    travelled = reach;
+    for (const Circle& c : circles) {
+        const glm::vec2 to = c.at - from;
+        const float touch = radius + c.radius;
+        if (glm::dot(to, to) <= touch * touch) continue;  // a start overlap
+        const float along = glm::dot(to, dir), across = std::abs(to.x * dir.y - to.y * dir.x);
+        if (along <= 0.0f || across >= touch) continue;
+        const float at = along - std::sqrt(touch * touch - across * across);
+        if (at < travelled) travelled = at, first = &c;
+    }
+    return first;
+}
+
 }  // namespace
 
 TEST(PhysicsQueries, RaycastReportsTheFirstColliderOnTheMaskButNeverTheOneItStartsIn) {
@@ -110,6 +135,54 @@ TEST(PhysicsQueries, SphereCastSkipsStartOverlapsAndReportsTheFirstColliderItSwe
     w.scene.Destroy(w.scene.FindByName("near"));
     EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 3.0f, {0, 0, 1}, 50, w.botMask)), "beside");
     EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 1.0f, {0, 0, 1}, 50, w.botMask)), "far");
+}
+
+// Triggers lie in trees of their own, which a sphere cast walks beside the
+// grid of the solids; a sphere too wide for the grid's walk takes what lies in
+// the box of its whole path instead. Either way the cast meets the first
+// collider of its mask along the path, trigger or solid, and a trigger where
+// its last move put it.
+TEST(PhysicsQueries, SphereCastsMeetTriggersOfTheirMaskHoweverWideTheSphere) {
+    World w;
+    GameObject& tap = w.Unit("tap", {0, 30}, false, 1.0f);
+    tap.SetLayer(w.wall);
+    tap.GetComponent<SphereCollider>()->isTrigger = true;
+    w.Unit("far", {0, 60}, false, 1.0f);
+    w.physics.SyncTransforms();
+    const uint32_t both = w.botMask | w.wallMask;
+    constexpr float kWide = 2000.0f;  // spans far more cells than the grid walks
+    const glm::vec3 north{0, 0, 1}, east{1, 0, 0};
+    struct Case {
+        float radius;
+        glm::vec3 from, direction;
+        uint32_t mask;
+        std::string hit;
+        float at;  // how far the centre travels: to 1 + radius short of the one met
+    };
+    auto check = [&](const Case& c) {
+        SCOPED_TRACE(c.hit + " r=" + std::to_string(c.radius) + " mask " + std::to_string(c.mask));
+        const auto hit = w.physics.SphereCast(c.from, c.radius, c.direction, 5000, c.mask);
+        ASSERT_EQ(NameOf(hit), c.hit);
+        EXPECT_NEAR(hit->distance, c.at, 0.05f);
+    };
+    const Case before[] = {
+        {0.5f, {0, 0, 0}, north, w.wallMask, "tap", 28.5f},
+        {0.5f, {0, 0, 0}, north, both, "tap", 28.5f},
+        {0.5f, {0, 0, 0}, north, w.botMask, "far", 58.5f},
+        {kWide, {0, 0, -3000}, north, w.wallMask, "tap", 1029},
+        {kWide, {0, 0, -3000}, north, both, "tap", 1029},
+        {kWide, {0, 0, -3000}, north, w.botMask, "far", 1059},
+    };
+    for (const Case& c : before) check(c);
+
+    tap.GetTransform().SetPosition({0, 0, 10});
+    w.physics.SyncTransforms();
+    const Case moved[] = {
+        {0.5f, {-20, 0, 10}, east, both, "tap", 18.5f},  // a path that passes far from where it was
+        {0.5f, {0, 0, 0}, north, both, "tap", 8.5f},
+        {kWide, {0, 0, -3000}, north, both, "tap", 1009},
+    };
+    for (const Case& c : moved) check(c);
 }
 
 TEST(PhysicsQueries, OverlapSphereListsTouchingCollidersInSceneOrder) {
@@ -278,11 +351,6 @@ TEST(PhysicsQueries, SphereCastFindsTheSameFirstHitAsEveryColliderSweptAlone) {
 TEST(PhysicsQueries, AWideSphereCastMeetsTheCircleItReachesFirst) {
     World w;
     Random rng(8);
-    struct Circle {
-        glm::vec2 at;
-        float radius;
-        GameObject* object;
-    };
     std::vector<Circle> circles;
     for (int i = 0; i < 90; ++i) {
         const glm::vec2 at{rng.Range(-60.0f, 60.0f), rng.Range(-60.0f, 60.0f)};
@@ -296,17 +364,8 @@ TEST(PhysicsQueries, AWideSphereCastMeetsTheCircleItReachesFirst) {
         const float yaw = rng.Range(0.0f, 6.2831f);
         const glm::vec2 dir{std::sin(yaw), std::cos(yaw)};
         const float radius = rng.Range(6.0f, 14.0f), reach = 80.0f;
-        const Circle* expected = nullptr;
-        float nearest = reach;
-        for (const Circle& c : circles) {
-            const glm::vec2 to = c.at - from;
-            const float touch = radius + c.radius;
-            if (glm::dot(to, to) <= touch * touch) continue;  // a start overlap
-            const float along = glm::dot(to, dir), across = std::abs(to.x * dir.y - to.y * dir.x);
-            if (along <= 0.0f || across >= touch) continue;
-            const float at = along - std::sqrt(touch * touch - across * across);
-            if (at < nearest) nearest = at, expected = &c;
-        }
+        float nearest = 0.0f;
+        const Circle* expected = FirstMet(circles, from, dir, radius, reach, nearest);
         const auto first = w.physics.SphereCast({from.x, 0.0f, from.y}, radius, {dir.x, 0.0f, dir.y}, reach, w.botMask);
         ASSERT_EQ(first ? first->object : nullptr, expected ? expected->object : nullptr) << "cast " << cast;
         if (!first) continue;
@@ -315,6 +374,40 @@ TEST(PhysicsQueries, AWideSphereCastMeetsTheCircleItReachesFirst) {
         EXPECT_NEAR(glm::distance(stop, expected->at), radius + expected->radius, 0.02f) << "cast " << cast;
     }
     EXPECT_GT(hits, 100);
+}
+
+// A field with a circle in nearly every grid cell, swept by spheres so wide
+// that a column of the path holds more filled cells than the walk gathers at
+// once: what it gathers in turns must still be every circle of the column.
+TEST(PhysicsQueries, ASphereCastOverManyFilledCellsAColumnMeetsTheCircleItReachesFirst) {
+    World w;
+    Random rng(21);
+    std::vector<Circle> circles;
+    for (int x = -40; x < 40; ++x)
+        for (int z = -40; z < 40; ++z) {
+            if (rng.Range(0, 9) == 0) continue;  // a few cells left empty
+            const glm::vec2 at{x * 4.0f + rng.Range(0.5f, 3.5f), z * 4.0f + rng.Range(0.5f, 3.5f)};
+            const float radius = rng.Range(0.1f, 0.4f);
+            circles.push_back({at, radius, &w.Unit("unit", at, false, radius)});
+        }
+    w.physics.SyncTransforms();
+    int hits = 0;
+    for (int cast = 0; cast < 60; ++cast) {
+        // From outside the field, towards it, wide enough to span 20 and more rows.
+        const float side = rng.Range(0.0f, 6.2831f);
+        const glm::vec2 from = 260.0f * glm::vec2(std::sin(side), std::cos(side));
+        const float yaw = side + 3.14159f + rng.Range(-0.3f, 0.3f);
+        const glm::vec2 dir{std::sin(yaw), std::cos(yaw)};
+        const float radius = rng.Range(40.0f, 60.0f), reach = 400.0f;
+        float travelled = 0.0f;
+        const Circle* expected = FirstMet(circles, from, dir, radius, reach, travelled);
+        const auto first = w.physics.SphereCast({from.x, 0.0f, from.y}, radius, {dir.x, 0.0f, dir.y}, reach, w.botMask);
+        ASSERT_EQ(first ? first->object : nullptr, expected ? expected->object : nullptr) << "cast " << cast;
+        if (!first) continue;
+        ++hits;
+        EXPECT_NEAR(first->distance, travelled, 0.05f) << "cast " << cast;
+    }
+    EXPECT_GT(hits, 50);
 }
 
 TEST(PhysicsQueries, InactiveCollidersAreNotFoundUntilActiveAgain) {
@@ -365,6 +458,23 @@ TEST(PhysicsQueries, CollidersOnChildrenFollowEveryMoveOfTheirParents) {
     post.GetTransform().SetLocalPosition({0, 0, 40});
     w.physics.SyncTransforms();
     EXPECT_EQ(onRay(), "-");
+}
+
+TEST(PhysicsQueries, ATriggerOnABodyIsFoundWhereTheStepsCarriedIt) {
+    World w;
+    GameObject& tap = w.Unit("tap", {0, 5}, true, 1.0f);
+    tap.SetLayer(w.wall);
+    tap.GetComponent<SphereCollider>()->isTrigger = true;
+    w.Frames(1);
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.wallMask)), "tap");
+
+    tap.GetComponent<RigidBody>()->drive = glm::vec2(20.0f, 0.0f);  // about 10 off the ray sideways
+    w.Frames(30);
+    const glm::vec3 now = tap.GetTransform().Position();
+    ASSERT_GT(now.x, 8.0f);
+    EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 10, w.wallMask)), "-");
+    EXPECT_EQ(Names(w.physics.OverlapSphere(now, 0.5f, w.wallMask)), std::vector<std::string>{"tap"});
+    EXPECT_EQ(NameOf(w.physics.Raycast(now - glm::vec3(0, 0, 5), {0, 0, 1}, 10, w.wallMask)), "tap");
 }
 
 TEST(PhysicsQueries, QueriesFindCollidersOnLayersThatEmptyAndFillAgain) {

@@ -272,3 +272,17 @@ TEST(PhysicsTriggers, AShotEndingItsStepInsideOneColliderMeetsWhatLiesBeforeItFi
         EXPECT_EQ(r.log, c.expected);
     }
 }
+
+TEST(PhysicsTriggers, AnInactiveShotMeetsNothingAndMeetsWhatItTouchesOnceActiveAgain) {
+    // A shot standing on a unit: switched off, it gets no contact however long
+    // it stands there; switched on again it meets the unit, once.
+    Range r;
+    r.Unit("unit", {0, 3});
+    Shot& s = r.Fire({0, 3}, {0, 0, 0}, 0.3f);
+    s.Object().SetActive(false);
+    r.FixedSteps(3);
+    EXPECT_TRUE(r.log.empty());
+    s.Object().SetActive(true);
+    r.FixedSteps(3);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"unit"}));
+}

@@ -128,6 +128,37 @@ TEST(RenderDrawList, DrawingGoesBySortingOrderThenSceneOrderAndSkipsWhatIsNotSho
     }
 }
 
+TEST(RenderDrawList, LabelsGoBySortingOrderThenSceneOrderAndSkipWhatCannotShow) {
+    DrawScene d;
+    auto add = [&](const std::string& name, glm::vec3 at, int sorting = 10) -> TextLabel& {
+        GameObject& o = d.scene.CreateObject(name);
+        o.GetTransform().SetPosition(at);
+        TextLabel& l = o.AddComponent<TextLabel>();
+        l.text = "ab";
+        l.fontSize = 1.0f;  // 10 pixels high
+        l.sortingOrder = sorting;
+        return l;
+    };
+    add("late", {0, 0, 0}, 20);
+    add("first", {0, 0, 0});
+    add("empty", {0, 0, 0}).text.clear();
+    add("clear", {0, 0, 0}).color.a = 0.0f;
+    add("tiny", {0, 0, 0}).fontSize = 0.05f;   // half a pixel high
+    add("off screen", {30, 0, 0});              // 300 pixels right of the middle
+    add("edge", {12, 0, 0});                    // its centre off screen, its text not all
+    add("inactive", {0, 0, 0}).Object().SetActive(false);
+    add("early", {0, 0, 0}, 5);
+
+    std::vector<LabelDraw> draws;
+    CollectLabelDraws(Display::Of(d.scene), *d.camera, draws);
+    std::vector<std::string> names;
+    for (const LabelDraw& l : draws) names.push_back(l.label->Object().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"early", "first", "edge", "late"}));
+    ASSERT_EQ(draws.size(), 4u);
+    EXPECT_EQ(draws[2].centre, glm::vec2(220, 100));
+    EXPECT_EQ(draws[2].pixelHeight, 10.0f);
+}
+
 namespace {
 
 // Forgets the poses the draw list keeps, so the next collection reads every transform afresh.

@@ -112,3 +112,55 @@ TEST(GroundLayer, AStillViewCopiesItsGroundsAndAnyChangeToThemDrawsThemAfresh) {
         before = expected;
     }
 }
+
+// A window that changes size gets its grounds kept again at its new size, and
+// shows what a renderer made for that size shows.
+TEST(GroundLayer, AWindowThatChangesSizeKeepsItsGroundsAtTheNewSize) {
+    const auto font = FindCjkFont();
+    ASSERT_TRUE(font) << MissingFontMessage();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    struct Window {
+        SDL_Window* window;
+        SDL_Renderer* sdl;
+        std::unique_ptr<Renderer> renderer;
+        Window(int w, int h, const std::string& font)
+            : window(SDL_CreateWindow("ground", 0, 0, w, h, SDL_WINDOW_HIDDEN)),
+              sdl(window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr) {
+            if (sdl) renderer = std::make_unique<Renderer>(sdl, font, Submission::Batches);
+        }
+        ~Window() {
+            renderer.reset();
+            if (sdl) SDL_DestroyRenderer(sdl);
+            if (window) SDL_DestroyWindow(window);
+        }
+        std::vector<uint8_t> Draw(Scene& scene) {
+            renderer->DrawFrame(scene);
+            return renderer->ReadPixels().rgba;
+        }
+    };
+    Scene scene;
+    Display::Of(scene).screenSize = {kSize, kSize};
+    GameObject& eye = scene.CreateObject("Camera");
+    eye.GetTransform().SetPosition({0, 20, 0});
+    eye.AddComponent<Camera>().orthographicSize = kSize / 4.0f;
+    GameObject& field = scene.CreateObject("Ground");
+    GroundRenderer& ground = field.AddComponent<GroundRenderer>();
+    ground.size = {20, 20};
+    ground.material = {"tiles", Color(1.0f), Tile(100), 3.0f};
+    {
+        Window window(kSize, kSize, *font);
+        ASSERT_NE(window.renderer, nullptr) << SDL_GetError();
+        for (int frame = 0; frame < 3; ++frame) window.Draw(scene);
+        ASSERT_TRUE(window.renderer->GroundCopied()) << "kept at the first size";
+
+        SDL_SetWindowSize(window.window, kSize + 32, kSize / 2);
+        Display::Of(scene).screenSize = {kSize + 32, kSize / 2};
+        const std::vector<uint8_t> expected = Window(kSize + 32, kSize / 2, *font).Draw(scene);
+        ASSERT_EQ(expected.size(), static_cast<size_t>((kSize + 32) * (kSize / 2) * 4));
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_TRUE(window.Draw(scene) == expected) << "frame " << frame;
+            EXPECT_EQ(window.renderer->GroundCopied(), frame == 2) << "frame " << frame;
+        }
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -532,6 +533,8 @@ TEST(Scene, DelayedDestroysGoInDueOrderThenInTheOrderAsked) {
         {"earlier due first", {0.3f, 0.1f, 0.2f}, {{"1:destroy"}, {"2:destroy"}, {"0:destroy"}}},
         {"due in one frame: the order asked, not the due times", {0.3f, 0.1f, 0.25f, 0.2f},
          {{"1:destroy"}, {"3:destroy"}, {"0:destroy", "2:destroy"}}},
+        {"a delay that is no number never comes due, nor holds up the rest", {std::nanf(""), 0.3f, 0.1f, 0.2f},
+         {{"2:destroy"}, {"3:destroy"}, {"1:destroy"}, {}, {}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

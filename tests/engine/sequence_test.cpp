@@ -167,6 +167,27 @@ TEST(Sequence, StopAllEndsTheOwnersRunningSequencesOnly) {
     EXPECT_EQ(b.marks.size(), 4u);
 }
 
+TEST(Sequence, ASequenceStartedInTheStepOfAStopAllRunsOn) {
+    // The stop-all and the new start come in one step, before the frame's
+    // finished sequences are freed: the new one is none of them.
+    Scene scene;
+    auto& a = scene.CreateObject("a").AddComponent<Runner>();
+    auto restarter = [](Runner& r) -> Sequence {
+        co_await Wait(0.05f);
+        r.StopAllSequences();
+        r.StartSequence(r.Steps(0.01f));
+    };
+    a.frozen = true;
+    a.StartSequence(a.Steps(0.01f));
+    a.StartSequence(restarter(a));
+    for (int i = 0; i < 6; ++i) scene.Step(kDt);
+    a.frozen = false;
+    for (int i = 0; i < 6; ++i) scene.Step(kDt);
+    std::vector<int> steps;
+    for (auto [step, frame] : a.marks) steps.push_back(step);
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 1, 2, 3, 4}));
+}
+
 // Frame times add up in floating point, and some sums fall just short of the
 // wait: 25 frames of 0.02 s make 0.5 s all the same.
 TEST(Sequence, AWaitEndsOnTheFrameWhoseTimeReachesItWhateverTheFrameTime) {

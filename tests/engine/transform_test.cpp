@@ -36,10 +36,17 @@ TEST(Transform, FlatPictureAtNinetyAYawZero) {
 }
 
 TEST(Transform, EulerRoundTrip) {
-    for (glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(0, 250, 0), glm::vec3(45, 0, 300)}) {
+    // Pitched straight down (270) or up (90) the roll folds into the yaw.
+    for (glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(0, 250, 0), glm::vec3(45, 0, 300), glm::vec3(270, 30, 0),
+                        glm::vec3(90, 200, 0)}) {
         const glm::vec3 back = QuatToEuler(EulerToQuat(e));
         ExpectNear(back, e);
     }
+    // Angles come back in [0, 360): a hair below 0 is 0, not 360.
+    const glm::vec3 hair = QuatToEuler(EulerToQuat({0, -1e-5f, 0}));
+    EXPECT_GE(hair.y, 0.0f);
+    EXPECT_LT(hair.y, 360.0f);
+    EXPECT_NEAR(hair.y, 0.0f, 1e-4f);
 }
 
 // A parent's scale scales its children's offsets; a world point set on a child
