@@ -207,7 +207,9 @@ int RunHeadless(Scene& scene, const HeadlessOptions& options) {
     InputScript script;
     try {
         if (!options.scriptPath.empty()) script = InputScript::FromFile(options.scriptPath);
-        script.CheckEndsBy(options.seconds);
+        // The run ends with its last whole frame, which may fall a hair short of
+        // --seconds: an event past that end would never be applied.
+        script.CheckEndsBy(static_cast<double>(FramesFor(options.seconds, options.frameTime)) * options.frameTime);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include <fmt/core.h>
 
@@ -20,6 +22,12 @@ constexpr size_t kBufferBytes = 1 << 16;
 std::string FolderOf(const std::string& path) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     return parent.empty() ? std::string(".") : parent.string();
+}
+
+// The longest file name the folder's file system takes, in bytes.
+size_t NameBytes(const std::string& folder) {
+    const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return most > 0 ? static_cast<size_t>(most) : 255;
 }
 
 bool IsFolder(const std::string& path) {
@@ -48,13 +56,27 @@ std::string Reason(int err, const std::string& path) {
         case ENOTDIR: return fmt::format("{} is not a folder", folder);
         case EISDIR: return "it is a folder";
         case EFBIG: return "file too large";
+        case ENAMETOOLONG: return "file name too long";
         default: return std::strerror(err);
     }
 }
 
+// A hidden ".NAME.PID.part" beside the target. A name too long to take the
+// dot, the process id and the ending within a file name's bytes keeps what fits
+// and a hash of the whole, so that the temporary can be made wherever the target
+// can, and two long names alike at the start still get temporaries of their own.
 std::string TempBeside(const std::string& path) {
     const std::filesystem::path p(path);
-    return (p.parent_path() / fmt::format(".{}.{}.part", p.filename().string(), ::getpid())).string();
+    std::string name = p.filename().string();
+    const std::string tail = fmt::format(".{}.part", ::getpid());
+    const size_t most = NameBytes(FolderOf(path));
+    if (1 + name.size() + tail.size() > most) {
+        const std::string hash = fmt::format("~{:016x}", std::hash<std::string>{}(name));
+        const size_t taken = 1 + tail.size() + hash.size();
+        name.resize(most > taken ? std::min(name.size(), most - taken) : 0);
+        name += hash;
+    }
+    return (p.parent_path() / ("." + name + tail)).string();
 }
 
 }  // namespace
@@ -139,8 +161,10 @@ std::string OutputPathProblem(const std::string& path) {
     struct stat s {};
     if (::stat(folder.c_str(), &s) != 0) return Reason(errno, path);
     if (!S_ISDIR(s.st_mode)) return Reason(ENOTDIR, path);
-    const std::string& needed = IsSpecialFile(path) ? path : folder;
-    if (::access(needed.c_str(), W_OK) != 0) return Reason(errno, path);
+    const bool special = IsSpecialFile(path);
+    if (!special && std::filesystem::path(path).filename().string().size() > NameBytes(folder))
+        return Reason(ENAMETOOLONG, path);
+    if (::access((special ? path : folder).c_str(), W_OK) != 0) return Reason(errno, path);
     return {};
 }
 

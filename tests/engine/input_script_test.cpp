@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/dump.h"
@@ -328,24 +329,38 @@ TEST(Headless, RunsWholeFramesUntilTheTimeIsReachedAndWritesEveryDumpAsked) {
 // first frame; never the whole run stepped and then failed without its dump.
 // Disabled: the run fails after its frame with "event 1 at 1 s was never
 // reached" (engine/headless.cpp, the check of the first unapplied event).
-TEST(Headless, DISABLED_AnEventTheCheckTakesAtTheVeryEndIsAppliedOrRefusedBeforeTheRun) {
-    const test_support::ScratchDir run("sandbox_headless_end_slack");
-    Scene scene;
-    HeadlessOptions options;
-    options.seconds = 1.0000009;
-    options.frameTime = 1.0f;
-    const std::filesystem::path late = run.dir / "late.json", end = run.dir / "end.json";
-    options.scriptPath = run.Write("s.json", R"([{"at": 1.0000015, "dump": ")" + late.string() + R"("}])");
-    options.dumpPath = end.string();
-    testing::internal::CaptureStderr();
-    const int code = RunHeadless(scene, options);
-    const std::string said = testing::internal::GetCapturedStderr();
-    if (scene.FrameCount() == 0) {
-        EXPECT_EQ(code, 1) << "refused up front";
-    } else {
-        EXPECT_EQ(code, 0) << said;
-        EXPECT_TRUE(std::filesystem::exists(late));
-        EXPECT_TRUE(std::filesystem::exists(end));
+// The last whole frame may end a hair short of --seconds: an event past that end
+// would never be applied, so it is refused before the first frame, and one within
+// it is applied.
+TEST(Headless, AnEventPastTheLastFramesEndIsRefusedBeforeTheRunAndOneWithinItIsApplied) {
+    const struct {
+        double at;
+        bool refused;
+    } kCases[] = {{1.0000015, true}, {1.0000009, false}};
+    for (const auto& c : kCases) {
+        const test_support::ScratchDir run("sandbox_headless_end_slack");
+        Scene scene;
+        HeadlessOptions options;
+        options.seconds = 1.0000009;  // one frame of 1 s, ending at 1
+        options.frameTime = 1.0f;
+        const std::filesystem::path late = run.dir / "late.json", end = run.dir / "end.json";
+        options.scriptPath =
+            run.Write("s.json", fmt::format(R"([{{"at": {}, "dump": "{}"}}])", c.at, late.string()));
+        options.dumpPath = end.string();
+        testing::internal::CaptureStderr();
+        const int code = RunHeadless(scene, options);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.refused) {
+            EXPECT_EQ(code, 1) << c.at;
+            EXPECT_EQ(scene.FrameCount(), 0u) << c.at;
+            EXPECT_NE(said.find("comes after the end of the run"), std::string::npos) << said;
+            EXPECT_FALSE(std::filesystem::exists(end)) << c.at;
+        } else {
+            EXPECT_EQ(code, 0) << said;
+            EXPECT_EQ(scene.FrameCount(), 1u) << c.at;
+            EXPECT_TRUE(std::filesystem::exists(end)) << c.at;
+        }
+        EXPECT_EQ(std::filesystem::exists(late), !c.refused) << c.at;
     }
 }
 

@@ -80,11 +80,12 @@ TEST(WholeFile, ADiskFullAtTheLastFlushIsAFailure) {
 // A folder whose name no file system takes (over 255 bytes): the check and
 // the write both give the system's own reason, and nothing is left.
 TEST(WholeFile, AFailureWithNoWordsOfItsOwnGivesTheSystemsReason) {
-    const test_support::ScratchDir dir("whole_file_long_name");
-    const std::string path = (dir / std::string(300, 'n') / "d.json").string();
-    EXPECT_EQ(OutputPathProblem(path), std::strerror(ENAMETOOLONG));
-    EXPECT_EQ(WriteWholeFile(path, "x"), std::strerror(ENAMETOOLONG));
-    EXPECT_TRUE(std::filesystem::is_empty(dir.dir));
+    const test_support::ScratchDir dir("whole_file_link_loop");
+    std::filesystem::create_symlink(dir / "loop", dir / "loop");  // a folder that leads back to itself
+    const std::string path = (dir / "loop" / "d.json").string();
+    EXPECT_EQ(OutputPathProblem(path), std::strerror(ELOOP));
+    EXPECT_EQ(WriteWholeFile(path, "x"), std::strerror(ELOOP));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.dir), {}), 1) << "only the link";
 }
 
 TEST(WholeFile, SaysWhyAPathCannotBeWritten) {
@@ -115,16 +116,25 @@ TEST(WholeFile, SaysWhyAPathCannotBeWritten) {
     ::chmod(locked.c_str(), 0755);
 }
 
-// A name of 250 bytes is one the file system takes, and the check before a
-// run passes it; its temporary beside it, ".NAME.PID.part", is too long for
-// the file system. What the check passes must then be written, or the check
-// must say why not. Disabled: the write fails with "File name too long"
-// after the check passed, so a run stepped to its end loses its dump.
-TEST(WholeFile, DISABLED_ANameTheCheckPassesIsWrittenHoweverLong) {
+// The longest names the file system takes are written like any other, two of
+// them alike but for their last bytes each to its own file, and no temporary is
+// left; a name too long for the file system is refused by the check.
+TEST(WholeFile, NamesUpToTheFileSystemsLongestAreWrittenWholeEachToItsOwnFile) {
     const test_support::ScratchDir dir("whole_file_long_target");
-    const std::string path = (dir / std::string(250, 'n')).string();
-    if (OutputPathProblem(path).empty()) {
-        EXPECT_EQ(WriteWholeFile(path, "x"), "");
-        EXPECT_EQ(dir.Read(std::string(250, 'n')), "x");
+    for (size_t length : {200, 240, 250, 255}) {
+        const std::string a = std::string(length - 1, 'n') + "a", b = std::string(length - 1, 'n') + "b";
+        ASSERT_EQ(OutputPathProblem((dir / a).string()), "") << length;
+        WholeFile first((dir / a).string()), second((dir / b).string());
+        ASSERT_TRUE(first.Open()) << length << ": " << first.Error();
+        ASSERT_TRUE(second.Open()) << length << ": " << second.Error();
+        EXPECT_TRUE(first.Write("first") && second.Write("second"));
+        EXPECT_TRUE(first.Commit()) << first.Error();
+        EXPECT_TRUE(second.Commit()) << second.Error();
+        EXPECT_EQ(dir.Read(a), "first") << length;
+        EXPECT_EQ(dir.Read(b), "second") << length;
+        std::filesystem::remove(dir / a);
+        std::filesystem::remove(dir / b);
     }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.dir)) << "a temporary was left";
+    EXPECT_EQ(OutputPathProblem((dir / std::string(256, 'n')).string()), "file name too long");
 }
