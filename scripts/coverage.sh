@@ -20,8 +20,14 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 # either: what the counting says of that goes to a file of its own, not into the
 # output the tests read.
 export GCOV_ERROR_FILE="$dir/counting-errors.log"
-(cd "$dir" && ctest -j "$(nproc)" > "$dir/coverage-ctest.log" 2>&1) ||
+(cd "$dir" && ctest -j "$(nproc)" -E '^runner_files$' > "$dir/coverage-ctest.log" 2>&1) ||
   echo "coverage.sh: some tests failed under counting; see $dir/coverage-ctest.log" >&2
+# runner_files caps the size of the files the program may write, which would cut
+# the counts its runs write short and spoil those of every test: it runs apart,
+# its counts going to a tree that is then thrown away.
+(cd "$dir" && GCOV_PREFIX="$dir/spoilt-counts" ctest -R '^runner_files$' >> "$dir/coverage-ctest.log" 2>&1) ||
+  echo "coverage.sh: runner_files failed under counting; see $dir/coverage-ctest.log" >&2
+rm -rf "$dir/spoilt-counts"
 branches=(--rc lcov_branch_coverage=1 --rc geninfo_no_exception_branch=1)
 lcov "${branches[@]}" --capture --directory "$dir" -q -o "$dir/all.info" 2> /dev/null
 lcov "${branches[@]}" --extract "$dir/all.info" "$root/*" -q -o "$dir/ours.info"
