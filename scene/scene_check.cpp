@@ -1,5 +1,6 @@
 #include "scene/scene_check.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -139,6 +140,19 @@ std::vector<combat::Slot> TypedSlots(const combat::WeaponDef& def) {
     return {combat::Slot::ReadyType2, combat::Slot::RechargeType2};
 }
 
+// A jump whose label its list lacks would end the list there, cutting the action short.
+void CheckJumps(Gaps& gaps, std::string_view kind, combat::Slot slot, combat::StepList list) {
+    for (const combat::Act& jump : list) {
+        if (jump.op != combat::Op::Jump) continue;
+        const bool lands = std::any_of(list.begin(), list.end(), [&](const combat::Act& a) {
+            return a.op == combat::Op::Label && a.n == jump.n;
+        });
+        if (!lands)
+            gaps.push_back(fmt::format("firearm kind {}: its {} list jumps to label {}, which it lacks", kind,
+                                       combat::SlotName(slot), jump.n));
+    }
+}
+
 void CheckFirearm(Gaps& gaps, const combat::FirearmTable& table, const combat::WeaponDef& def) {
     const std::string_view kind = units::KindName(def.type);
     const combat::FirearmKind* entry = table.Find(def.type);
@@ -160,6 +174,7 @@ void CheckFirearm(Gaps& gaps, const combat::FirearmTable& table, const combat::W
         if (std::exchange(seen[static_cast<size_t>(slot)], true)) continue;
         const combat::StepList list = table.ListFor(def.type, slot);
         if (list.empty()) lacks(slot);
+        CheckJumps(gaps, kind, slot, list);
         for (const combat::Act& act : list)
             if (act.op == combat::Op::Start) due.push_back(act.slot);
     }

@@ -132,6 +132,16 @@ TEST(SceneCheck, AListHandingOverToAListTheKindLacksIsAGap) {
     EXPECT_EQ(FirearmGaps(&broken), std::vector<std::string>{"firearm kind MP5 has no Pump list"});
 }
 
+// A jump to a label its list lacks would end the action there; one that lands passes.
+TEST(SceneCheck, AJumpToALabelItsListLacksIsAGap) {
+    static constexpr combat::Act kLost[] = {combat::Jump(7), combat::Wait(0.1f), combat::Label(3),
+                                            combat::Jump(3), combat::End()};
+    FirearmTable broken = GameFirearms();
+    broken.Find(BotType::MP5)->steps.lists.fixMalfunction = kLost;
+    EXPECT_EQ(FirearmGaps(&broken),
+              std::vector<std::string>{"firearm kind MP5: its FixMalfunction list jumps to label 7, which it lacks"});
+}
+
 TEST(SceneCheck, AKindMissingFromTheTableOrItsPosesIsAGap) {
     FirearmTable noPoses = GameFirearms();
     noPoses.Find(BotType::MP5)->steps.poses = nullptr;
