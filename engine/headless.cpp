@@ -21,9 +21,11 @@ namespace {
 // Events a quit leaves unreached that are listed one by one before the rest are counted.
 constexpr size_t kListedEvents = 5;
 
+// T in its shortest exact form, as it was given: a rounded one would name
+// nearby times alike.
 std::string TimedDumpPath(const std::string& base, double t) {
     const std::filesystem::path p(base.empty() ? "dump.json" : base);
-    return (p.parent_path() / fmt::format("{}-{:g}.json", p.stem().string(), t)).string();
+    return (p.parent_path() / fmt::format("{}-{}.json", p.stem().string(), t)).string();
 }
 
 void Say(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }
@@ -36,7 +38,7 @@ int Fail(const std::string& message) {
 std::vector<PlannedOutput> PlannedOutputs(const HeadlessOptions& o, const InputScript& script) {
     std::vector<PlannedOutput> out;
     if (!o.dumpPath.empty()) out.push_back({"the dump", o.dumpPath});
-    for (double t : o.dumpTimes) out.push_back({fmt::format("the dump at {:g} s", t), TimedDumpPath(o.dumpPath, t)});
+    for (double t : o.dumpTimes) out.push_back({fmt::format("the dump at {} s", t), TimedDumpPath(o.dumpPath, t)});
     if (!o.trace.path.empty()) out.push_back({"the trace", o.trace.path});
     for (const ScriptEvent& e : script.Events())
         if (e.kind == ScriptEvent::Kind::Dump) out.push_back({fmt::format("the dump of event {}", e.number), e.target});
@@ -123,7 +125,7 @@ private:
             if (!lines.empty()) code = 1;
         } else if (!interrupt_.Caught()) {
             if (const ScriptEvent* e = script_.FirstUnapplied())
-                return Stop(1, fmt::format("{}: event {} at {:g} s was never reached", script_.Source(), e->number,
+                return Stop(1, fmt::format("{}: event {} at {} s was never reached", script_.Source(), e->number,
                                            e->at));
             // Times the last frame's rounding left short of (the run has reached them).
             std::vector<std::string> late;
@@ -153,7 +155,7 @@ private:
     std::vector<std::string> Unreached() const {
         const std::string quit = fmt::format("the game quit at {:.3f} s", scene_.Time());
         std::vector<std::string> lines;
-        for (double t : pendingTimes_) lines.push_back(fmt::format("--dump-at {:g} was never reached: {}", t, quit));
+        for (double t : pendingTimes_) lines.push_back(fmt::format("--dump-at {} was never reached: {}", t, quit));
         size_t listed = 0, more = 0;
         for (const ScriptEvent* e : script_.Unapplied()) {
             if (e->kind != ScriptEvent::Kind::Dump && listed >= kListedEvents) {
@@ -164,7 +166,7 @@ private:
             const std::string what = e->kind == ScriptEvent::Kind::Dump
                                          ? fmt::format(", a dump of {},", Excerpt(e->target, kPathExcerptLength))
                                          : std::string();
-            lines.push_back(fmt::format("{}: event {}{} at {:g} s was never reached: {}", script_.Source(), e->number,
+            lines.push_back(fmt::format("{}: event {}{} at {} s was never reached: {}", script_.Source(), e->number,
                                         what, e->at, quit));
         }
         if (more > 0) lines.push_back(fmt::format("{}: and {} more events were never reached", script_.Source(), more));
@@ -190,7 +192,7 @@ std::string HeadlessOptionsError(const HeadlessOptions& o) {
                            HeadlessOptions::kMaxFrameTime);
     for (double t : o.dumpTimes) {
         if (!std::isfinite(t) || t < 0.0) return "--dump-at must be a time of 0 or more";
-        if (t > o.seconds) return fmt::format("--dump-at {:g} lies after the end of the run at {:g} s", t, o.seconds);
+        if (t > o.seconds) return fmt::format("--dump-at {} lies after the end of the run at {} s", t, o.seconds);
     }
     if (o.trace.everyFrames < 1) return "--trace-every must be a whole number of frames, 1 or more";
     if (o.trace.path.empty() && (!o.trace.filter.tags.empty() || !o.trace.filter.components.empty()))

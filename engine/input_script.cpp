@@ -31,6 +31,16 @@ constexpr size_t kParseMessageLength = 160;
 // (/dev/zero) would take all memory, so reading stops past this size.
 constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 
+// A run's end to the microsecond, the slack an event may pass it by: its frames'
+// sum in full would print digits that say nothing, and fewer could print the end
+// of a refused event's run as the event's own time.
+std::string MicrosecondsText(double seconds) {
+    std::string text = fmt::format("{:.6f}", seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 struct ActionKind {
     const char* name;
     std::vector<const char*> modifiers;  // fields the action takes besides "at" and "label"
@@ -230,8 +240,8 @@ InputScript InputScript::FromText(const std::string& text, const std::string& so
 void InputScript::CheckEndsBy(double seconds) const {
     for (const ScriptEvent& e : events_)
         if (!e.derived && e.at > seconds + kTimeSlack)
-            Fail(fmt::format("{}: event {} at {:g} s comes after the end of the run at {:g} s", source_, e.number,
-                             e.at, seconds));
+            Fail(fmt::format("{}: event {} at {} s comes after the end of the run at {} s", source_, e.number, e.at,
+                             MicrosecondsText(seconds)));
 }
 
 const ScriptEvent* InputScript::FirstUnapplied() const {

@@ -317,18 +317,13 @@ TEST(Headless, RunsWholeFramesUntilTheTimeIsReachedAndWritesEveryDumpAsked) {
     options.frameTime = 0.7f;
     options.scriptPath = run.Write("s.json", R"([{"at": 7, "dump": ")" + (run.dir / "at7.json").string() + R"("}])");
     options.dumpPath = (run.dir / "end.json").string();
-    options.dumpTimes = {7.0};
+    // Each timed dump is named by its time as given, so near times are apart.
+    options.dumpTimes = {7.0, 1.2345678, 1.2345679};
     ASSERT_EQ(RunHeadless(scene, options), 0);
-    for (const char* f : {"at7.json", "end.json", "end-7.json"}) EXPECT_TRUE(std::filesystem::exists(run.dir / f)) << f;
+    for (const char* f : {"at7.json", "end.json", "end-7.json", "end-1.2345678.json", "end-1.2345679.json"})
+        EXPECT_TRUE(std::filesystem::exists(run.dir / f)) << f;
 }
 
-// The check before the run takes events up to a hair after --seconds, and the
-// last frame may end a hair before --seconds: here a frame of 1 s reaches
-// 1.0000009 s within the runner's slack, and the event lies 0.6 us later
-// still. An event the check took must be applied, or else refused before the
-// first frame; never the whole run stepped and then failed without its dump.
-// Disabled: the run fails after its frame with "event 1 at 1 s was never
-// reached" (engine/headless.cpp, the check of the first unapplied event).
 // The last whole frame may end a hair short of --seconds: an event past that end
 // would never be applied, so it is refused before the first frame, and one within
 // it is applied.
@@ -353,7 +348,8 @@ TEST(Headless, AnEventPastTheLastFramesEndIsRefusedBeforeTheRunAndOneWithinItIsA
         if (c.refused) {
             EXPECT_EQ(code, 1) << c.at;
             EXPECT_EQ(scene.FrameCount(), 0u) << c.at;
-            EXPECT_NE(said.find("comes after the end of the run"), std::string::npos) << said;
+            EXPECT_NE(said.find("event 1 at 1.0000015 s comes after the end of the run at 1 s"), std::string::npos)
+                << said;
             EXPECT_FALSE(std::filesystem::exists(end)) << c.at;
         } else {
             EXPECT_EQ(code, 0) << said;
