@@ -318,13 +318,75 @@ TEST(Scene, FixedStepRunsAtFiftyHertz) {
         int frames;
         int steps;
     };
-    for (const Case c : {Case{1.0f / 60, 60, 50}, Case{0.05f, 40, 100}, Case{0.7f, 10, 350}}) {
+    // 0.9f lies below 0.9: its frames sum a hair short of 45 steps each.
+    for (const Case c : {Case{1.0f / 60, 60, 50}, Case{0.05f, 40, 100}, Case{0.7f, 10, 350}, Case{0.9f, 10, 450}}) {
         Scene scene;
         Counter& counter = scene.CreateObject("c").AddComponent<Counter>();
         for (int i = 0; i < c.frames; ++i) scene.Step(c.frameTime);
         EXPECT_EQ(counter.steps, c.steps) << c.frameTime << " s a frame";
         EXPECT_FLOAT_EQ(counter.dt, 0.02f);
     }
+}
+
+// An object switched off after its start, or under a parent switched off,
+// takes no steps until it is switched on again, and does not start again.
+TEST(Scene, AnObjectSwitchedOffAfterItsStartTakesNoStepsUntilSwitchedOnAgain) {
+    struct Counter : Component {
+        int starts = 0, frames = 0, fixed = 0;
+        void OnStart() override { ++starts; }
+        void OnFrame(float) override { ++frames; }
+        void OnFixedStep(float) override { ++fixed; }
+    };
+    for (const bool parent : {false, true}) {
+        SCOPED_TRACE(parent ? "its parent switched off" : "itself switched off");
+        Scene scene;
+        GameObject& panel = scene.CreateObject("panel");
+        GameObject& label = panel.AddChild("label");
+        Counter& c = label.AddComponent<Counter>();
+        GameObject& switched = parent ? panel : label;
+        scene.Step(0.02f);  // started: one frame step and one fixed step
+        switched.SetActive(false);
+        for (int i = 0; i < 3; ++i) scene.Step(0.02f);
+        EXPECT_EQ(c.frames, 1);
+        EXPECT_EQ(c.fixed, 1);
+        switched.SetActive(true);
+        scene.Step(0.02f);
+        EXPECT_EQ(c.starts, 1);
+        EXPECT_EQ(c.frames, 2);
+        EXPECT_EQ(c.fixed, 2);
+    }
+}
+
+// Starts run before each fixed step too: what a frame step or a fixed step
+// makes takes the fixed steps left in its frame.
+TEST(Scene, WhatAStepMakesTakesTheFixedStepsLeftInItsFrame) {
+    struct Counter : Component {
+        int starts = 0, frames = 0, fixed = 0;
+        void OnStart() override { ++starts; }
+        void OnFrame(float) override { ++frames; }
+        void OnFixedStep(float) override { ++fixed; }
+    };
+    struct Maker : Component {
+        int fixedSteps = 0;
+        Counter* byFrame = nullptr;
+        Counter* byFixed = nullptr;
+        void OnFrame(float) override {
+            if (!byFrame) byFrame = &GetScene().CreateObject("made by a frame step").AddComponent<Counter>();
+        }
+        void OnFixedStep(float) override {
+            if (++fixedSteps == 2) byFixed = &GetScene().CreateObject("made by a fixed step").AddComponent<Counter>();
+        }
+    };
+    Scene scene;
+    Maker& maker = scene.CreateObject("maker").AddComponent<Maker>();
+    scene.Step(0.1f);  // the frame steps, then five fixed steps
+    ASSERT_NE(maker.byFrame, nullptr);
+    ASSERT_NE(maker.byFixed, nullptr);
+    EXPECT_EQ(maker.byFrame->starts, 1);
+    EXPECT_EQ(maker.byFrame->frames, 0) << "made after the frame steps";
+    EXPECT_EQ(maker.byFrame->fixed, 5);
+    EXPECT_EQ(maker.byFixed->starts, 1);
+    EXPECT_EQ(maker.byFixed->fixed, 3) << "the third to the fifth";
 }
 
 TEST(Scene, LayersByNameAndMasks) {
@@ -522,6 +584,18 @@ TEST(Scene, ADelayedDestroyOfOneComponentTakesItAloneWhenDue) {
     EXPECT_EQ(kept.frames, 5);
 }
 
+TEST(Scene, ADelayedDestroyOfAnObjectCountsItsDelayFromTheCall) {
+    Scene scene;
+    GameObject& o = scene.CreateObject("corpse");
+    Ref<GameObject> ref(&o);
+    for (int i = 0; i < 5; ++i) scene.Step(0.1f);
+    scene.Destroy(&o, 0.3f);  // asked at 0.5 s: due at 0.8 s
+    for (int i = 0; i < 2; ++i) scene.Step(0.1f);
+    EXPECT_TRUE(ref);
+    scene.Step(0.1f);
+    EXPECT_FALSE(ref);
+}
+
 TEST(Scene, DelayedDestroysGoInDueOrderThenInTheOrderAsked) {
     struct Case {
         const char* what;
@@ -679,4 +753,27 @@ TEST(Scene, WaitingStartsRunOnceTheirObjectBecomesActiveWhicheverWay) {
         EXPECT_EQ(std::count(log.begin(), log.end(), "object:start"), 1) << c.how;
         EXPECT_EQ(std::count(log.begin(), log.end(), "object:frame"), 1) << c.how;
     }
+}
+
+// A scripted click on an element never shown starts it as showing it would:
+// what waits in its parents, in it and in its children, parents first, and
+// nothing beside it.
+TEST(Scene, StartNowRunsTheStartsThatShowingTheObjectWouldRun) {
+    Scene scene;
+    std::vector<std::string> log;
+    GameObject& page = scene.CreateObject("page");
+    page.AddComponent<Probe>(&log, "page");
+    GameObject& button = page.AddChild("button");
+    button.AddComponent<Probe>(&log, "button");
+    button.AddChild("label").AddComponent<Probe>(&log, "label");
+    page.AddChild("other").AddComponent<Probe>(&log, "other");
+    page.SetActive(false);
+    scene.Step(0.02f);
+    log.clear();
+    scene.StartNow(button);
+    EXPECT_EQ(log, (std::vector<std::string>{"page:start", "button:start", "label:start"}));
+    log.clear();
+    page.SetActive(true);
+    scene.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"other:start", "page:frame", "button:frame", "label:frame", "other:frame"}));
 }
