@@ -200,6 +200,17 @@ TEST(PhysicsQueries, OverlapSphereListsTouchingCollidersInSceneOrder) {
               (std::vector<std::string>{"b", "a", "edge", "out"}));
     EXPECT_EQ(Names(w.physics.OverlapSphere({0, 0, 0}, 2.0f, w.botMask | w.wallMask)),
               (std::vector<std::string>{"edge", "wall"}));
+
+    // Scene order is the objects' order, however late their colliders came.
+    World late;
+    GameObject& older = late.scene.CreateObject("older");
+    older.SetLayer(late.bot);
+    older.GetTransform().SetPosition({1, 0, 0});
+    late.Unit("newer", {-1, 0});
+    older.AddComponent<SphereCollider>().radius = 0.5f;
+    late.physics.SyncTransforms();
+    EXPECT_EQ(Names(late.physics.OverlapSphere({0, 0, 0}, 2.0f, late.botMask)),
+              (std::vector<std::string>{"older", "newer"}));
 }
 
 TEST(PhysicsQueries, OverlapsAtTheEdgeOfBoxesAreDecidedByTheShapes) {
@@ -256,6 +267,10 @@ TEST(PhysicsQueries, EqualDistancesGoToTheColliderMadeFirst) {
     // The ray down x = 0 meets both circles at the same distance.
     EXPECT_EQ(NameOf(w.physics.Raycast({0, 0, 0}, {0, 0, 1}, 50, w.botMask)), "first");
     EXPECT_EQ(NameOf(w.physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 50, w.botMask)), "first");
+    const std::vector<RaycastHit> all = w.physics.RaycastAll({0, 0, 0}, {0, 0, 1}, 50, w.botMask);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].object->Name(), "first");
+    EXPECT_EQ(all[1].object->Name(), "second");
 }
 
 TEST(PhysicsQueries, QueriesFollowMovedDestroyedAndChangedColliders) {

@@ -139,6 +139,39 @@ TEST(PhysicsTriggers, ASecondHandlerOnTheShotIsSkippedOnceTheShotIsGone) {
     EXPECT_EQ(calls, 0);
 }
 
+// A handler destroyed by an earlier one while the shot lives gets no contact.
+TEST(PhysicsTriggers, AHandlerTheShotLosesToAnEarlierHandlerGetsNoContact) {
+    struct Second : Component {
+        int* calls = nullptr;
+        void OnTriggerEnter(Collider&) override { ++*calls; }
+    };
+    Range r;
+    r.Unit("a", {0, 2});
+    r.Unit("b", {0, 4});
+    Shot& s = r.Fire({0, 0}, {0, 0, 500});
+    int calls = 0;
+    Second& second = s.Object().AddComponent<Second>();
+    second.calls = &calls;
+    s.onHit = [&second](Shot& self, Collider&) { self.GetScene().Destroy(&second); };
+    r.FixedSteps(1);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(calls, 0);
+}
+
+// Two units met at one place of the path come in scene order, not in the
+// order their colliders were made.
+TEST(PhysicsTriggers, ContactsMetAtOnePlaceOfThePathComeInSceneOrder) {
+    Range r;
+    GameObject& older = r.scene.CreateObject("older");
+    older.SetLayer(r.bot);
+    older.GetTransform().SetPosition({0.3f, 0, 5});
+    r.Unit("newer", {-0.3f, 5});
+    older.AddComponent<SphereCollider>().radius = 0.5f;
+    r.Fire({0, 0}, {0, 0, 500});
+    r.FixedSteps(1);
+    EXPECT_EQ(r.log, (std::vector<std::string>{"older", "newer"}));
+}
+
 TEST(PhysicsTriggers, TriggersIgnoreOtherTriggersTheirOwnTreeAndInactiveObjects) {
     Range r;
     GameObject& hidden = r.Unit("hidden", {0, 2});
