@@ -179,6 +179,20 @@ TEST(NavAgent, ResetPathAndStoppingHoldTheAgentWhereItStands) {
     }
 }
 
+TEST(NavAgent, AnAgentWhoseObjectIsSwitchedOffStandsUntilSwitchedOnAgain) {
+    Field f;
+    NavAgent& a = f.Walker({5, 5});
+    ASSERT_TRUE(a.SetDestination({5, 0, 35}));
+    f.Frames(10);
+    a.Object().SetActive(false);
+    const glm::vec2 held = Ground(a.Object());
+    f.Frames(30);
+    EXPECT_EQ(Ground(a.Object()), held);
+    a.Object().SetActive(true);
+    f.WalkOut(a);
+    EXPECT_EQ(Ground(a.Object()), glm::vec2(5, 35));
+}
+
 TEST(NavAgent, SpeedAndAccelerationLimitTheWalk) {
     Field f;
     NavAgent& a = f.Walker({5, 5});
