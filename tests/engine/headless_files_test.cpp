@@ -156,6 +156,35 @@ TEST(HeadlessQuit, DumpsAndEventsAQuitLeavesUnreachedAreReportedOneLineEach) {
     EXPECT_EQ(end["frame"], 6) << "the final dump is still written, at the quit";
 }
 
+TEST(HeadlessQuit, AScriptDumpAQuitLeavesUnreachedGetsItsOwnLineAfterFiveOtherEvents) {
+    const test_support::ScratchDir dir("headless_quit_late_dump");
+    Scene scene;
+    scene.CreateObject("Quit").AddComponent<Quitter>().frame = 6;
+    HeadlessOptions options;
+    options.seconds = 2.0;
+    const std::string late = (dir / "late.json").string();
+    options.scriptPath = dir.Write("s.json", R"([{"at": 0.5, "key": "A"}, {"at": 0.6, "key": "A"},
+        {"at": 0.7, "key": "A"}, {"at": 0.8, "key": "A"}, {"at": 0.9, "key": "A"}, {"at": 1.0, "key": "A"},
+        {"at": 1.1, "dump": ")" + late + R"("}, {"at": 1.2, "key": "A"}])");
+    std::string said;
+    EXPECT_EQ(RunCapturing(scene, options, said), 1);
+    std::istringstream in(said);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const std::string quit = "was never reached: the game quit at 0.100 s";
+    const std::string source = "input script " + options.scriptPath;
+    const std::vector<std::string> expected = {
+        source + ": event 1 at 0.5 s " + quit,
+        source + ": event 2 at 0.6 s " + quit,
+        source + ": event 3 at 0.7 s " + quit,
+        source + ": event 4 at 0.8 s " + quit,
+        source + ": event 5 at 0.9 s " + quit,
+        source + ": event 7, a dump of " + late + ", at 1.1 s " + quit,
+        source + ": and 2 more events were never reached",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 TEST(HeadlessDumps, AScriptDumpIsWrittenAtTheEndOfItsFrameAfterTheStep) {
     // An event at 0.5 s is applied before the step of frame 30, the first to
     // end at 0.5 s; its dump shows that frame stepped, as --dump-at 0.5 does.
@@ -172,6 +201,23 @@ TEST(HeadlessDumps, AScriptDumpIsWrittenAtTheEndOfItsFrameAfterTheStep) {
     EXPECT_EQ(mid["frame"], 30);
     EXPECT_EQ(mid["objects"][0]["components"]["FrameCounter"]["frames"], 30);
     EXPECT_EQ(dir.Read("mid.json"), dir.Read("end-0.5.json"));
+}
+
+TEST(HeadlessDumps, ATimedDumpIsWrittenAtTheFrameThatReachesItsTime) {
+    // Frames of 0.7f, which lies below 0.7: the first frame's end falls a hair
+    // short of 0.7 s and still reaches it.
+    const test_support::ScratchDir dir("headless_dump_short_frames");
+    Scene scene;
+    scene.CreateObject("Counter").AddComponent<FrameCounter>();
+    HeadlessOptions options;
+    options.seconds = 2.1;
+    options.frameTime = 0.7f;
+    options.dumpPath = (dir / "end.json").string();
+    options.dumpTimes = {0.7, 1.4};
+    ASSERT_EQ(RunHeadless(scene, options), 0);
+    EXPECT_EQ(json::parse(dir.Read("end-0.7.json"))["frame"], 1);
+    EXPECT_EQ(json::parse(dir.Read("end-1.4.json"))["frame"], 2);
+    EXPECT_EQ(json::parse(dir.Read("end.json"))["frame"], 3);
 }
 
 TEST(HeadlessRefusal, ARunRefusedWhileRunningKeepsTheTraceOfTheFramesThatRan) {

@@ -470,6 +470,12 @@ TEST(InputScript, PointsFarOffTheMapOrTheWindowAreRefusedNamingTheBounds) {
               std::string::npos)
         << offWindow;
     EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "drag": {"screen": [-1200, 1400]}}])"), "");
+
+    // The bounds themselves are taken.
+    EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "drag": {"screen": [-1280, 1440]}}])"), "");
+    EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "drag": {"screen": [2560, -720]}}])"), "");
+    EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [400, 800]}}])"), "");
+    EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [1600, 200]}}])"), "");
 }
 
 TEST(InputScript, AWorldPointWithNoCameraToBringItOnScreenIsRefused) {

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "engine/whole_file.h"
 #include "support/temp_path.h"
@@ -64,6 +65,16 @@ TEST(WholeFile, ReplacesTheFileOnlyOnceEveryByteIsWritten) {
         ASSERT_TRUE(file.Write("{}\n"));
     }
     EXPECT_EQ(FilesIn(dir.dir), 1u);
+}
+
+// A run killed outright leaves its temporary; a later run that gets the same
+// process id (a container's, say) writes over it all the same.
+TEST(WholeFile, ATemporaryLeftByAKilledRunOfTheSameProcessIdIsNoHindrance) {
+    const test_support::ScratchDir dir("whole_file_stale_temporary");
+    dir.Write(".dump.json." + std::to_string(::getpid()) + ".part", "half a dump of a killed run");
+    EXPECT_EQ(WriteWholeFile((dir / "dump.json").string(), "new\n"), "");
+    EXPECT_EQ(dir.Read("dump.json"), "new\n");
+    EXPECT_EQ(FilesIn(dir.dir), 1u) << "the old temporary is gone too";
 }
 
 TEST(WholeFile, ADiskFullAtTheLastFlushIsAFailure) {
