@@ -32,3 +32,11 @@ TEST(Dump, ObjectsComeInSceneOrderEachNamingItsParentById) {
         EXPECT_EQ(o["active"], expected[i].name == std::string("other"));
     }
 }
+
+// The frame rate the scene asked for, -1 until one asks.
+TEST(Dump, TheTargetFrameRateIsTheOneTheSceneAskedFor) {
+    Scene scene;
+    EXPECT_EQ(DumpScene(scene)["targetFrameRate"], -1);
+    scene.App().SetTargetFrameRate(30);
+    EXPECT_EQ(DumpScene(scene)["targetFrameRate"], 30);
+}

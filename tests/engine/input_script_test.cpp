@@ -226,6 +226,19 @@ struct Maker : Component {
 
 }  // namespace
 
+// A click on an element of a page never opened goes straight to it, started
+// first as opening the page would start it.
+TEST(InputScript, AClickOnAnElementNeverShownFindsItStarted) {
+    Scene scene;
+    GameObject& page = scene.CreateObject("Settings Page");
+    page.SetActive(false);
+    StartedButton& b = page.AddChild("Switch").AddComponent<StartedButton>();
+    InputScript script = InputScript::FromJson(json::parse(R"([{"at": 0, "click": "Switch"}])"));
+    RunFrames(scene, script, 1);
+    EXPECT_TRUE(b.started);
+    EXPECT_EQ(b.clicks, 1);
+}
+
 TEST(Headless, EventsAtZeroMeetAStartedSceneOnTheFirstFrame) {
     Scene scene;
     StartedButton& b = scene.CreateObject("Go").AddComponent<StartedButton>();
