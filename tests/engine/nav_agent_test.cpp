@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -205,6 +206,34 @@ TEST(NavAgent, SpeedAndAccelerationLimitTheWalk) {
     EXPECT_NEAR(glm::length(a.Velocity()), 3.0f, 1e-4f);
     // 0.5 s speeding up (0.75 units) and 0.5 s at full speed.
     EXPECT_NEAR(Ground(a.Object()).y, 5.0f + 0.75f + 1.5f, 0.1f);
+}
+
+// No frame of a walk, its arrival included, goes further than the speed allows.
+TEST(NavAgent, NoFrameOfAWalkGoesFurtherThanItsSpeedAllows) {
+    const struct {
+        const char* what;
+        glm::vec2 from, to;
+    } cases[] = {
+        {"straight", {5, 5}, {5, 35}},
+        {"round the wall", {15, 20}, {25, 20}},
+        {"across the field past the pen", {2, 38}, {39, 2}},
+        {"round the wall and the pen", {10, 12}, {36, 28}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Field f;
+        NavAgent& a = f.Walker(c.from);
+        ASSERT_TRUE(a.SetDestination({c.to.x, 0, c.to.y}));
+        float longest = 0.0f;
+        for (int i = 0; i < 2000 && a.HasPath(); ++i) {
+            const glm::vec2 before = Ground(a.Object());
+            f.Frames(1);
+            longest = std::max(longest, glm::distance(before, Ground(a.Object())));
+        }
+        EXPECT_FALSE(a.HasPath());
+        EXPECT_EQ(Ground(a.Object()), c.to);
+        EXPECT_LE(longest, a.speed * testworld::kFrame + 1e-4f);
+    }
 }
 
 TEST(NavAgent, ANewDestinationTurnsTheWalkAtOnce) {
