@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/whole_file.h"
 #include "support/temp_path.h"
@@ -132,7 +133,11 @@ TEST(WholeFile, SaysWhyAPathCannotBeWritten) {
 // left; a name too long for the file system is refused by the check.
 TEST(WholeFile, NamesUpToTheFileSystemsLongestAreWrittenWholeEachToItsOwnFile) {
     const test_support::ScratchDir dir("whole_file_long_target");
-    for (size_t length : {200, 240, 250, 255}) {
+    // Every length near the limit: where the temporary's name just fits or just
+    // does not depends on the digits of the process id.
+    std::vector<size_t> lengths = {200};
+    for (size_t n = 236; n <= 255; ++n) lengths.push_back(n);
+    for (size_t length : lengths) {
         const std::string a = std::string(length - 1, 'n') + "a", b = std::string(length - 1, 'n') + "b";
         ASSERT_EQ(OutputPathProblem((dir / a).string()), "") << length;
         WholeFile first((dir / a).string()), second((dir / b).string());
