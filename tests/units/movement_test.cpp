@@ -186,6 +186,8 @@ TEST(RangeMove, ChasesFarOrHiddenTargetsUnlessBusyAndRunsWithTheKnife) {
     };
     const Case cases[] = {
         {80, false, false, false, "chase"},  {5, true, false, false, "chase"},
+        {60, false, false, false, "sidestep"},  // exactly at the engage distance: not beyond it
+        {60.5f, false, false, false, "chase"},
         {5, true, true, false, "sidestep"},  {80, false, true, false, "sidestep"},
         {30, false, false, true, "knife"},   {5, false, false, true, "knife"},  // the knife comes before fleeing
     };
