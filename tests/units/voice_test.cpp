@@ -1,5 +1,6 @@
 // The units' voices: chatter and call-out loops with their timers, the pain,
 // death, call-out and move-order senders by faction, and what keeps a unit quiet.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -335,13 +336,21 @@ TEST(VoiceLoops, EachVoiceAddsItsDelayToATimerSetBelowZero) {
         w.Frames(1);
         Ear ear{w};
         const float owed = 0.5f - c.least;  // the voice leaves 0.5 to (most - least + 0.5) s
+        float shortest = 100.0f, longest = 0.0f;
         for (int heard = ear.Heard(c.voice) + 1; heard <= 30; ++heard) {
             bot.Floats[BotFloat::VoiceTimer] = owed;
             w.Frames(1);
             ASSERT_EQ(ear.Heard(c.voice), heard);
-            EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], owed + c.least - 2 * kFrame);
-            EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], owed + c.most);
+            const float added = bot.Floats[BotFloat::VoiceTimer] - owed;
+            EXPECT_GE(added, c.least - 2 * kFrame);
+            EXPECT_LE(added, c.most);
+            shortest = std::min(shortest, added);
+            longest = std::max(longest, added);
         }
+        // The delays spread over the whole range.
+        const float quarter = 0.25f * (c.most - c.least);
+        EXPECT_LT(shortest, c.least + quarter);
+        EXPECT_GT(longest, c.most - quarter);
     }
 }
 
