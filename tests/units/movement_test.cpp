@@ -2,6 +2,7 @@
 // force moves, and the wall and friendly-unit line tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/core.h>
@@ -65,7 +66,7 @@ TEST(FightMove, ClosingMovesAimAtTheTargetWithTheirScatterAndSpeed) {
             EXPECT_EQ(m.speed, b.Floats[BotFloat::MoveSpeed]);
             widest = std::max({widest, std::abs(m.destination.x - c.distance), std::abs(m.destination.z)});
         }
-        EXPECT_GT(widest, 0.75f * c.scatter);
+        EXPECT_GT(widest, 0.85f * c.scatter);
     }
 }
 
@@ -313,4 +314,26 @@ TEST(FightMoveLoop, FirstMoveHalfASecondAfterCreationThenEveryHalfToOneSecond) {
     const int moves = MoveWorld::Mover(b).destinations;
     EXPECT_GE(moves, 1 + 5);
     EXPECT_LE(moves, 1 + 10);
+
+    // Each later move comes 0.5 to 1 s after the one before, over the whole range.
+    float shortest = 10.0f, longest = 0.0f;
+    int seen = moves, frames = 0;
+    for (int move = 0; move < 40; ++move) {
+        while (MoveWorld::Mover(b).destinations == seen && frames < 100 * 60) {
+            w.Frames(1);
+            ++frames;
+        }
+        ASSERT_EQ(MoveWorld::Mover(b).destinations, seen + 1);
+        seen = MoveWorld::Mover(b).destinations;
+        if (move > 0) {  // the first interval began before the count started
+            const float gap = frames * kFrame;
+            EXPECT_GE(gap, 0.5f - kFrame - 1e-4f);
+            EXPECT_LE(gap, 1.0f + kFrame + 1e-4f);
+            shortest = std::min(shortest, gap);
+            longest = std::max(longest, gap);
+        }
+        frames = 0;
+    }
+    EXPECT_LT(shortest, 0.6f);
+    EXPECT_GT(longest, 0.9f);
 }
