@@ -249,6 +249,7 @@ TEST(UnitStartValues, AUnitWithoutMoveOrPatrolHoldsItsSpawnPoint) {
     EXPECT_TRUE(holder.Boolean[BotBool::ForceMoving]);
     EXPECT_EQ(holder.ForcePosition[BotPoint::ForceMovePoint], glm::vec3(3, 0, -4));
     EXPECT_FALSE(walker.Boolean[BotBool::ForceMoving]);
+    EXPECT_EQ(UnitTestWorld::Mover(walker).destinations, 0) << "and is sent nowhere";
 }
 
 TEST(UnitStartValues, AUnitCreatedDuringThePauseStartsFrozenAndItsTimersWait) {
