@@ -272,6 +272,17 @@ TEST(LineTests, WallsAndUnitsOnTheLineOfFire) {
     EXPECT_TRUE(gur.CheckIsBeBlockedWall());
 }
 
+// The wall test reaches exactly to the target: a wall just behind it blocks nothing.
+TEST(LineTests, AWallJustBehindTheTargetDoesNotBlock) {
+    MoveWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    w.Wall({31.5f, 0, 0}, {1, 10});  // from 31 to 32 on x
+    w.Frames(1);
+    MoveWorld::Engage(gur, apr);
+    EXPECT_FALSE(gur.CheckIsBeBlockedWall());
+}
+
 TEST(LineTests, AnObjectOnTheUnitLayerWithoutARecordBlocks) {
     MoveWorld w;
     BotBase& shooter = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
