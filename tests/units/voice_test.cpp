@@ -97,6 +97,49 @@ TEST(VoiceLoops, AFightingGURUnitChattersAfterThreeToFourSecondsThenAfterTheClip
     EXPECT_NEAR(ear.log[1].first - ear.log[0].first, timer, 2 * kFrame);
 }
 
+// Whatever the seed, a soldier's first voice comes 3 to 4 s in, anywhere within that second.
+TEST(VoiceLoops, ASoldiersFirstVoiceComesThreeToFourSecondsInOverTheWholeSecond) {
+    struct Case {
+        BotFaction faction;
+        BotType type;
+        const char* voice;
+    };
+    for (const Case& c : {Case{BotFaction::GUR, BotType::M4, "GURChatterAudio"},
+                          Case{BotFaction::PSA, BotType::MK18, "PSAActiveAudio"}}) {
+        SCOPED_TRACE(c.voice);
+        double first = 10.0, last = 0.0;
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            UnitTestWorld w(seed);
+            Fighter(w, c.faction, c.type);
+            Ear ear{w};
+            ExpectFirstVoiceThreeToFourSecondsIn(w, ear, c.voice);
+            if (HasFatalFailure()) return;
+            first = std::min(first, ear.log[0].first);
+            last = std::max(last, ear.log[0].first);
+        }
+        EXPECT_LT(first, 3.25);
+        EXPECT_GT(last, 3.75);
+    }
+}
+
+// A held fire order alone is fighting: a soldier with no target and no weapon
+// action talks under it.
+TEST(VoiceLoops, AHeldFireOrderAloneKeepsASoldierTalking) {
+    UnitTestWorld w;
+    BotBase& knife = w.Spawn(BotFaction::GUR, BotType::MELEE);
+    knife.Boolean[BotBool::MoveAllowed] = true;
+    knife.Boolean[BotBool::ForceAttackOrder] = true;
+    knife.Floats[BotFloat::SearchTimer] = 1000.0f;
+    Ear ear{w};
+    for (int f = 0; f < 5 * 60; ++f) {
+        w.Frames(1);
+        ear.Heard("GURChatterAudio");
+        ASSERT_FALSE(knife.Boolean[BotBool::HasTarget]);
+        ASSERT_FALSE(knife.Boolean[BotBool::WeaponBusy]);
+    }
+    EXPECT_GE(ear.Heard("GURChatterAudio"), 1);
+}
+
 TEST(VoiceLoops, QuietUnits) {
     struct Case {
         const char* what;
