@@ -192,7 +192,8 @@ TEST(RegistryDump, NamesEverySwitchAfterItsSlot) {
         for (int s = 0; s < 13; ++s) world.data->TheBoolean[s] = s == on;
         nlohmann::json dump;
         world.data->Dump(dump);
-        for (int s = 0; s < 13; ++s) EXPECT_EQ(dump["Switches"][names[s]], s == on) << names[s] << ", slot " << on << " on";
+        for (int s = 0; s < 13; ++s)
+            EXPECT_EQ(dump["Switches"][names[s]], s == on) << names[s] << ", slot " << on << " on";
     }
 }
 
