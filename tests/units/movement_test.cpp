@@ -53,8 +53,11 @@ TEST(FightMove, ClosingMovesAimAtTheTargetWithTheirScatterAndSpeed) {
             const BotFaction side = c.kind == BotType::MELEE || c.kind == BotType::SHIELD ? BotFaction::GUR
                                                                                           : BotFaction::ZOMBIE;
             BotBase& b = w.Solid(side, c.kind, {0, 0, 0});
+            // A target standing a little above the ground still gets a destination on it; the
+            // knife fighter's scatter depends on the distance, so its target stays level.
+            const float rise = c.kind == BotType::MELEE ? 0.0f : 0.5f;
             BotBase& t = w.Solid(side == BotFaction::GUR ? BotFaction::ZOMBIE : BotFaction::GUR, BotType::MELEE,
-                                {c.distance, 0, 0});
+                                {c.distance, rise, 0});
             w.Frames(1);
             MoveWorld::Engage(b, t);
             b.FightMove();
