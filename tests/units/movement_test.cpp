@@ -2,6 +2,7 @@
 // force moves, and the wall and friendly-unit line tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/core.h>
@@ -52,8 +53,11 @@ TEST(FightMove, ClosingMovesAimAtTheTargetWithTheirScatterAndSpeed) {
             const BotFaction side = c.kind == BotType::MELEE || c.kind == BotType::SHIELD ? BotFaction::GUR
                                                                                           : BotFaction::ZOMBIE;
             BotBase& b = w.Solid(side, c.kind, {0, 0, 0});
+            // A target standing a little above the ground still gets a destination on it; the
+            // knife fighter's scatter depends on the distance, so its target stays level.
+            const float rise = c.kind == BotType::MELEE ? 0.0f : 0.5f;
             BotBase& t = w.Solid(side == BotFaction::GUR ? BotFaction::ZOMBIE : BotFaction::GUR, BotType::MELEE,
-                                {c.distance, 0, 0});
+                                {c.distance, rise, 0});
             w.Frames(1);
             MoveWorld::Engage(b, t);
             b.FightMove();
@@ -65,7 +69,7 @@ TEST(FightMove, ClosingMovesAimAtTheTargetWithTheirScatterAndSpeed) {
             EXPECT_EQ(m.speed, b.Floats[BotFloat::MoveSpeed]);
             widest = std::max({widest, std::abs(m.destination.x - c.distance), std::abs(m.destination.z)});
         }
-        EXPECT_GT(widest, 0.75f * c.scatter);
+        EXPECT_GT(widest, 0.85f * c.scatter);
     }
 }
 
@@ -186,6 +190,8 @@ TEST(RangeMove, ChasesFarOrHiddenTargetsUnlessBusyAndRunsWithTheKnife) {
     };
     const Case cases[] = {
         {80, false, false, false, "chase"},  {5, true, false, false, "chase"},
+        {60, false, false, false, "sidestep"},  // exactly at the engage distance: not beyond it
+        {60.5f, false, false, false, "chase"},
         {5, true, true, false, "sidestep"},  {80, false, true, false, "sidestep"},
         {30, false, false, true, "knife"},   {5, false, false, true, "knife"},  // the knife comes before fleeing
     };
@@ -269,6 +275,17 @@ TEST(LineTests, WallsAndUnitsOnTheLineOfFire) {
     EXPECT_TRUE(gur.CheckIsBeBlockedWall());
 }
 
+// The wall test reaches exactly to the target: a wall just behind it blocks nothing.
+TEST(LineTests, AWallJustBehindTheTargetDoesNotBlock) {
+    MoveWorld w;
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
+    BotBase& apr = w.Solid(BotFaction::APR, BotType::AKM, {30, 0, 0});
+    w.Wall({31.5f, 0, 0}, {1, 10});  // from 31 to 32 on x
+    w.Frames(1);
+    MoveWorld::Engage(gur, apr);
+    EXPECT_FALSE(gur.CheckIsBeBlockedWall());
+}
+
 TEST(LineTests, AnObjectOnTheUnitLayerWithoutARecordBlocks) {
     MoveWorld w;
     BotBase& shooter = w.Solid(BotFaction::GUR, BotType::M4, {0, 0, 0});
@@ -311,4 +328,26 @@ TEST(FightMoveLoop, FirstMoveHalfASecondAfterCreationThenEveryHalfToOneSecond) {
     const int moves = MoveWorld::Mover(b).destinations;
     EXPECT_GE(moves, 1 + 5);
     EXPECT_LE(moves, 1 + 10);
+
+    // Each later move comes 0.5 to 1 s after the one before, over the whole range.
+    float shortest = 10.0f, longest = 0.0f;
+    int seen = moves, frames = 0;
+    for (int move = 0; move < 40; ++move) {
+        while (MoveWorld::Mover(b).destinations == seen && frames < 100 * 60) {
+            w.Frames(1);
+            ++frames;
+        }
+        ASSERT_EQ(MoveWorld::Mover(b).destinations, seen + 1);
+        seen = MoveWorld::Mover(b).destinations;
+        if (move > 0) {  // the first interval began before the count started
+            const float gap = frames * kFrame;
+            EXPECT_GE(gap, 0.5f - kFrame - 1e-4f);
+            EXPECT_LE(gap, 1.0f + kFrame + 1e-4f);
+            shortest = std::min(shortest, gap);
+            longest = std::max(longest, gap);
+        }
+        frames = 0;
+    }
+    EXPECT_LT(shortest, 0.6f);
+    EXPECT_GT(longest, 0.9f);
 }

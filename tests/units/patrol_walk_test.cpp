@@ -159,6 +159,7 @@ TEST(PatrolWalk, NearestPointTieGoesToTheLowerPointAndNoPointMeansOwnPosition) {
     w.patrol->TheBoolean[PatrolSlot::FixedPointPatrol + 3] = true;
     w.patrol->TheBoolean[PatrolSlot::UseNearestPoint + 3] = true;
     w.patrol->TheFloats[PatrolSlot::PatrolRange + 3] = 1.0f;
+    w.patrol->TheCustomPoints[12] = {40.0f, 0.0f, 40.0f};  // stored, but its flag is not set
     BotBase& b = w.Free(BotFaction::ZOMBIE, BotType::ZOMBIENORMAL, {0.0f, 0.0f, 0.0f});
     ASSERT_EQ(w.Leg(b), 1);
     EXPECT_LE(glm::length(UnitTestWorld::Mover(b).destination), std::sqrt(2.0f));

@@ -4,6 +4,7 @@
 #include <set>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "unit_test_world.h"
 #include "units/data_slots.h"
@@ -176,6 +177,24 @@ TEST(RegistryDefaults, DefaultsMakeGURAndPSALeaveEachOtherAlone) {
     EXPECT_FALSE(b[DataBool::PSAHostileToGUR]);
     EXPECT_TRUE(b[DataBool::GURHostileToAPR] && b[DataBool::PSAHostileToAPR]);
     EXPECT_TRUE(b[DataBool::APRHostileToGUR] && b[DataBool::APRHostileToPSA]);
+}
+
+// The dump names each switch after its slot: with one switch on at a time,
+// only that name reads true.
+TEST(RegistryDump, NamesEverySwitchAfterItsSlot) {
+    const char* const names[13] = {"GURHostileToAPR",   "GURHostileToPSA",   "APRHostileToGUR",
+                                   "APRHostileToPSA",   "PSAHostileToGUR",   "PSAHostileToAPR",
+                                   "AllowGuns",         "ZombieArmorLevel1", "ZombieArmorLevel2",
+                                   "ZombieArmorLevel3", "NewBotPatrol",      "NewBotMove",
+                                   "NewBotAttack"};
+    UnitTestWorld world;
+    for (int on = 0; on < 13; ++on) {
+        for (int s = 0; s < 13; ++s) world.data->TheBoolean[s] = s == on;
+        nlohmann::json dump;
+        world.data->Dump(dump);
+        for (int s = 0; s < 13; ++s)
+            EXPECT_EQ(dump["Switches"][names[s]], s == on) << names[s] << ", slot " << on << " on";
+    }
 }
 
 namespace {

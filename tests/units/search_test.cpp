@@ -364,6 +364,26 @@ TEST(Search, MarksAreRenewedAfterAnotherFactionLookedAtTheUnitInTheSameFrame) {
     EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
 }
 
+// A PSA unit at war with GUR marks what it sees for PSA alone; a GUR unit that
+// looks at such a unit later in the frame marks it for GUR as well, though a
+// nearer one is its choice.
+TEST(Search, AUnitAnAllyMarkedOnlyForItselfIsMarkedForTheSearchersFaction) {
+    SearchWorld w;
+    BotBase& psa = w.Solid(BotFaction::PSA, BotType::MELEE, {0, 0, -5});
+    BotBase& gur = w.Solid(BotFaction::GUR, BotType::MELEE, {0, 0, 5});
+    BotBase& near = w.Solid(BotFaction::APR, BotType::MELEE, {20, 0, 0});
+    BotBase& far = w.Solid(BotFaction::APR, BotType::MELEE, {60, 0, 0});
+    w.Frames(1);
+    w.data->TheBoolean[DataBool::PSAHostileToGUR] = true;  // while GUR still leaves PSA alone
+    SearchWorld::Search(psa);
+    ASSERT_TRUE(far.Boolean[BotBool::SpottedBy + 2]);
+    ASSERT_FALSE(far.Boolean[BotBool::SpottedBy + 0]);
+    SearchWorld::Search(gur);
+    EXPECT_EQ(SearchWorld::Target(gur), &near.Object());
+    EXPECT_TRUE(far.Boolean[BotBool::SpottedBy + 0]);
+    EXPECT_EQ(far.Floats[BotFloat::SpottedTimers + 0], 10.0f);
+}
+
 // The line of fire is a sweep three units wide on each side: a unit whose body
 // reaches into it hides what stands behind, whichever side it is on.
 TEST(Search, AUnitReachingIntoTheThreeUnitSweepHidesWhatStandsBehind) {

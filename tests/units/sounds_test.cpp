@@ -539,6 +539,7 @@ TEST(SoundObjects, AgeAndFollowTheirSpeakerWhileTheBattleIsPaused) {
     speaker.GetTransform().SetPosition({7, 1, 2});
     world.Frames(8);  // 0.15 s in all
     EXPECT_EQ(call->GetTransform().Position(), glm::vec3(7, 0, 2));
+    EXPECT_NEAR(call->GetComponent<BotAudio>()->TheTimer, 0.15f, 1e-4f);  // voices age too
     world.data->PlayM4Fire({5, 0, 0}, nullptr);
     world.data->PlayBulletImpactBodyAudio({5, 0, 0});
     EXPECT_FALSE(shot);    // 0.15 s old: past the M4 limit of 0.1 s

@@ -1,5 +1,7 @@
 // The per-frame step (timers, aim drift, lapsed flags, force moves) and the
 // drop of lost targets.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -197,6 +199,52 @@ TEST(CheckTargetLoop, ADeadTargetIsDroppedAndTheSearchRunsAgain) {
     world.Seconds(1.05f);
     EXPECT_FALSE(bot.Boolean[BotBool::HasTarget]);
     EXPECT_FALSE(bot.Objects[BotObject::TargetObject]);
+}
+
+// The target check comes 0.2 to 1 s after the one before it, and every drop
+// of a dead target gives the patrol 1 to 2 s before its next leg.
+TEST(CheckTargetLoop, ChecksEveryFifthOfASecondToASecondAndEachDropDrawsThePatrolWait) {
+    UnitTestWorld world;
+    BotBase& bot = world.Spawn(BotFaction::GUR, BotType::M4);
+    BotBase& enemy = world.Spawn(BotFaction::APR, BotType::AKM, {10, 0, 0});
+    // Only the check writes the target and the patrol timer here.
+    world.scene.Destroy(bot.GetComponent<BotSearch>());
+    world.scene.Destroy(bot.GetComponent<BotPatrol>());
+    world.scene.Destroy(bot.GetComponent<combat::BotFight>());
+    world.Frames(1);
+    enemy.Boolean[BotBool::IsDead] = true;  // its record stays: every check drops it
+    const auto aim = [&] {
+        bot.Objects[BotObject::TargetObject] = &enemy.Object();
+        bot.Boolean[BotBool::HasTarget] = true;
+    };
+    aim();
+    for (int frame = 0; frame < 63 && bot.Boolean[BotBool::HasTarget]; ++frame) world.Frames(1);
+    ASSERT_FALSE(bot.Boolean[BotBool::HasTarget]) << "the first check";
+    float shortest = 10.0f, longest = 0.0f, lowPatrol = 10.0f, highPatrol = 0.0f;
+    for (int drop = 0; drop < 40; ++drop) {
+        aim();  // right after the check that dropped the last one
+        int frames = 0;
+        while (bot.Boolean[BotBool::HasTarget] && frames < 120) {
+            world.Frames(1);
+            ++frames;
+        }
+        ASSERT_FALSE(bot.Boolean[BotBool::HasTarget]) << drop;
+        const float wait = frames * kFrame;
+        EXPECT_GE(wait, 0.2f - kFrame - 1e-4f) << drop;
+        EXPECT_LE(wait, 1.0f + kFrame + 1e-4f) << drop;
+        const float patrol = bot.Floats[BotFloat::PatrolTimer];
+        EXPECT_GE(patrol, 1.0f - kFrame - 1e-4f) << drop;
+        EXPECT_LE(patrol, 2.0f) << drop;
+        shortest = std::min(shortest, wait);
+        longest = std::max(longest, wait);
+        lowPatrol = std::min(lowPatrol, patrol);
+        highPatrol = std::max(highPatrol, patrol);
+    }
+    // Both draws spread over their whole ranges.
+    EXPECT_LT(shortest, 0.3f);
+    EXPECT_GT(longest, 0.9f);
+    EXPECT_LT(lowPatrol, 1.2f);
+    EXPECT_GT(highPatrol, 1.8f);
 }
 
 // A frozen unit keeps a target killed during the pause, corpse and all, and

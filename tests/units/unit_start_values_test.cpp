@@ -127,15 +127,29 @@ TEST(UnitStartValues, EveryKindWritesItsRowAtCreation) {
 }
 
 TEST(UnitStartValues, RandomSpeedsSpreadOverTheirRange) {
-    UnitTestWorld world(11);
-    float lo = 100, hi = 0;
-    for (int i = 0; i < 200; ++i) {
-        const float v = world.Spawn(BotFaction::ZOMBIE, BotType::ZOMBIESPEEDINESS).Floats[BotFloat::MoveSpeed];
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
+    struct Case {
+        BotType type;
+        float least, most;
+    };
+    const Case cases[] = {
+        {BotType::ZOMBIESPEEDINESS, 28, 30}, {BotType::ZOMBIENORMAL, 10, 12},      {BotType::ZOMBIEBOOMER, 10, 12},
+        {BotType::ZOMBIESHIELD, 10, 12},     {BotType::ZOMBIEBOOMERSHIELD, 10, 12}, {BotType::ZOMBIECOFFIN, 4, 6},
+        {BotType::ZOMBIEBOOMERCOFFIN, 4, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KindName(c.type));
+        UnitTestWorld world(11);
+        float lo = 100, hi = 0;
+        for (int i = 0; i < 200; ++i) {
+            const float v = world.Spawn(BotFaction::ZOMBIE, c.type).Floats[BotFloat::MoveSpeed];
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        EXPECT_GE(lo, c.least);
+        EXPECT_LE(hi, c.most);
+        EXPECT_LT(lo, c.least + 0.2f);
+        EXPECT_GT(hi, c.most - 0.2f);
     }
-    EXPECT_LT(lo, 28.2f);
-    EXPECT_GT(hi, 29.8f);
 }
 
 // Each gunless kind announces itself as it is created; gun kinds stay silent
@@ -249,6 +263,7 @@ TEST(UnitStartValues, AUnitWithoutMoveOrPatrolHoldsItsSpawnPoint) {
     EXPECT_TRUE(holder.Boolean[BotBool::ForceMoving]);
     EXPECT_EQ(holder.ForcePosition[BotPoint::ForceMovePoint], glm::vec3(3, 0, -4));
     EXPECT_FALSE(walker.Boolean[BotBool::ForceMoving]);
+    EXPECT_EQ(UnitTestWorld::Mover(walker).destinations, 0) << "and is sent nowhere";
 }
 
 TEST(UnitStartValues, AUnitCreatedDuringThePauseStartsFrozenAndItsTimersWait) {

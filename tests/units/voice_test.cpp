@@ -1,5 +1,6 @@
 // The units' voices: chatter and call-out loops with their timers, the pain,
 // death, call-out and move-order senders by faction, and what keeps a unit quiet.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -94,6 +95,49 @@ TEST(VoiceLoops, AFightingGURUnitChattersAfterThreeToFourSecondsThenAfterTheClip
     while (ear.Heard("GURChatterAudio") == 1 && w.scene.Time() < 30.0) w.Frames(1);
     ASSERT_EQ(ear.log.size(), 2u);
     EXPECT_NEAR(ear.log[1].first - ear.log[0].first, timer, 2 * kFrame);
+}
+
+// Whatever the seed, a soldier's first voice comes 3 to 4 s in, anywhere within that second.
+TEST(VoiceLoops, ASoldiersFirstVoiceComesThreeToFourSecondsInOverTheWholeSecond) {
+    struct Case {
+        BotFaction faction;
+        BotType type;
+        const char* voice;
+    };
+    for (const Case& c : {Case{BotFaction::GUR, BotType::M4, "GURChatterAudio"},
+                          Case{BotFaction::PSA, BotType::MK18, "PSAActiveAudio"}}) {
+        SCOPED_TRACE(c.voice);
+        double first = 10.0, last = 0.0;
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            UnitTestWorld w(seed);
+            Fighter(w, c.faction, c.type);
+            Ear ear{w};
+            ExpectFirstVoiceThreeToFourSecondsIn(w, ear, c.voice);
+            if (HasFatalFailure()) return;
+            first = std::min(first, ear.log[0].first);
+            last = std::max(last, ear.log[0].first);
+        }
+        EXPECT_LT(first, 3.25);
+        EXPECT_GT(last, 3.75);
+    }
+}
+
+// A held fire order alone is fighting: a soldier with no target and no weapon
+// action talks under it.
+TEST(VoiceLoops, AHeldFireOrderAloneKeepsASoldierTalking) {
+    UnitTestWorld w;
+    BotBase& knife = w.Spawn(BotFaction::GUR, BotType::MELEE);
+    knife.Boolean[BotBool::MoveAllowed] = true;
+    knife.Boolean[BotBool::ForceAttackOrder] = true;
+    knife.Floats[BotFloat::SearchTimer] = 1000.0f;
+    Ear ear{w};
+    for (int f = 0; f < 5 * 60; ++f) {
+        w.Frames(1);
+        ear.Heard("GURChatterAudio");
+        ASSERT_FALSE(knife.Boolean[BotBool::HasTarget]);
+        ASSERT_FALSE(knife.Boolean[BotBool::WeaponBusy]);
+    }
+    EXPECT_GE(ear.Heard("GURChatterAudio"), 1);
 }
 
 TEST(VoiceLoops, QuietUnits) {
@@ -335,13 +379,21 @@ TEST(VoiceLoops, EachVoiceAddsItsDelayToATimerSetBelowZero) {
         w.Frames(1);
         Ear ear{w};
         const float owed = 0.5f - c.least;  // the voice leaves 0.5 to (most - least + 0.5) s
+        float shortest = 100.0f, longest = 0.0f;
         for (int heard = ear.Heard(c.voice) + 1; heard <= 30; ++heard) {
             bot.Floats[BotFloat::VoiceTimer] = owed;
             w.Frames(1);
             ASSERT_EQ(ear.Heard(c.voice), heard);
-            EXPECT_GE(bot.Floats[BotFloat::VoiceTimer], owed + c.least - 2 * kFrame);
-            EXPECT_LE(bot.Floats[BotFloat::VoiceTimer], owed + c.most);
+            const float added = bot.Floats[BotFloat::VoiceTimer] - owed;
+            EXPECT_GE(added, c.least - 2 * kFrame);
+            EXPECT_LE(added, c.most);
+            shortest = std::min(shortest, added);
+            longest = std::max(longest, added);
         }
+        // The delays spread over the whole range.
+        const float quarter = 0.25f * (c.most - c.least);
+        EXPECT_LT(shortest, c.least + quarter);
+        EXPECT_GT(longest, c.most - quarter);
     }
 }
 
