@@ -295,6 +295,19 @@ TEST(Bullet, EachEndPlaysItsOwnSoundAndEffect) {
     }
 }
 
+// The spray at a wall is turned the way the bullet flew.
+TEST(Bullet, TheWallParticleFacesTheWayTheBulletFlew) {
+    BulletWorld w;
+    w.Wall({10, 0, 0}, {1, 10});
+    w.Frames(1);
+    engine::Ref<Bullet> b(&w.Fire(BotFaction::GUR, {0, 0, 0}));  // along +x: yaw 90
+    for (int i = 0; i < 60 && b; ++i) w.Frames(1);
+    ASSERT_FALSE(b);
+    const auto sprays = w.Named(EffectName(DataGameObject::BulletImpactWallParticleTemplate));
+    ASSERT_EQ(sprays.size(), 1u);
+    EXPECT_NEAR(sprays[0]->GetTransform().EulerAngles().y, 90.0f, 1e-3f);
+}
+
 // Every pool a bullet hurts counts for the shooter's faction, through-armour
 // damage included.
 TEST(Bullet, EveryHitCountsForTheShootersFaction) {
