@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/firing_stand.h"
+#include "units/follow_object.h"
 
 using namespace firing_stand;
 using combat::BotFight;
@@ -86,6 +87,38 @@ TEST(ShotCues, EachShotPlaysItsKindsFireSoundAndMuzzleEffect) {
         });
         ASSERT_EQ(expected.size(), 2u) << what << ": a recording and an effect";
         EXPECT_EQ(placed, expected) << what;
+    }
+}
+
+// The muzzle effect of a shot or a launch stays over the shooter as it moves.
+TEST(ShotCues, TheMuzzleEffectFollowsTheShooter) {
+    struct Case {
+        BotType kind;
+        std::function<void(Stand&)> fire;
+    };
+    const auto shoot = [](Stand& s) { s.Fight().ForceAttack(&s.def); };
+    const Case cases[] = {
+        {BotType::M590, shoot},
+        {BotType::MP5, shoot},
+        {BotType::MK18, shoot},
+        {BotType::GL40, shoot},
+        {BotType::AK12GL, [](Stand& s) { s.Fight().AK12ForceGrenadeAttack(); }},
+    };
+    for (const Case& c : cases) {
+        const std::string what(units::KindName(c.kind));
+        Stand s(c.kind);
+        s.shooter.ForcePosition[units::BotPoint::ForceAttackPoint] = {0, 0, 20};
+        c.fire(s);
+        s.shooter.GetTransform().SetPosition({5, 0, -3});
+        s.world.Frames(1);
+        int muzzles = 0;
+        s.world.scene.ForEachObject([&](engine::GameObject& o) {
+            if (!o.GetComponent<units::FollowObject>()) return;
+            ++muzzles;
+            EXPECT_FLOAT_EQ(o.GetTransform().Position().x, 5.0f) << what;
+            EXPECT_FLOAT_EQ(o.GetTransform().Position().z, -3.0f) << what;
+        });
+        EXPECT_EQ(muzzles, 1) << what;
     }
 }
 

@@ -211,7 +211,7 @@ TEST(Shot, LaunchesCarryTheGrenadeBlockAndAimPointAndNeverWakeTheWatcher) {
         {"under-barrel launcher", BotType::AK12GL, [](BotFight& f) { f.AK12GrenadeAttack(); }, -1},
     };
     for (const Case& c : cases) {
-        Duel d(c.kind, {0, 0, 60});
+        Duel d(c.kind, {0, 1.5f, 60});  // the aim point lies on the ground below the target
         const int rounds = d.shooter.Ints[BotInt::RoundsLoaded];
         c.fire(d.Fight());
         EXPECT_TRUE(d.shooter.Boolean[BotBool::WeaponBusy]) << c.what << ": the launcher reloads at once";

@@ -146,6 +146,40 @@ TEST(Bullet, HitsExactlyOnePoolChosenBeforeTheHit) {
     }
 }
 
+// Every roll is an integer draw that leaves out its upper end: a block whose
+// ranges are one wide always deals its lower ends. The health hit through the
+// armour is dealt even when the division leaves nothing of it.
+TEST(Bullet, RollsLeaveOutTheirUpperEndAndAHitThroughArmourIsDealtEvenAtZero) {
+    struct Case {
+        const char* what;
+        int shield, armor, divisor;
+        int shieldLoss, armorLoss, healthLoss;
+        size_t healthReports;
+    };
+    const Case cases[] = {
+        {"shield", 40, 40, 1, 5, 0, 0, 0},
+        {"armour and the health through it", 0, 40, 1, 0, 10, 25, 1},
+        {"armour and a through hit of 0", 0, 40, 100, 0, 10, 0, 1},
+        {"health", 0, 0, 1, 0, 0, 25, 1},
+    };
+    for (const Case& c : cases) {
+        BulletWorld w;
+        BotBase& target = w.Target(BotFaction::APR, c.shield, c.armor);
+        Block k;
+        k.healthMax = k.healthMin + 1;
+        k.armorMax = k.armorMin + 1;
+        k.shieldMax = k.shieldMin + 1;
+        k.divisor = c.divisor;
+        w.Fire(BotFaction::GUR, {0, 0, 0}, k);
+        w.Seconds(0.5f);
+        const Pools p = Of(target);
+        EXPECT_EQ(c.shield - p.shield, c.shieldLoss) << c.what;
+        EXPECT_EQ(c.armor - p.armor, c.armorLoss) << c.what;
+        EXPECT_EQ(1000 - p.health, c.healthLoss) << c.what;
+        EXPECT_EQ(w.Count(EffectName(DataGameObject::DamageReportTemplate)), c.healthReports) << c.what;
+    }
+}
+
 TEST(Bullet, StopsAtWallsAndEndsOnceWhenTwoUnitsOverlap) {
     BulletWorld w;
     w.Wall({8, 0, 0}, {1, 10});
@@ -259,6 +293,19 @@ TEST(Bullet, EachEndPlaysItsOwnSoundAndEffect) {
         for (const char* s : sounds) EXPECT_EQ(w.Count(s), std::string(s) == c.sound ? 1u : 0u) << s;
         for (int e : effects) EXPECT_EQ(w.Count(EffectName(e)), e == c.effect ? 1u : 0u) << EffectName(e);
     }
+}
+
+// The spray at a wall is turned the way the bullet flew.
+TEST(Bullet, TheWallParticleFacesTheWayTheBulletFlew) {
+    BulletWorld w;
+    w.Wall({10, 0, 0}, {1, 10});
+    w.Frames(1);
+    engine::Ref<Bullet> b(&w.Fire(BotFaction::GUR, {0, 0, 0}));  // along +x: yaw 90
+    for (int i = 0; i < 60 && b; ++i) w.Frames(1);
+    ASSERT_FALSE(b);
+    const auto sprays = w.Named(EffectName(DataGameObject::BulletImpactWallParticleTemplate));
+    ASSERT_EQ(sprays.size(), 1u);
+    EXPECT_NEAR(sprays[0]->GetTransform().EulerAngles().y, 90.0f, 1e-3f);
 }
 
 // Every pool a bullet hurts counts for the shooter's faction, through-armour

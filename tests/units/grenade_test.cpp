@@ -144,6 +144,29 @@ TEST(RingBlast, EachRingRollsItsRangeAndWallsShieldTheOuterRings) {
     }
 }
 
+// The outer ring reaches its own radius however far it lies beyond the middle one.
+TEST(RingBlast, AWideOuterRingReachesItsWholeRadius) {
+    struct Case {
+        float distance;
+        int taken;
+    };
+    const Case cases[] = {{19.0f, 50}, {20.0f, 50}, {20.01f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} units", c.distance));
+        EffectsWorld world;
+        BotBase& unit = world.Spawn(BotFaction::APR, BotType::M16, {c.distance, 0, 0});
+        world.Frames(1);
+        MakeBare(unit, 10000);
+        RingBlastSpec blast;
+        blast.radii[0] = 1, blast.radii[1] = 2, blast.radii[2] = 20;
+        const int rolls[6] = {450, 451, 150, 151, 50, 51};
+        for (int k = 0; k < 6; ++k) blast.damage[k] = rolls[k];
+        blast.source = BotFaction::GUR;
+        RingBlast(world.scene, blast);
+        EXPECT_EQ(10000 - unit.Ints[BotInt::Health], c.taken);
+    }
+}
+
 TEST(RingBlast, ARollThatReachesTheShieldHitsEveryPoolWithTheWholeRoll) {
     struct Case {
         float distance;
