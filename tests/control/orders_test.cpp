@@ -253,6 +253,19 @@ TEST(Follow, TheDirectDriveIndicatorShowsWhileFollowingAUnitThatMayNeitherMoveNo
     }
 }
 
+// The panel shows without a selection in the frame in which the selected unit's
+// object is gone, before the selection is dropped: the follow key needs a unit.
+TEST(Follow, TheKeyNeedsASelectedUnitEvenWhileItsButtonIsShown) {
+    ControlWorld w;
+    control::SetShown(*w.data, DataUI::SelectedUnitPanels, true);
+    w.Frames(1);
+    ASSERT_TRUE(w.scene.FindByName("Follow Button")->ActiveInHierarchy());
+    const int sets = w.Count("UIAudio.set");
+    w.TapKey(Key::Num3);
+    EXPECT_FALSE(w.controls->Boolean[FollowBot]);
+    EXPECT_EQ(w.Count("UIAudio.set"), sets);
+}
+
 TEST(Permissions, EachSwitchFlipsItsFlagAndShowsIt) {
     struct Case {
         const char* button;
