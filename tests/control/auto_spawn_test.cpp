@@ -184,6 +184,24 @@ TEST(AutoSpawn, CustomPointsOfTheFactionOrTheAreas) {
     EXPECT_EQ(w.waves->GetRandomPosition(2), a);
 }
 
+// A wave takes its positions from its own faction's points.
+TEST(AutoSpawn, AWaveStandsOnItsOwnFactionsPoint) {
+    WaveWorld w;
+    w.waves->TheBoolean[S::CustomPointMode] = true;
+    const glm::vec3 gur{10.0f, 0.0f, 20.0f}, apr{-5.0f, 0.0f, 7.5f};
+    w.waves->TheBoolean[S::PointSet + 0] = true;
+    w.waves->TheCustomPositions[0] = gur;
+    w.waves->TheBoolean[S::PointSet + 4 * 1 + 2] = true;  // APR point 3
+    w.waves->TheCustomPositions[4 * 1 + 2] = apr;
+    w.Countdown(1) = 0.0f;
+    w.Frames(1);
+    ASSERT_EQ(w.CountOf(BotFaction::APR), 8);
+    for (BotBase* b : w.Units()) {
+        const glm::vec3 p = b->GetTransform().Position();
+        EXPECT_EQ(glm::vec2(p.x, p.z), glm::vec2(apr.x, apr.z));
+    }
+}
+
 TEST(AutoSpawn, WaveUnitsMayMovePatrolAndArmedOnesFire) {
     WaveWorld w;
     // The defaults for units placed by hand do not apply.
