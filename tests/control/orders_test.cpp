@@ -144,6 +144,8 @@ TEST(GrenadeMode, FlipsOnlyForALauncherRifleInAttackMode) {
     EXPECT_EQ(w.Count("UIAudio.set"), sets + 1);
     w.TapKey(Key::Num2);  // off: the unit keeps its grenade mode
     EXPECT_TRUE(rifle.Boolean[BotBool::GrenadeMode]);
+    w.Frames(1);
+    EXPECT_FALSE(w.Shown(DataUI::GrenadeModeIndicator)) << "only in attack-point mode";
     w.TapKey(Key::Num2);  // and on again: back to the gun
     w.Frames(1);
     EXPECT_FALSE(rifle.Boolean[BotBool::GrenadeMode]);
