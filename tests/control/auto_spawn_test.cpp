@@ -37,9 +37,14 @@ TEST(AutoSpawn, StartValues) {
     }
     EXPECT_TRUE(b[S::LeftAreaOn] && b[S::RightAreaOn]);
     EXPECT_FALSE(b[S::CustomPointMode] || b[S::MultAdd] || b[S::WavesFrozen]);
-    EXPECT_EQ(w.waves->TheInts[S::SpawnCount + 1], 8);
+    const int counts[] = {4, 8, 2, 4};
+    for (int f = 0; f < 4; ++f) EXPECT_EQ(w.waves->TheInts[S::SpawnCount + f], counts[f]) << f;
     EXPECT_EQ(w.waves->TheInts[35], 9);
+    EXPECT_EQ(w.waves->TheFloats[S::AreaMinX], 1786.0f);
+    EXPECT_EQ(w.waves->TheFloats[S::AreaMaxX], 2220.0f);
     EXPECT_EQ(w.waves->TheFloats[S::AreaMinZ], 880.0f);
+    EXPECT_EQ(w.waves->TheFloats[S::AreaMaxZ], 1124.0f);
+    EXPECT_EQ(w.waves->TheFloats[S::AreaBorderX], 2005.0f);
 }
 
 TEST(AutoSpawn, TimersHoldWhileOffPausedNotAllowedOrAtTheLimit) {
@@ -179,12 +184,42 @@ TEST(AutoSpawn, CustomPointsOfTheFactionOrTheAreas) {
     EXPECT_EQ(w.waves->GetRandomPosition(2), a);
 }
 
+// A wave takes its positions from its own faction's points.
+TEST(AutoSpawn, AWaveStandsOnItsOwnFactionsPoint) {
+    WaveWorld w;
+    w.waves->TheBoolean[S::CustomPointMode] = true;
+    const glm::vec3 gur{10.0f, 0.0f, 20.0f}, apr{-5.0f, 0.0f, 7.5f};
+    w.waves->TheBoolean[S::PointSet + 0] = true;
+    w.waves->TheCustomPositions[0] = gur;
+    w.waves->TheBoolean[S::PointSet + 4 * 1 + 2] = true;  // APR point 3
+    w.waves->TheCustomPositions[4 * 1 + 2] = apr;
+    w.Countdown(1) = 0.0f;
+    w.Frames(1);
+    ASSERT_EQ(w.CountOf(BotFaction::APR), 8);
+    for (BotBase* b : w.Units()) {
+        const glm::vec3 p = b->GetTransform().Position();
+        EXPECT_EQ(glm::vec2(p.x, p.z), glm::vec2(apr.x, apr.z));
+    }
+}
+
 TEST(AutoSpawn, WaveUnitsMayMovePatrolAndArmedOnesFire) {
     WaveWorld w;
     // The defaults for units placed by hand do not apply.
     w.data->TheBoolean[units::DataBool::NewBotMove] = false;
     w.data->TheBoolean[units::DataBool::NewBotPatrol] = false;
     w.data->TheBoolean[units::DataBool::NewBotAttack] = false;
+    // Templates that forbid all three: the wave grants them.
+    for (engine::TemplateRef& t : w.waves->TheBots) {
+        if (!t) continue;
+        const engine::TemplateRef original = t;
+        t = engine::MakeTemplate(original->name, [original](engine::GameObject& root) {
+            original->build(root);
+            auto& b = root.GetComponent<BotBase>()->Boolean;
+            b[BotBool::MoveAllowed] = false;
+            b[BotBool::PatrolAllowed] = false;
+            b[BotBool::FireAtWill] = false;
+        });
+    }
     w.waves->TheInts[S::SpawnCount + 0] = 40;
     w.waves->TheInts[S::SpawnCount + 3] = 10;
     w.Countdown(0) = 0.0f;

@@ -112,6 +112,10 @@ TEST(CameraZoom, StepsByTwicePanSpeedOrFastSpeedAndClampsSizeAndHeightApart) {
     w.Frames(1);
     EXPECT_GT(w.camera.orthographicSize, 8.0f);
     w.move.CloseUp();
+    // Zoomed out to the limit, the height stops there too.
+    w.Hold({Key::E}, 600);
+    EXPECT_EQ(w.camera.orthographicSize, 130.0f);
+    EXPECT_EQ(w.CameraAt().y, 130.0f);
 }
 
 TEST(CameraPan, APanEndsFollowingAPushKeepsIt) {

@@ -144,6 +144,8 @@ TEST(GrenadeMode, FlipsOnlyForALauncherRifleInAttackMode) {
     EXPECT_EQ(w.Count("UIAudio.set"), sets + 1);
     w.TapKey(Key::Num2);  // off: the unit keeps its grenade mode
     EXPECT_TRUE(rifle.Boolean[BotBool::GrenadeMode]);
+    w.Frames(1);
+    EXPECT_FALSE(w.Shown(DataUI::GrenadeModeIndicator)) << "only in attack-point mode";
     w.TapKey(Key::Num2);  // and on again: back to the gun
     w.Frames(1);
     EXPECT_FALSE(rifle.Boolean[BotBool::GrenadeMode]);
@@ -251,6 +253,19 @@ TEST(Follow, TheDirectDriveIndicatorShowsWhileFollowingAUnitThatMayNeitherMoveNo
         EXPECT_EQ(w.Shown(DataUI::DirectDriveIndicator), follow && !move && !patrol)
             << "follow " << follow << ", move " << move << ", patrol " << patrol;
     }
+}
+
+// The panel shows without a selection in the frame in which the selected unit's
+// object is gone, before the selection is dropped: the follow key needs a unit.
+TEST(Follow, TheKeyNeedsASelectedUnitEvenWhileItsButtonIsShown) {
+    ControlWorld w;
+    control::SetShown(*w.data, DataUI::SelectedUnitPanels, true);
+    w.Frames(1);
+    ASSERT_TRUE(w.scene.FindByName("Follow Button")->ActiveInHierarchy());
+    const int sets = w.Count("UIAudio.set");
+    w.TapKey(Key::Num3);
+    EXPECT_FALSE(w.controls->Boolean[FollowBot]);
+    EXPECT_EQ(w.Count("UIAudio.set"), sets);
 }
 
 TEST(Permissions, EachSwitchFlipsItsFlagAndShowsIt) {

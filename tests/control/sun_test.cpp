@@ -208,6 +208,18 @@ TEST(ClockLabels, TheButtonStopsTheClockAndTheLabelsShowTimeAndDay) {
     EXPECT_FLOAT_EQ(clock.Angle(), 270.1f);
 }
 
+// Until the first tick the label shows the clock's text as the scene left it.
+TEST(ClockLabels, TheTimeLabelShowsTheClocksText) {
+    Clock clock(45.0f, 1.0f);
+    engine::GameObject& o = clock.scene.CreateObject("Time");
+    auto& time = o.AddComponent<engine::ui::Text>();
+    o.AddComponent<ui::TextGetGameTime>().TheType = ui::TextGetGameTime::TextType::Time;
+    clock.Frames(30);
+    EXPECT_EQ(time.text, "scene text");
+    clock.Frames(32);
+    EXPECT_EQ(time.text, "09:00");  // 45.1 degrees: 180.4 minutes after 06:00
+}
+
 TEST(ClockLabels, TheButtonSoundsAtEveryTap) {
     control_tests::ControlWorld w;
     scene::CreateSun(w.scene, scene::SunSettings{});

@@ -158,6 +158,24 @@ TEST(PatrolPanel, CustomPointTakesTheLastTapAndClearingWhilePendingKeepsTheSetti
     EXPECT_FALSE(w.patrol->TheBoolean[P::PointSet + 11]);
 }
 
+// The close and the main button end an awaited patrol point without a point.
+TEST(PatrolPanel, CloseAndMainEndPointSettingWithoutAPoint) {
+    for (const char* button : {"Mode Close Button", "Main Control Button"}) {
+        PatrolPanel w;
+        w.Tab("PSA");
+        w.Click("Patrol PSA Mode Switch");
+        w.Frames(2);
+        w.Click("Patrol PSA Point 2 Set");
+        ASSERT_TRUE(w.patrol->TheBoolean[P::WaitingForPoint]);
+        w.Click(button);
+        EXPECT_FALSE(w.patrol->TheBoolean[P::WaitingForPoint]) << button;
+        EXPECT_EQ(w.patrol->TheInts[P::PendingPointIndex], 0) << button;
+        EXPECT_EQ(w.patrol->TheInts[P::PendingFlagIndex], 0) << button;
+        EXPECT_FALSE(w.patrol->SetCustomPoint({3.0f, 0.0f, 4.0f})) << button;
+        EXPECT_FALSE(w.patrol->TheBoolean[P::PointSet + 9]) << button;
+    }
+}
+
 TEST(PatrolPanel, ButtonsOfNoFactionOnlyPlayTheirSound) {
     PatrolPanel w;
     units::BotBase& unit =

@@ -156,6 +156,28 @@ TEST(WavePanel, TextsShowTheSlots) {
     EXPECT_EQ(w.TextOf("Wave GUR Points").text, "Point 1 (1786.2,880.8)\n\nPoint 2 未指定\n\nPoint 3 未指定\n\nPoint 4 未指定");
 }
 
+// Each weight line reads its own slot: every slot holds its own index here.
+TEST(WavePanel, EachWeightLineShowsItsOwnSlot) {
+    WavePanel w;
+    for (int slot = 4; slot <= 39; ++slot)
+        if (slot != S::PendingPointIndex && slot != S::PendingPointIndex + 1) w.waves->TheInts[slot] = slot;
+    w.Frames(1);
+    const struct {
+        const char* text;
+        const char* shows;
+    } cases[] = {
+        {"Wave GUR Weights", "生成权重\n\n近战单位 4\n\n持盾单位 5\n\n霰弹枪 15\n\n冲锋枪 19\n\n榴弹发射器 24"
+                             "\n\n突击步枪 26\n\n步枪下挂榴弹 30\n\n战斗步枪 34\n\n狙击步枪 37"},
+        {"Wave APR Weights", "生成权重\n\n近战单位 6\n\n持盾单位 7\n\n泵动霰弹枪 16\n\n自动霰弹枪 18\n\n冲锋枪 20"
+                             "\n\n突击步枪 27\n\n步枪下挂榴弹 29\n\n狙击步枪 38"},
+        {"Wave PSA Weights", "生成权重\n\n近战单位 8\n\n持盾单位 9\n\n霰弹枪 17\n\n冲锋枪 21\n\n榴弹发射器 25"
+                             "\n\n突击步枪 28\n\n步枪下挂榴弹 31\n\n战斗步枪 36\n\n狙击步枪 39"},
+        {"Wave Zombie Weights", "生成权重\n\n普通僵尸 10\n\n极速僵尸 11\n\n爆炸僵尸 12\n\n盾牌僵尸 13\n\n棺材僵尸 14"
+                                "\n\n爆炸盾牌僵尸 22\n\n爆炸棺材僵尸 23"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(w.TextOf(c.text).text, c.shows) << c.text;
+}
+
 TEST(WavePanel, SwitchLabelsFollowTheirSlotsWithinAFrame) {
     WavePanel w;
     w.Frames(1);
