@@ -78,6 +78,13 @@ int RunCapturing(Scene& scene, const HeadlessOptions& options, std::string& said
     return code;
 }
 
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
 
 TEST(HeadlessInterrupt, EndsTheFrameKeepsWholeTraceLinesAndWritesNoDumpAfter) {
@@ -133,9 +140,6 @@ TEST(HeadlessQuit, DumpsAndEventsAQuitLeavesUnreachedAreReportedOneLineEach) {
         {"at": 1.0, "key": "A"}, {"at": 1.1, "key": "A"}, {"at": 1.2, "key": "A"}])");
     std::string said;
     EXPECT_EQ(RunCapturing(scene, options, said), 1);
-    std::istringstream in(said);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
     const std::string quit = "was never reached: the game quit at 0.100 s";
     const std::string source = "input script " + options.scriptPath;
     const std::vector<std::string> expected = {
@@ -148,7 +152,7 @@ TEST(HeadlessQuit, DumpsAndEventsAQuitLeavesUnreachedAreReportedOneLineEach) {
         source + ": event 7 at 1 s " + quit,
         source + ": and 2 more events were never reached",
     };
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(LinesOf(said), expected);
     EXPECT_TRUE(std::filesystem::exists(dir / "end-0.05.json")) << "reached before the quit";
     EXPECT_FALSE(std::filesystem::exists(dir / "end-0.5.json"));
     EXPECT_FALSE(std::filesystem::exists(late));
@@ -168,9 +172,6 @@ TEST(HeadlessQuit, AScriptDumpAQuitLeavesUnreachedGetsItsOwnLineAfterFiveOtherEv
         {"at": 1.1, "dump": ")" + late + R"("}, {"at": 1.2, "key": "A"}])");
     std::string said;
     EXPECT_EQ(RunCapturing(scene, options, said), 1);
-    std::istringstream in(said);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
     const std::string quit = "was never reached: the game quit at 0.100 s";
     const std::string source = "input script " + options.scriptPath;
     const std::vector<std::string> expected = {
@@ -182,7 +183,7 @@ TEST(HeadlessQuit, AScriptDumpAQuitLeavesUnreachedGetsItsOwnLineAfterFiveOtherEv
         source + ": event 7, a dump of " + late + ", at 1.1 s " + quit,
         source + ": and 2 more events were never reached",
     };
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(LinesOf(said), expected);
 }
 
 TEST(HeadlessDumps, AScriptDumpIsWrittenAtTheEndOfItsFrameAfterTheStep) {

@@ -328,21 +328,27 @@ TEST(Scene, FixedStepRunsAtFiftyHertz) {
     }
 }
 
+namespace {
+
+// Counts the steps a component takes.
+struct StepCounts : Component {
+    int starts = 0, frames = 0, fixed = 0;
+    void OnStart() override { ++starts; }
+    void OnFrame(float) override { ++frames; }
+    void OnFixedStep(float) override { ++fixed; }
+};
+
+}  // namespace
+
 // An object switched off after its start, or under a parent switched off,
 // takes no steps until it is switched on again, and does not start again.
 TEST(Scene, AnObjectSwitchedOffAfterItsStartTakesNoStepsUntilSwitchedOnAgain) {
-    struct Counter : Component {
-        int starts = 0, frames = 0, fixed = 0;
-        void OnStart() override { ++starts; }
-        void OnFrame(float) override { ++frames; }
-        void OnFixedStep(float) override { ++fixed; }
-    };
     for (const bool parent : {false, true}) {
         SCOPED_TRACE(parent ? "its parent switched off" : "itself switched off");
         Scene scene;
         GameObject& panel = scene.CreateObject("panel");
         GameObject& label = panel.AddChild("label");
-        Counter& c = label.AddComponent<Counter>();
+        StepCounts& c = label.AddComponent<StepCounts>();
         GameObject& switched = parent ? panel : label;
         scene.Step(0.02f);  // started: one frame step and one fixed step
         switched.SetActive(false);
@@ -360,21 +366,15 @@ TEST(Scene, AnObjectSwitchedOffAfterItsStartTakesNoStepsUntilSwitchedOnAgain) {
 // Starts run before each fixed step too: what a frame step or a fixed step
 // makes takes the fixed steps left in its frame.
 TEST(Scene, WhatAStepMakesTakesTheFixedStepsLeftInItsFrame) {
-    struct Counter : Component {
-        int starts = 0, frames = 0, fixed = 0;
-        void OnStart() override { ++starts; }
-        void OnFrame(float) override { ++frames; }
-        void OnFixedStep(float) override { ++fixed; }
-    };
     struct Maker : Component {
         int fixedSteps = 0;
-        Counter* byFrame = nullptr;
-        Counter* byFixed = nullptr;
+        StepCounts* byFrame = nullptr;
+        StepCounts* byFixed = nullptr;
         void OnFrame(float) override {
-            if (!byFrame) byFrame = &GetScene().CreateObject("made by a frame step").AddComponent<Counter>();
+            if (!byFrame) byFrame = &GetScene().CreateObject("made by a frame step").AddComponent<StepCounts>();
         }
         void OnFixedStep(float) override {
-            if (++fixedSteps == 2) byFixed = &GetScene().CreateObject("made by a fixed step").AddComponent<Counter>();
+            if (++fixedSteps == 2) byFixed = &GetScene().CreateObject("made by a fixed step").AddComponent<StepCounts>();
         }
     };
     Scene scene;
