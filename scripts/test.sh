@@ -5,4 +5,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-cd "$root/build" && ctest --output-on-failure -j "$(nproc)"
+# A test that hangs fails after 10 minutes, where ctest would wait 25; the slowest
+# takes under 3 minutes under the sanitizers on a loaded machine.
+cd "$root/build" && ctest --output-on-failure --timeout 600 -j "$(nproc)"
