@@ -203,6 +203,38 @@ TEST(Mixer, AVoiceWhosePlayHasEndedTakesANewSoundBeforeItsOutputCatchesUp) {
     EXPECT_EQ(m.PlayingVoices(), 1);
 }
 
+// The device's output lags the frame clock: a clip whose play has ended on the
+// clock still sounds out to its end, and a stop then still fades it.
+TEST(Mixer, TheLaggingOutputPlaysOutAnEndedClipUnlessItIsStopped) {
+    for (const bool stop : {false, true}) {
+        SCOPED_TRACE(stop);
+        Mixer m;
+        m.SetRendered(true);
+        m.SetMasterVolume(1.0f);
+        const int h = m.Play(Clip(0.1f, Dc), 1.0f, false);  // 4410 frames
+        m.Advance(0.2f);
+        EXPECT_FALSE(m.IsPlaying(h));
+        EXPECT_EQ(m.SoundingVoices(), 1);
+        if (stop) m.Stop(h);
+        const std::vector<float> out = Render(m, 4000);
+        const int fadeFrames = static_cast<int>(Mixer::kFadeSeconds * 44100);
+        EXPECT_NEAR(out[0], 0.8f, 1e-5f);
+        EXPECT_NEAR(out[fadeFrames + 10], stop ? 0.0f : 0.8f, 1e-5f);
+        EXPECT_NEAR(out[3999], stop ? 0.0f : 0.8f, 1e-5f);
+    }
+}
+
+// A loop at another rate than the output's interpolates across its seam from
+// its last sample to its first: a steady loop stays steady, with no click.
+TEST(Mixer, ALoopAtAnotherRateJoinsItsEndToItsStartWithoutADip) {
+    Mixer m;
+    m.SetRendered(true);
+    m.SetMasterVolume(1.0f);
+    m.Play(Clip(0.01f, Dc, 22050), 1.0f, true);  // 220 samples, two output frames each
+    const std::vector<float> out = Render(m, 2000);
+    EXPECT_NEAR(*std::min_element(out.begin(), out.end()), 0.8f, 1e-5f);
+}
+
 TEST(Mixer, AfterALoudMomentTheLimiterGivesBackTheFullVolume) {
     Mixer m;
     m.SetRendered(true);

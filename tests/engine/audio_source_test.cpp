@@ -124,3 +124,17 @@ TEST(SoundObject, SoundsAtItsTemplatesVolume) {
         EXPECT_NEAR(out[128], 0.5f * volume, 1e-5f);  // the tone stands at 0.5
     }
 }
+
+TEST(SoundObject, PlayingAgainCutsTheVoiceItAlreadyPlays) {
+    Scene scene;
+    Mixer& mixer = scene.AddSystem<AudioSystem>().GetMixer();
+    GameObject& o = scene.Instantiate(*MakeSoundTemplate({.name = "Clip", .clip = Tone(1.0f)}), {0, 0, 0});
+    StepFrames(scene, 30);
+    auto* source = o.GetComponent<AudioSource>();
+    const int first = source->voice;
+    source->Play();
+    EXPECT_FALSE(mixer.IsPlaying(first));
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(source->Time(), 0.0f);  // from the start of the clip
+    EXPECT_EQ(mixer.PlayingVoices(), 1);
+}

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
 using namespace engine;
@@ -151,6 +152,16 @@ TEST(UiPointer, EventsGoToThePressedElementAndClicksNeedTheReleaseOverIt) {
          {"Far down 962,540", "Far up 962,540", "Far click 962,540"}},
         {"a press on a unit and a release off it is no click", none, {{S::Down, nearUnit}, {S::Up, empty}},
          {"Near down 960,540", "Near up 1500,900"}},
+        {"a text that catches taps keeps them from the units as an image does",
+         [](RoutingScene& r) { r.layer->Object().AddComponent<ui::Text>().raycastTarget = true; },
+         {{S::Down, nearUnit}, {S::Up, nearUnit}}, {"Layer down 960,540", "Layer up 960,540", "Layer click 960,540"}},
+        {"a canvas of a lower sort order lies under one made before it",
+         [](RoutingScene& r) {
+             GameObject& under = r.scene.CreateObject("Under");
+             under.AddComponent<Canvas>().sortOrder = -1;
+             r.Element("U", under, {0, 0}, {400, 200}, true);
+         },
+         {{S::Down, onA}, {S::Up, onA}}, {"A down 50,50", "A up 50,50", "A click 50,50"}},
     };
     for (const Case& c : cases) {
         RoutingScene r;

@@ -241,6 +241,7 @@ TEST(PlacedEffects, SitAtTheirHeightOverTheRequestedPointWithTheirRotation) {
          flat},
         {"wall impact", [&](DataSystem& d) { d.SpawnBulletImpactWallParticle(p, tilted); }, 20, 4.2f, tilted},
         {"surface impact", [&](DataSystem& d) { d.SpawnBulletImpactSurfaceParticle(p); }, 21, 4.2f, none},
+        {"lock icon without a unit", [&](DataSystem& d) { d.SpawnBotLockIcon(p, nullptr); }, 11, 0.0f, flat},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

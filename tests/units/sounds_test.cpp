@@ -128,22 +128,35 @@ TEST(FireThrottle, CutsOnlyOlderCopiesOfItsTagAndClass) {
 }
 
 TEST(ImpactThrottle, CutsOlderImpactsWithinTenUnitsBeforeThePlacing) {
+    using Impact = void (DataSystem::*)(const glm::vec3&);
+    struct Service {
+        const char* group;
+        Impact impact, otherTag;
+    };
+    const Service services[] = {
+        {"BulletImpactBodyAudio", &DataSystem::PlayBulletImpactBodyAudio, &DataSystem::PlayBulletImpactWallAudio},
+        {"BulletImpactWallAudio", &DataSystem::PlayBulletImpactWallAudio, &DataSystem::PlayBulletImpactBodyAudio},
+    };
+    // The height of the new impact is not part of the distance: sounds lie on the ground.
     struct Case {
-        float age, x;
+        float age, x, y;
         bool cut;
     };
-    const Case cases[] = {{0.1f, 10.0f, true}, {0.1f, 10.5f, false}, {0.05f, 0.0f, false}, {1.0f, 0.0f, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(fmt::format("age {} at {}", c.age, c.x));
-        EffectsWorld world;
-        world.data->PlayBulletImpactBodyAudio({0, 0, 0});
-        engine::Ref<engine::GameObject> older = world.Named("BulletImpactBodyAudio")[0];
-        world.scene.Step(c.age);
-        world.data->PlayBulletImpactWallAudio({c.x, 0, 0});  // another tag: never cuts a body impact
-        EXPECT_TRUE(older);
-        world.data->PlayBulletImpactBodyAudio({c.x, 2.0f, 0});
-        EXPECT_EQ(!older, c.cut);
-        EXPECT_EQ(world.Count("BulletImpactBodyAudio"), c.cut ? 1u : 2u);
+    const Case cases[] = {{0.1f, 10.0f, 2.0f, true},  {0.1f, 10.5f, 0.0f, false}, {0.05f, 0.0f, 0.0f, false},
+                          {1.0f, 0.0f, 0.0f, true},   {0.1f, 8.0f, 8.0f, true}};
+    for (const Service& s : services) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(fmt::format("{}: age {} at {}, height {}", s.group, c.age, c.x, c.y));
+            EffectsWorld world;
+            (world.data->*s.impact)({0, 0, 0});
+            engine::Ref<engine::GameObject> older = world.Named(s.group)[0];
+            world.scene.Step(c.age);
+            (world.data->*s.otherTag)({c.x, c.y, 0});  // another tag: never cuts this one
+            EXPECT_TRUE(older);
+            (world.data->*s.impact)({c.x, c.y, 0});
+            EXPECT_EQ(!older, c.cut);
+            EXPECT_EQ(world.Count(s.group), c.cut ? 1u : 2u);
+        }
     }
 }
 
@@ -232,6 +245,7 @@ TEST(SoundServices, FixedRecordingsAndUnlistedStepsPlaceWhatTheTableSays) {
         {"M24 bolt 4", [&](DataSystem& d) { d.PlayM24Bolt(p, 4); }, {}},
         {"AKM magazine 5", [&](DataSystem& d) { d.PlayAKMMagazine(p, 5); }, {}},
         {"a negative step", [&](DataSystem& d) { d.PlaySVDBolt(p, -1); }, {}},
+        {"M16 magazine 0", [&](DataSystem& d) { d.PlayM16Magazine(p, 0); }, {AudioSlot(133)}},
         {"M16 magazine 7", [&](DataSystem& d) { d.PlayM16Magazine(p, 7); }, {}},
     };
     for (const Case& c : cases) {
@@ -349,10 +363,10 @@ TEST(FireSounds, EveryServicePlaysItsRecordingsAndThrottlesByItsOwnRule) {
                 break;
             }
             case After: {
-                world.scene.Step(r.controlTimer - 0.02f);
+                world.scene.Step(r.controlTimer - 0.01f);
                 const engine::Ref<engine::GameObject> second = shot();
                 EXPECT_TRUE(first) << "a copy younger than the limit plays on";
-                world.scene.Step(0.025f);
+                world.scene.Step(0.015f);
                 const engine::Ref<engine::GameObject> third = shot();
                 EXPECT_FALSE(first) << "a copy past the limit is cut";
                 EXPECT_TRUE(second && third);
@@ -512,6 +526,8 @@ TEST(SoundServices, RandomPicksCoverTheirWholeGroupAndNothingElse) {
         {"body impact", effect(&D::PlayBulletImpactBodyAudio), 25, 34, false},
         {"wall impact", effect(&D::PlayBulletImpactWallAudio), 35, 43, false},
         {"M590 shell loaded", effect(&D::PlayM590LoadAmmo), 61, 62, false},
+        {"M16 magazine out", [](DataSystem& d) { d.PlayM16Magazine({0, 0, 0}, 1); }, 134, 136, false},
+        {"M16 magazine in", [](DataSystem& d) { d.PlayM16Magazine({0, 0, 0}, 2); }, 137, 139, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
