@@ -1,6 +1,8 @@
 // The battle scene: its services and interface objects, the unit panel on a
-// phone-sized and a desktop screen, the map's walls and walkable area, and
-// placements at the clamped map edge landing on walkable ground.
+// phone-sized and a desktop screen, the map's walls and walkable area (a unit's
+// radius off every wall), placements at the clamped map edge landing on walkable
+// ground, the placement panel shown only while a kind is armed, and the camera
+// panning no farther than the map.
 #include <gtest/gtest.h>
 
 #include "control/service_tags.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/ui_system.h"
 #include "scene/battle_map.h"
 #include "scene/scenes.h"
+#include "scene/unit_physics.h"
+#include "shell_world.h"
 #include "units/data_system.h"
 
 namespace {
@@ -129,4 +133,63 @@ TEST(BattleScene, PlacementAtTheClampedEdgeLandsOnWalkableGround) {
     }
     for (int i = 0; i < 120; ++i) w.scene.Step(1.0f / 60);
     EXPECT_EQ(w.scene.FindAllWithTag("Bot").size(), 4u);
+}
+
+TEST(BattleScene, PanningStopsAtEachEdgeOfTheMap) {
+    const glm::vec4 b = scene::kBattleMapBounds;  // x min, x max, z min, z max
+    struct Case {
+        engine::Key key;
+        int axis;  // 0: x, 2: z
+        float edge;
+    };
+    const Case cases[] = {
+        {engine::Key::D, 0, b.y}, {engine::Key::A, 0, b.x}, {engine::Key::W, 2, b.w}, {engine::Key::S, 2, b.z}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.axis == 0 ? (c.edge == b.x ? "left" : "right") : (c.edge == b.z ? "back" : "forward"));
+        BattleWorld w;
+        engine::Camera* camera = engine::Camera::Main(w.scene);
+        ASSERT_NE(camera, nullptr);
+        const glm::vec3 start = camera->GetTransform().Position();
+        w.scene.GetInput().SetKey(engine::Key::LeftShift, true);
+        w.scene.GetInput().SetKey(c.key, true);
+        for (int i = 0; i < 5 * 60; ++i) w.scene.Step(1.0f / 60);  // longer than any crossing takes
+        const glm::vec3 p = camera->GetTransform().Position();
+        const int other = 2 - c.axis;
+        EXPECT_FLOAT_EQ(p[c.axis], c.edge);
+        EXPECT_FLOAT_EQ(p[other], start[other]);
+    }
+}
+
+TEST(BattleScene, ThePlacementPanelAndItsCloseButtonShowOnlyWhileAKindIsArmed) {
+    shell_tests::ShellWorld w("battle");
+    w.Frames(1);
+    const char* const modeObjects[] = {"Spawn Mode Panel", "Mode Close Button"};
+    for (const char* name : modeObjects) EXPECT_FALSE(w.Shown(name)) << name << " at the start";
+    w.Click("GUR Melee");
+    w.Frames(1);
+    for (const char* name : modeObjects) EXPECT_TRUE(w.Shown(name)) << name << " with a kind armed";
+    w.Click("Mode Close Button");
+    w.Frames(1);
+    for (const char* name : modeObjects) EXPECT_FALSE(w.Shown(name)) << name << " after closing";
+}
+
+TEST(BattleScene, WalkableGroundKeepsAUnitsRadiusFromEveryWallFace) {
+    // A unit stands on the mesh by its centre: closer to a wall, its body would lie in it.
+    BattleWorld w;
+    const engine::NavMesh& nav = engine::Navigation(w.scene);
+    ASSERT_TRUE(nav.Built());
+    for (const engine::NavObstacle& wall : scene::BattleWalls()) {
+        // Just outside the middle of both long faces.
+        const bool alongX = wall.halfExtents.x > wall.halfExtents.y;
+        for (const float side : {-1.0f, 1.0f}) {
+            const glm::vec2 out = alongX ? glm::vec2(0.0f, side) : glm::vec2(side, 0.0f);
+            const float half = alongX ? wall.halfExtents.y : wall.halfExtents.x;
+            const glm::vec2 face = wall.center + out * half;
+            const glm::vec2 p = face + out * 0.05f;
+            const auto q = nav.NearestPoint({p.x, 0.0f, p.y}, 5.0f);
+            if (!q) continue;  // a face inside a closed corner
+            const float gap = glm::dot(glm::vec2(q->x, q->z) - face, out);
+            EXPECT_GE(gap, 0.75f * scene::kUnitRadius) << "wall at " << wall.center.x << ", " << wall.center.y;
+        }
+    }
 }

@@ -4,8 +4,12 @@
 
 #include <string>
 
+#include "engine/game_object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene.h"
 #include "scene/assets/asset_tables.h"
 #include "scene/assets/sprite_library.h"
+#include "scene/battle_objects.h"
 #include "scene/unit_pictures.h"
 #include "scene/unit_roster.h"
 #include "units/bot_base.h"
@@ -36,6 +40,34 @@ TEST(UnitPictures, EveryButtonsUnitsShowTheirBodyHandsAndWhatTheyHold) {
             EXPECT_EQ(UnitPicture(e, UnitPart::Weapon),
                       assets::WeaponSprite(units::KindName(e.type), assets::WeaponRole::Normal));
             EXPECT_NE(UnitPicture(e, UnitPart::Weapon), nullptr);
+        }
+    }
+}
+
+TEST(UnitPictures, ASoldiersHandsShowAsLargeAsAKnifeFightersFromTheFirstFrame) {
+    // Soldiers wear the hand their poses shrink onto the gun, knife fighters and
+    // shield bearers a free hand of the shrunk size: both must show alike.
+    engine::Scene scene;
+    CreateBattleServices(scene, RegistryData{});
+    UnitTemplateParts parts;
+    parts.picture = UnitPicture;
+    auto handsShown = [&](BotFaction f, BotType t) {
+        engine::GameObject& unit = scene.Instantiate(*MakeUnitTemplate({"Hands", f, t}, parts), glm::vec3(0.0f));
+        const units::BotBase& bot = *unit.GetComponent<units::BotBase>();
+        glm::vec2 across{};
+        for (int k = 0; k < 2; ++k) {
+            const engine::GameObject& hand = *bot.Objects[k == 0 ? units::BotObject::HandA : units::BotObject::HandB];
+            const engine::Sprite& s = *hand.GetComponent<engine::SpriteRenderer>()->sprite;
+            across[k] = s.image.width / s.pixelsPerUnit * hand.GetTransform().LocalScale().x;
+        }
+        return across;
+    };
+    for (const BotFaction f : {BotFaction::GUR, BotFaction::APR, BotFaction::PSA}) {
+        SCOPED_TRACE(units::FactionName(f));
+        const glm::vec2 knife = handsShown(f, BotType::MELEE);
+        for (const BotType t : {BotType::SHIELD, BotType::M4, BotType::M590, BotType::GL40, BotType::SV98}) {
+            const glm::vec2 shown = handsShown(f, t);
+            for (int k = 0; k < 2; ++k) EXPECT_NEAR(shown[k], knife[k], 0.1f * knife[k]) << units::KindName(t);
         }
     }
 }
