@@ -2,6 +2,7 @@
 // followed frame by frame on live units: the weapon picture's poses with their
 // angles, each hand's points in the order the rows set them, and how long each
 // hand is hidden.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,28 +52,6 @@ Path PathOf(BotType kind, List list) {
     if (list == List::EmptyJamClearing) bot.Ints[BotInt::RoundsLoaded] = 0;
     CombatWorld::Fight(bot).StartSequence(Started(CombatWorld::Fight(bot), kind, list));
     return Follow(bot, 360, [&] { world.Frames(1); });
-}
-
-constexpr float kNoTurn = 1000;  // a hand point: no weapon angle to match
-
-struct Point {
-    float x, z;
-    float turn = kNoTurn;
-};
-
-bool StandsAt(const Stance& s, PathPart part, const Point& p) {
-    const glm::vec3& at = s.at[static_cast<int>(part)];
-    if (std::abs(at.x - p.x) > 1e-5f || std::abs(at.z - p.z) > 1e-5f) return false;
-    if (p.turn == kNoTurn) return true;
-    return std::abs(glm::dot(s.weaponTurn, engine::EulerToQuat({90.0f, p.turn, 0.0f}))) > 0.9999f;
-}
-
-// How many of `points` the part reached one after the other along the path.
-size_t ReachedInOrder(const Path& path, PathPart part, const std::vector<Point>& points) {
-    size_t next = 0;
-    for (const Stance& s : path)
-        if (next < points.size() && StandsAt(s, part, points[next])) ++next;
-    return next;
 }
 
 }  // namespace
