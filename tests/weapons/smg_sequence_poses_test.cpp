@@ -75,6 +75,7 @@ TEST(SmgSequencePoses, EachListPassesThroughItsPointsInOrder) {
         {K::MP5,    List::Ready,          P::HandB,  {{0.62f, -0.18f}, {0.4f, -0.12f}, {0.51f, -0.3f}, {0.44f, -0.18f}}},
         {K::MP5,    List::TacticalReload, P::Weapon, {{0.08f, -0.04f, -30}, {0.08f, -0.24f, -5}, {0.08f, -0.04f, -30},
                                                       {0.04f, -0.18f, 0}}},
+        {K::MP5,    List::TacticalReload, P::HandA,  {{-0.03f, -0.22f}, {-0.09f, -0.37f}, {-0.03f, -0.22f}, {-0.14f, -0.3f}}},
         {K::MP5,    List::TacticalReload, P::HandB,  {{0.28f, -0.05f}, {0.46f, -0.22f}, {0, 0}, {0.44f, -0.5f},
                                                       {0.62f, -0.34f}, {0.48f, -0.17f}, {0.44f, -0.18f}}},
         {K::MP7A1,  List::Ready,          P::Weapon, {{0.22f, -0.02f, -40}, {0.08f, -0.16f, 0}}},
