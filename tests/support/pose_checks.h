@@ -114,4 +114,27 @@ inline bool HoldsWeapon(const Path& path, Place at, float angle) {
     return false;
 }
 
+constexpr float kAnyTurn = 1000;  // a hand point: no weapon angle to match
+
+// A point a part passes through; for the weapon picture, with its angle.
+struct Point {
+    float x, z;
+    float turn = kAnyTurn;
+};
+
+inline bool StandsAt(const Stance& s, PathPart part, const Point& p) {
+    const glm::vec3& at = s.at[static_cast<int>(part)];
+    if (std::abs(at.x - p.x) > 1e-5f || std::abs(at.z - p.z) > 1e-5f) return false;
+    if (p.turn == kAnyTurn) return true;
+    return std::abs(glm::dot(s.weaponTurn, engine::EulerToQuat({90.0f, p.turn, 0.0f}))) > 0.9999f;
+}
+
+// How many of `points` the part reached one after the other along the path.
+inline size_t ReachedInOrder(const Path& path, PathPart part, const std::vector<Point>& points) {
+    size_t next = 0;
+    for (const Stance& s : path)
+        if (next < points.size() && StandsAt(s, part, points[next])) ++next;
+    return next;
+}
+
 }  // namespace pose_checks

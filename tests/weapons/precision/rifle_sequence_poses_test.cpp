@@ -5,6 +5,7 @@
 // rifle, the bolt closing after a reload with the bolt open),
 // the hand points the tables give, and how long each hand is hidden.
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -92,8 +93,10 @@ TEST(RifleSequencePoses, EachListPassesThroughItsOwnPoses) {
         {BotType::VSS,    List::Ready,           PathPart::Weapon, {0.22f, -0.16f},  -10},
         {BotType::VSS,    List::Recharge,        PathPart::Weapon, {0.21f, -0.31f},  5},
         {BotType::M24,    List::Recharge,        PathPart::Weapon, {0.23f, -0.24f},  -5},
+        {BotType::M24,    List::Recharge,        PathPart::HandA,  {-0.55f, -0.13f}, kNoTurn},  // the bolt drawn
         {BotType::M24,    List::TacticalReload,  PathPart::Weapon, {0.36f, -0.02f},  -20},
         {BotType::M24,    List::TacticalReload,  PathPart::HandB,  {0.26f, -0.38f},  kNoTurn},
+        {BotType::M24,    List::TacticalReload,  PathPart::HandA,  {-0.3f, -0.32f},  kNoTurn},  // fetch pose
         {BotType::M24,    List::OpenBoltClosing, PathPart::Weapon, {0.32f, -0.38f},  10},
         {BotType::M24PSA, List::TacticalReload,  PathPart::Weapon, {0.44f, 0.12f},   -20},
         {BotType::M24PSA, List::TacticalReload,  PathPart::HandB,  {0.14f, -0.08f},  kNoTurn},
@@ -144,5 +147,28 @@ TEST(RifleSequencePoses, EachListHidesEachHandAsLongAsItsRowsSay) {
     for (const Case& c : cases) {
         const std::string what = fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list));
         ExpectHiding(PathOf(c.kind, c.list), c.hiding, what);
+    }
+}
+
+// The racking hand goes from its charging point to the handle, pulls it, lets it
+// go and is put back at its charging point, in that order.
+TEST(RifleSequencePoses, TheRackingHandWorksTheHandleInItsRowsOrder) {
+    struct Case {
+        BotType kind;
+        List list;
+        PathPart part;
+        std::vector<Point> points;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {BotType::MK17, List::Ready,    PathPart::HandB, {{0.62f, -0.31f}, {0.59f, -0.16f}, {0.04f, -0.13f}, {0.01f, -0.13f},
+                                                          {0.62f, -0.31f}}},
+        {BotType::VSS,  List::Recharge, PathPart::HandA, {{-0.13f, -0.35f}, {0.23f, -0.22f}, {-0.13f, -0.19f}, {-0.15f, -0.19f},
+                                                          {-0.13f, -0.35f}}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const size_t reached = ReachedInOrder(PathOf(c.kind, c.list), c.part, c.points);
+        EXPECT_EQ(reached, c.points.size()) << units::KindName(c.kind) << ": point " << reached + 1 << " not reached in its turn";
     }
 }
