@@ -51,10 +51,7 @@ TEST(ShotgunSequencePoses, EachListPassesThroughItsPointsInOrder) {
         BotFight& fight = CombatWorld::Fight(bot);
         fight.StartSequence(c.start(fight));
         const Path path = Follow(bot, 360, [&] { world.Frames(1); });
-        const size_t reached = ReachedInOrder(path, c.part, c.points);
-        const Point& missed = c.points[std::min(reached, c.points.size() - 1)];
-        EXPECT_EQ(reached, c.points.size()) << fmt::format("{} {}: point {} ({}, {}) not reached in its turn",
-                                                           units::KindName(c.kind), c.list, reached + 1, missed.x, missed.z);
+        ExpectReachedInOrder(path, c.part, c.points, fmt::format("{} {}", units::KindName(c.kind), c.list));
     }
 }
 

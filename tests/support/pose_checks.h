@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "combat/timed_steps.h"
@@ -135,6 +136,16 @@ inline size_t ReachedInOrder(const Path& path, PathPart part, const std::vector<
     for (const Stance& s : path)
         if (next < points.size() && StandsAt(s, part, points[next])) ++next;
     return next;
+}
+
+// Expects the part to reach every one of `points` in turn along the path.
+inline void ExpectReachedInOrder(const Path& path, PathPart part, const std::vector<Point>& points,
+                                 const std::string& what) {
+    const size_t reached = ReachedInOrder(path, part, points);
+    if (reached == points.size()) return;
+    const Point& missed = points[reached];
+    ADD_FAILURE() << fmt::format("{} part {}: point {} ({}, {}) not reached in its turn", what,
+                                 static_cast<int>(part), reached + 1, missed.x, missed.z);
 }
 
 }  // namespace pose_checks

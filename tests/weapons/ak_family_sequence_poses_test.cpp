@@ -2,7 +2,6 @@
 // followed frame by frame on live units: the weapon picture's poses with their
 // angles, each hand's points in the order the rows set them, and how long each
 // hand is hidden.
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,12 +84,8 @@ TEST(AKFamilySequencePoses, EachListPassesThroughItsPointsInOrder) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        const Path path = PathOf(c.kind, c.list);
-        const size_t reached = ReachedInOrder(path, c.part, c.points);
-        const Point& missed = c.points[std::min(reached, c.points.size() - 1)];
-        EXPECT_EQ(reached, c.points.size())
-            << fmt::format("{} list {} part {}: point {} ({}, {}) not reached in its turn", units::KindName(c.kind),
-                           static_cast<int>(c.list), static_cast<int>(c.part), reached + 1, missed.x, missed.z);
+        ExpectReachedInOrder(PathOf(c.kind, c.list), c.part, c.points,
+                             fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list)));
     }
 }
 

@@ -168,7 +168,7 @@ TEST(RifleSequencePoses, TheRackingHandWorksTheHandleInItsRowsOrder) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        const size_t reached = ReachedInOrder(PathOf(c.kind, c.list), c.part, c.points);
-        EXPECT_EQ(reached, c.points.size()) << units::KindName(c.kind) << ": point " << reached + 1 << " not reached in its turn";
+        ExpectReachedInOrder(PathOf(c.kind, c.list), c.part, c.points,
+                             fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list)));
     }
 }
