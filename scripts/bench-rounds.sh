@@ -23,7 +23,7 @@ run_set() {
     date -u +%FT%TZ > "$dir/started.txt"
     if command -v xvfb-run > /dev/null && [[ -x $window ]]; then
         for k in $(seq 1 "${WINDOW_RUNS:-3}"); do
-            xvfb-run -a -s "-screen 0 1280x720x24" taskset -c "$cores" "$window" > "$dir/window-$k.txt" 2>&1
+            taskset -c "$cores" xvfb-run -a -s "-screen 0 1280x720x24" "$window" > "$dir/window-$k.txt" 2>&1
         done
     fi
     local contact='^(contact/(250|500|1000|2000|4000|8000)/|wave|unpause|clear)'
