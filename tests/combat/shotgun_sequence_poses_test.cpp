@@ -3,25 +3,23 @@
 // returned, the shell fetched and pushed into the tube, the M12K's magazine
 // taken out, fetched and seated.
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "combat_test_world.h"
-#include "support/pose_checks.h"
+#include "support/pose_path.h"
 
 using namespace combat_tests;
 using combat::BotFight;
 using namespace pose_checks;
 
 TEST(ShotgunSequencePoses, EachListPassesThroughItsPointsInOrder) {
-    using Start = std::function<engine::Sequence(BotFight&)>;
     struct Case {
         BotType kind;
         const char* list;
-        Start start;
+        StartList start;
         int rounds;  // loaded when the list starts
         PathPart part;
         std::vector<Point> points;
@@ -43,15 +41,8 @@ TEST(ShotgunSequencePoses, EachListPassesThroughItsPointsInOrder) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        CombatWorld world;
-        BotBase& bot = world.Ready(BotFaction::GUR, c.kind);
-        bot.Boolean[BotBool::FireAtWill] = false;
-        bot.Boolean[BotBool::WeaponBusy] = true;
-        bot.Ints[BotInt::RoundsLoaded] = c.rounds;
-        BotFight& fight = CombatWorld::Fight(bot);
-        fight.StartSequence(c.start(fight));
-        const Path path = Follow(bot, 360, [&] { world.Frames(1); });
-        ExpectReachedInOrder(path, c.part, c.points, fmt::format("{} {}", units::KindName(c.kind), c.list));
+        ExpectReachedInOrder(ListPath(c.kind, c.start, 360, c.rounds), c.part, c.points,
+                             fmt::format("{} {}", units::KindName(c.kind), c.list));
     }
 }
 

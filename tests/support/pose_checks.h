@@ -3,7 +3,9 @@
 // the handlers' poses.
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/core.h>
@@ -146,6 +148,44 @@ inline void ExpectReachedInOrder(const Path& path, PathPart part, const std::vec
     const Point& missed = points[reached];
     ADD_FAILURE() << fmt::format("{} part {}: point {} ({}, {}) not reached in its turn", what,
                                  static_cast<int>(part), reached + 1, missed.x, missed.z);
+}
+
+// Tables of step lists: a row names a kind and one of a file's lists, and
+// `pathOf` follows that list on a unit of that kind.
+template <class List>
+using PathOfList = Path (*)(units::BotType, List);
+
+template <class List>
+std::string ListName(units::BotType kind, List list) {
+    return fmt::format("{} list {}", units::KindName(kind), static_cast<int>(list));
+}
+
+// How often and how long each hand is hidden along the list.
+template <class List>
+struct HidingRow {
+    units::BotType kind;
+    List list;
+    Hiding hiding;
+};
+
+template <class List>
+void ExpectEachHiding(PathOfList<List> pathOf, std::type_identity_t<std::span<const HidingRow<List>>> rows) {
+    for (const HidingRow<List>& r : rows) ExpectHiding(pathOf(r.kind, r.list), r.hiding, ListName(r.kind, r.list));
+}
+
+// The points a part reaches in turn along the list.
+template <class List>
+struct InOrderRow {
+    units::BotType kind;
+    List list;
+    PathPart part;
+    std::vector<Point> points;
+};
+
+template <class List>
+void ExpectEachReachedInOrder(PathOfList<List> pathOf, std::type_identity_t<std::span<const InOrderRow<List>>> rows) {
+    for (const InOrderRow<List>& r : rows)
+        ExpectReachedInOrder(pathOf(r.kind, r.list), r.part, r.points, ListName(r.kind, r.list));
 }
 
 }  // namespace pose_checks

@@ -2,14 +2,10 @@
 // followed frame by frame on live units: the weapon picture's poses with their
 // angles, each hand's points in the order the rows set them, and how long each
 // hand is hidden.
-#include <string>
-#include <vector>
-
-#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "combat/combat_test_world.h"
-#include "support/pose_checks.h"
+#include "support/pose_path.h"
 
 using namespace combat_tests;
 using combat::BotFight;
@@ -34,12 +30,7 @@ engine::Sequence Started(BotFight& f, BotType kind, List list) {
 
 // On a readied unit that holds its fire.
 Path PathOf(BotType kind, List list) {
-    CombatWorld world;
-    BotBase& bot = world.Ready(BotFaction::GUR, kind);
-    bot.Boolean[BotBool::FireAtWill] = false;
-    bot.Boolean[BotBool::WeaponBusy] = true;
-    CombatWorld::Fight(bot).StartSequence(Started(CombatWorld::Fight(bot), kind, list));
-    return Follow(bot, 360, [&] { world.Frames(1); });
+    return ListPath(kind, [&](BotFight& f) { return Started(f, kind, list); }, 360);
 }
 
 }  // namespace
@@ -50,14 +41,8 @@ Path PathOf(BotType kind, List list) {
 TEST(AKFamilySequencePoses, EachListPassesThroughItsPointsInOrder) {
     using P = PathPart;
     using K = BotType;
-    struct Case {
-        BotType kind;
-        List list;
-        PathPart part;
-        std::vector<Point> points;
-    };
     // clang-format off
-    const Case cases[] = {
+    const InOrderRow<List> cases[] = {
         {K::AKM,    List::TacticalReload, P::Weapon, {{0.26f, -0.08f, -15}, {0.18f, -0.3f, 5}, {0.26f, -0.08f, -15},
                                                       {0.14f, -0.22f, 0}}},
         {K::AKM,    List::TacticalReload, P::HandB,  {{0.49f, 0.04f}, {0.21f, -0.19f}, {0.33f, -0.26f}, {0.44f, -0.34f},
@@ -83,23 +68,15 @@ TEST(AKFamilySequencePoses, EachListPassesThroughItsPointsInOrder) {
                                                       {0.34f, -0.26f}}},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        ExpectReachedInOrder(PathOf(c.kind, c.list), c.part, c.points,
-                             fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list)));
-    }
+    ExpectEachReachedInOrder(PathOf, cases);
 }
 
 // The racking hand is hidden for one step on its way back to the charging point,
 // HandB while it fetches a magazine and on its way back to the reload point, and
 // the GP25's HandB while it reaches for the grenade.
 TEST(AKFamilySequencePoses, EachListHidesEachHandAsLongAsItsRowsSay) {
-    struct Case {
-        BotType kind;
-        List list;
-        Hiding hiding;
-    };
     // clang-format off
-    const Case cases[] = {
+    const HidingRow<List> cases[] = {
         //  kind             list                    A: hides, seconds  B: hides, seconds
         {BotType::AKM,    List::RechargeByHandA,  {1, 0.1f,  0, 0}},
         {BotType::AKM,    List::RechargeByHandB,  {0, 0,     1, 0.1f}},
@@ -110,8 +87,5 @@ TEST(AKFamilySequencePoses, EachListHidesEachHandAsLongAsItsRowsSay) {
         {BotType::AKMGL,  List::LauncherReload,   {0, 0,     1, 0.1f}},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        const std::string what = fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list));
-        ExpectHiding(PathOf(c.kind, c.list), c.hiding, what);
-    }
+    ExpectEachHiding(PathOf, cases);
 }

@@ -5,6 +5,7 @@
 // twins' hand points, the MK16's mirrored knife stance, the MK18's silent shots
 // and the burst lengths each rifle draws; followed frame by frame, the point of
 // each pair a kind takes and how long each hand is hidden in each list.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "combat/combat_test_world.h"
 #include "engine/render/sprite_renderer.h"
 #include "scene/firearm_kinds.h"
-#include "support/pose_checks.h"
+#include "support/pose_path.h"
 
 using namespace combat_tests;
 using combat::BotFight;
@@ -291,15 +292,13 @@ engine::Sequence Started(BotFight& f, BotType kind, List list) {
 // The path of one list from its start: the Ready from the unit's placing, the
 // others on a readied unit; the jam clearing on an empty rifle.
 pose_checks::Path PathOf(BotType kind, List list) {
-    CombatWorld world;
-    if (list == List::Ready) {
-        BotBase& bot = world.Spawn(BotFaction::GUR, kind);
-        return pose_checks::Follow(bot, 120, [&] { world.Frames(1); });
-    }
+    if (list == List::Ready) return pose_checks::PlacingPath(kind);
     Rifle r(kind);
-    if (list == List::EmptyJamClearing) r.bot.Ints[BotInt::RoundsLoaded] = 0;
-    r.Start(list == List::Recharge ? RechargeOf(r.Fight(), kind, 1) : Started(r.Fight(), kind, list));
-    return pose_checks::Follow(r.bot, 300, [&] { r.world.Frames(1); });
+    const auto rounds = list == List::EmptyJamClearing ? std::optional(0) : std::nullopt;
+    const auto start = [&](BotFight& f) {
+        return list == List::Recharge ? RechargeOf(f, kind, 1) : Started(f, kind, list);
+    };
+    return pose_checks::ListPath(r.world, r.bot, start, 300, rounds);
 }
 
 }  // namespace
@@ -380,13 +379,8 @@ TEST(M16Family, EachListPassesThroughThePointsOfItsKind) {
 // A hand is hidden on its way to and from the handle or the magazine; the MK16's
 // HandB reaches its side handle without, and the M4's jam clearing is HandA's.
 TEST(M16Family, EachListHidesEachHandAsLongAsItsRowsSay) {
-    struct Case {
-        BotType kind;
-        List list;
-        pose_checks::Hiding hiding;
-    };
     // clang-format off
-    const Case cases[] = {
+    const pose_checks::HidingRow<List> cases[] = {
         //  kind             list                  A: hides, seconds  B: hides, seconds
         {BotType::M16,    List::Ready,           {0, 0,     2, 0.2f}},
         {BotType::M16PSA, List::Ready,           {0, 0,     2, 0.2f}},
@@ -408,8 +402,5 @@ TEST(M16Family, EachListHidesEachHandAsLongAsItsRowsSay) {
         {BotType::MK16GL, List::LauncherReload,  {0, 0,     0, 0}},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        const std::string what = fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list));
-        pose_checks::ExpectHiding(PathOf(c.kind, c.list), c.hiding, what);
-    }
+    pose_checks::ExpectEachHiding(PathOf, cases);
 }

@@ -2,14 +2,12 @@
 // followed frame by frame on live units: the weapon picture's poses with their
 // angles, each hand's points in the order the rows set them, and how long each
 // hand is hidden.
-#include <string>
-#include <vector>
+#include <optional>
 
-#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "combat/combat_test_world.h"
-#include "support/pose_checks.h"
+#include "support/pose_path.h"
 
 using namespace combat_tests;
 using combat::BotFight;
@@ -40,17 +38,9 @@ engine::Sequence Started(BotFight& f, BotType kind, List list) {
 // The Ready from the unit's placing; the others on a readied unit, the empty jam
 // clearing on one with no round left.
 Path PathOf(BotType kind, List list) {
-    CombatWorld world;
-    if (list == List::Ready) {
-        BotBase& bot = world.Spawn(BotFaction::GUR, kind);
-        return Follow(bot, 120, [&] { world.Frames(1); });
-    }
-    BotBase& bot = world.Ready(BotFaction::GUR, kind);
-    bot.Boolean[BotBool::FireAtWill] = false;
-    bot.Boolean[BotBool::WeaponBusy] = true;
-    if (list == List::EmptyJamClearing) bot.Ints[BotInt::RoundsLoaded] = 0;
-    CombatWorld::Fight(bot).StartSequence(Started(CombatWorld::Fight(bot), kind, list));
-    return Follow(bot, 360, [&] { world.Frames(1); });
+    if (list == List::Ready) return PlacingPath(kind);
+    const auto rounds = list == List::EmptyJamClearing ? std::optional(0) : std::nullopt;
+    return ListPath(kind, [&](BotFight& f) { return Started(f, kind, list); }, 360, rounds);
 }
 
 }  // namespace
@@ -62,14 +52,8 @@ Path PathOf(BotType kind, List list) {
 TEST(SmgSequencePoses, EachListPassesThroughItsPointsInOrder) {
     using P = PathPart;
     using K = BotType;
-    struct Case {
-        BotType kind;
-        List list;
-        PathPart part;
-        std::vector<Point> points;
-    };
     // clang-format off
-    const Case cases[] = {
+    const InOrderRow<List> cases[] = {
         {K::MP5,    List::Ready,          P::Weapon, {{0.12f, -0.22f, 10}, {0.04f, -0.18f, 0}}},
         {K::MP5,    List::Ready,          P::HandB,  {{0.62f, -0.18f}, {0.4f, -0.12f}, {0.51f, -0.3f}, {0.44f, -0.18f}}},
         {K::MP5,    List::TacticalReload, P::Weapon, {{0.08f, -0.04f, -30}, {0.08f, -0.24f, -5}, {0.08f, -0.04f, -30},
@@ -116,23 +100,15 @@ TEST(SmgSequencePoses, EachListPassesThroughItsPointsInOrder) {
                                                       {0.65f, -0.02f}, {0.86f, 0.05f}, {0.64f, -0.02f}, {0.53f, -0.28f}}},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        ExpectReachedInOrder(PathOf(c.kind, c.list), c.part, c.points,
-                             fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list)));
-    }
+    ExpectEachReachedInOrder(PathOf, cases);
 }
 
 // A hand is hidden on its way back from the handle and HandB while it fetches a
 // magazine and on its way back to the grip; the P90's charging hides HandB before
 // the handle too; the GL40 hides neither hand.
 TEST(SmgSequencePoses, EachListHidesEachHandAsLongAsItsRowsSay) {
-    struct Case {
-        BotType kind;
-        List list;
-        Hiding hiding;
-    };
     // clang-format off
-    const Case cases[] = {
+    const HidingRow<List> cases[] = {
         //  kind             list                    A: hides, seconds  B: hides, seconds
         {BotType::MP5,    List::Ready,            {0, 0,     1, 0.1f}},
         {BotType::MP5,    List::TacticalReload,   {0, 0,     2, 0.9f}},
@@ -155,8 +131,5 @@ TEST(SmgSequencePoses, EachListHidesEachHandAsLongAsItsRowsSay) {
         {BotType::GL40,   List::TacticalReload,   {0, 0,     0, 0}},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        const std::string what = fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list));
-        ExpectHiding(PathOf(c.kind, c.list), c.hiding, what);
-    }
+    ExpectEachHiding(PathOf, cases);
 }

@@ -4,14 +4,14 @@
 // SVD's and VSS's charging poses of their own, the M17's lock-back on an empty
 // rifle, the bolt closing after a reload with the bolt open),
 // the hand points the tables give, and how long each hand is hidden.
+#include <optional>
 #include <string>
-#include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "combat/combat_test_world.h"
-#include "support/pose_checks.h"
+#include "support/pose_path.h"
 
 using namespace combat_tests;
 using combat::BotFight;
@@ -42,17 +42,10 @@ engine::Sequence Started(BotFight& f, BotType kind, List list) {
 
 // The Ready from the unit's placing; the others on a readied unit.
 Path PathOf(BotType kind, List list) {
-    CombatWorld world;
-    if (list == List::Ready) {
-        BotBase& bot = world.Spawn(BotFaction::GUR, kind);
-        return Follow(bot, 120, [&] { world.Frames(1); });
-    }
-    BotBase& bot = world.Ready(BotFaction::GUR, kind);
-    bot.Boolean[BotBool::FireAtWill] = false;
-    bot.Boolean[BotBool::WeaponBusy] = true;
-    if (list == List::OpenBoltClosing || list == List::EmptyJamClearing) bot.Ints[BotInt::RoundsLoaded] = 0;
-    CombatWorld::Fight(bot).StartSequence(Started(CombatWorld::Fight(bot), kind, list));
-    return Follow(bot, 240, [&] { world.Frames(1); });
+    if (list == List::Ready) return PlacingPath(kind);
+    const bool empty = list == List::OpenBoltClosing || list == List::EmptyJamClearing;
+    const auto rounds = empty ? std::optional(0) : std::nullopt;
+    return ListPath(kind, [&](BotFight& f) { return Started(f, kind, list); }, 240, rounds);
 }
 
 constexpr float kNoTurn = 1000;  // a hand point: no weapon angle to match
@@ -119,13 +112,8 @@ TEST(RifleSequencePoses, EachListPassesThroughItsOwnPoses) {
 // The bolt hand is hidden on its way back from the handle and HandB while it
 // fetches a magazine; the bolt-action rifles ready without hiding either hand.
 TEST(RifleSequencePoses, EachListHidesEachHandAsLongAsItsRowsSay) {
-    struct Case {
-        BotType kind;
-        List list;
-        Hiding hiding;
-    };
     // clang-format off
-    const Case cases[] = {
+    const HidingRow<List> cases[] = {
         //  kind             list                  A: hides, seconds  B: hides, seconds
         {BotType::MK17,   List::Ready,           {0, 0,     1, 0.15f}},
         {BotType::M14,    List::Ready,           {1, 0.1f,  0, 0}},
@@ -144,31 +132,19 @@ TEST(RifleSequencePoses, EachListHidesEachHandAsLongAsItsRowsSay) {
         {BotType::M24,    List::Recharge,        {0, 0,     0, 0}},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        const std::string what = fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list));
-        ExpectHiding(PathOf(c.kind, c.list), c.hiding, what);
-    }
+    ExpectEachHiding(PathOf, cases);
 }
 
 // The racking hand goes from its charging point to the handle, pulls it, lets it
 // go and is put back at its charging point, in that order.
 TEST(RifleSequencePoses, TheRackingHandWorksTheHandleInItsRowsOrder) {
-    struct Case {
-        BotType kind;
-        List list;
-        PathPart part;
-        std::vector<Point> points;
-    };
     // clang-format off
-    const Case cases[] = {
+    const InOrderRow<List> cases[] = {
         {BotType::MK17, List::Ready,    PathPart::HandB, {{0.62f, -0.31f}, {0.59f, -0.16f}, {0.04f, -0.13f}, {0.01f, -0.13f},
                                                           {0.62f, -0.31f}}},
         {BotType::VSS,  List::Recharge, PathPart::HandA, {{-0.13f, -0.35f}, {0.23f, -0.22f}, {-0.13f, -0.19f}, {-0.15f, -0.19f},
                                                           {-0.13f, -0.35f}}},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        ExpectReachedInOrder(PathOf(c.kind, c.list), c.part, c.points,
-                             fmt::format("{} list {}", units::KindName(c.kind), static_cast<int>(c.list)));
-    }
+    ExpectEachReachedInOrder(PathOf, cases);
 }
