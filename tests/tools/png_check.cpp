@@ -2,13 +2,14 @@
 // size whose most common colour covers less than 90% of it and that has at
 // least 32 distinct colours.
 #include <cstdio>
-#include <cstdlib>
 #include <unordered_map>
 
+#include "engine/parse_number.h"
 #include "support/png_read.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
+    int width = 0, height = 0;
+    if (argc != 4 || !engine::ParseNumber(argv[2], width) || !engine::ParseNumber(argv[3], height)) {
         std::fprintf(stderr, "usage: png_check FILE WIDTH HEIGHT\n");
         return 2;
     }
@@ -17,8 +18,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: not a readable PNG\n", argv[1]);
         return 1;
     }
-    if (picture.width != std::atoi(argv[2]) || picture.height != std::atoi(argv[3])) {
-        std::fprintf(stderr, "%s: %dx%d, expected %sx%s\n", argv[1], picture.width, picture.height, argv[2], argv[3]);
+    if (picture.width != width || picture.height != height) {
+        std::fprintf(stderr, "%s: %dx%d, expected %dx%d\n", argv[1], picture.width, picture.height, width, height);
         return 1;
     }
     std::unordered_map<uint32_t, size_t> counts;

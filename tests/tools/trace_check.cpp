@@ -8,10 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/parse_number.h"
 #include "tools/trace_invariants.h"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 4) {
+    int minUnits = 0;
+    double end = 0.0;
+    if (argc < 2 || argc > 4 || (argc >= 3 && !engine::ParseNumber(argv[2], minUnits)) ||
+        (argc >= 4 && !engine::ParseNumber(argv[3], end))) {
         std::fprintf(stderr, "usage: trace_check TRACE [MIN_UNITS [END]]\n");
         return 2;
     }
@@ -32,8 +36,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "trace_check: %s: %s\n", argv[1], unreadable.c_str());
         return 1;
     }
-    const int minUnits = argc >= 3 ? std::stoi(argv[2]) : 0;
-    const double end = argc >= 4 ? std::stod(argv[3]) : 0.0;
     std::printf("%d samples in %d battle(s), live units at most %d and %.1f on average, %d faults\n",
                 checker.Samples(), checker.Battles(), checker.MostAlive(), checker.MeanAlive(), checker.FaultCount());
     if (checker.Samples() == 0) return 1;
