@@ -11,6 +11,7 @@ set(ENV{SDL_VIDEODRIVER} dummy)
 set(ENV{SDL_AUDIODRIVER} dummy)
 set(h --headless --scene empty --seconds 0.5)
 include(${CMAKE_CURRENT_LIST_DIR}/expect_refusal.cmake)
+set(when_started ${CMAKE_CURRENT_LIST_DIR}/signal_when_started.sh)
 
 function(expect_content path expected)
   file(READ ${path} got)
@@ -132,7 +133,8 @@ expect_refusal("a NUL in a name" [=[no object named "GUR\u0000M4" to click]=])
 # --- interrupts: the frame ends, the trace keeps whole lines, no dump is written
 foreach(signal INT TERM)
   set(trace ${OUT}/${signal}.jsonl)
-  run(timeout --preserve-status -s ${signal} 2 ${SANDBOX} --headless --scene empty --seconds 1000000
+  # The trace is streamed into its hidden temporary only once the run can take a signal.
+  run(bash ${when_started} ${signal} "${OUT}/.${signal}.jsonl.*" ${SANDBOX} --headless --scene empty --seconds 1000000
       --frame-time 0.0001 --trace ${trace} --trace-every 200000 --dump ${OUT}/${signal}.json)
   if(signal STREQUAL "INT")
     set(code 130)
@@ -155,7 +157,9 @@ foreach(signal INT TERM)
 endforeach()
 
 # --- a window closed (SDL turns SIGINT into a close) before its screenshot is due
-run(timeout --preserve-status -s INT 3 ${SANDBOX} --scene demo --seconds 1000 --screenshot ${OUT}/late.png)
+file(WRITE ${OUT}/started.json "[{\"at\": 0.1, \"dump\": \"${OUT}/window-started.json\"}]")
+run(bash ${when_started} INT ${OUT}/window-started.json ${SANDBOX} --scene demo --seconds 1000
+    --screenshot ${OUT}/late.png --script ${OUT}/started.json)
 expect_refusal("window closed early" "before the screenshot was due")
 expect_refusal("window closed early" "the window was closed at")
 if(EXISTS ${OUT}/late.png)
