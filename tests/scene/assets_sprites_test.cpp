@@ -135,6 +135,18 @@ TEST(SpriteLibrary, AFreeHandIsTheHandAtTheSizeThePosesGiveItOnAGun) {
     }
 }
 
+TEST(SpriteLibrary, BodiesAreALittleOverAUnitAcross) {
+    for (const char* name : {"body.GUR.soldier", "body.GUR.melee", "body.GUR.shield", "body.APR.soldier",
+                             "body.APR.melee", "body.APR.shield", "body.PSA.soldier", "body.PSA.melee",
+                             "body.PSA.shield", "body.ZOMBIE.normal", "body.ZOMBIE.speediness", "body.ZOMBIE.boomer"}) {
+        const engine::SpriteRef s = FindSprite(name);
+        ASSERT_NE(s, nullptr) << name;
+        const float across = s->image.width / s->pixelsPerUnit;
+        EXPECT_GT(across, 1.0f) << name;
+        EXPECT_LT(across, 1.5f) << name;
+    }
+}
+
 TEST(SpriteLibrary, EachGroundMaterialLooksLikeItsName) {
     struct Case {
         int material;
