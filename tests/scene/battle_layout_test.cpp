@@ -1,13 +1,18 @@
 // The battle's interface as drawn at the start: each panel in its corner of the
-// screen, none over another, and the day-night tint under all of them.
+// screen, none over another, the day-night tint under all of them, and each unit
+// button in its faction's colour.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/render/display.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
+#include "scene/assets/faction_colours.h"
+#include "scene/unit_roster.h"
 #include "shell_world.h"
+#include "units/bot_base.h"
 
 namespace {
 
@@ -75,4 +80,15 @@ TEST(BattleLayout, TheDayNightTintIsDrawnUnderEveryPanel) {
     const std::vector<engine::ui::LaidOutElement>& layout = engine::ui::UiSystem::Of(w.scene).Layout();
     ASSERT_FALSE(layout.empty());
     EXPECT_EQ(layout.front().object->Name(), "Sun Tint") << "drawn first, so every panel lies over it";
+}
+
+TEST(BattleLayout, EachUnitButtonWearsItsFactionsColour) {
+    shell_tests::ShellWorld w("battle");
+    for (const scene::RosterEntry& e : scene::SpawnButtons()) {
+        const engine::GameObject* button = w.scene.FindByName(e.buttonName);
+        ASSERT_NE(button, nullptr) << e.buttonName;
+        const auto* image = button->GetComponent<engine::ui::Image>();
+        ASSERT_NE(image, nullptr) << e.buttonName;
+        EXPECT_EQ(image->color, scene::assets::FactionButtonColour(units::Index(e.faction))) << e.buttonName;
+    }
 }
