@@ -1,6 +1,7 @@
-// Where effects lie among a unit's pictures: blood, casings and order markers
-// on the ground under the units; projectiles, the death marker, the selection
-// marker and every flash over them.
+// How a unit's pictures lie on each other (the body under what it carries, the
+// hands over the gun), and where effects lie among them: blood, casings and
+// order markers on the ground under the units; projectiles, the death marker,
+// the selection marker and every flash over them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,26 @@ int DrawOrderOf(const engine::GameObject& o) {
 }
 
 }  // namespace
+
+TEST(EffectLayers, AUnitsBodyLiesUnderWhatItCarriesAndItsHandsOverIt) {
+    engine::Scene scene;
+    scene::CreateBattleServices(scene, scene::RegistryData{});
+    scene::UnitTemplateParts parts;
+    parts.picture = scene::UnitPicture;
+    namespace O = units::BotObject;
+    for (const units::BotType type : {units::BotType::M4, units::BotType::SV98, units::BotType::MELEE,
+                                      units::BotType::SHIELD}) {
+        SCOPED_TRACE(units::KindName(type));
+        engine::GameObject& unit =
+            scene.Instantiate(*scene::MakeUnitTemplate({"Unit", units::BotFaction::APR, type}, parts), glm::vec3(0.0f));
+        const units::BotBase& bot = *unit.GetComponent<units::BotBase>();
+        const auto order = [&](int slot) { return bot.Objects[slot]->GetComponent<engine::SpriteRenderer>()->sortingOrder; };
+        const int held = type == units::BotType::MELEE ? O::KnifeSprite : O::WeaponSprite;
+        EXPECT_LT(order(O::BodySprite), order(held));
+        EXPECT_LT(order(held), order(O::HandA));
+        EXPECT_LT(order(held), order(O::HandB));
+    }
+}
 
 TEST(EffectLayers, GroundEffectsLieUnderTheUnitsAndEverythingInTheAirOverThem) {
     namespace G = units::DataGameObject;
