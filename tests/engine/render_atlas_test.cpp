@@ -477,13 +477,22 @@ TEST(Painter, TheInterfaceCutsItsSeeThroughFillsAroundTheOpaqueFillsDrawnAfterTh
     fill({{6.5f, 5.25f}, {20.9f, 14.75f}}, {0.8f, 0.2f, 0.2f, 1.0f});  // a button
     fill({{24.7f, 5.25f}, {39.1f, 14.75f}}, {0.2f, 0.2f, 0.8f, 0.5f}); // see-through over the panel
     fill({{28.0f, 20.6f}, {47.6f, 27.9f}}, {0.3f, 0.7f, 0.3f, 1.0f});  // a button past the panel's edge
+    // An icon of full alpha over the panel, clear but for one corner: the panel shows through it.
+    auto icon = std::make_shared<Sprite>();
+    icon->image = {4, 4, std::vector<uint8_t>(4 * 4 * 4, 0)};
+    for (int k = 0; k < 4; ++k) icon->image.rgba[k] = 255;
+    fill({{24.0f, 31.0f}, {40.0f, 43.0f}}, {1.0f, 1.0f, 1.0f, 1.0f});
+    layout.back().object->GetComponent<ui::Image>()->sprite = icon;
     screen.ClearToGreen();
     Painter whole(screen.sdl, Submission::Batches, &atlas);
     whole.BeginFrame();
     whole.Copy(*r, {0, 0, 1, 1}, Color(1.0f));  // the fills take the white patch of this page
-    for (const ui::LaidOutElement& e : layout)
-        whole.Fill({e.screen.min.x, e.screen.min.y, e.screen.Size().x, e.screen.Size().y},
-                   e.object->GetComponent<ui::Image>()->color);
+    for (const ui::LaidOutElement& e : layout) {
+        const ui::Image& image = *e.object->GetComponent<ui::Image>();
+        const SDL_FRect at{e.screen.min.x, e.screen.min.y, e.screen.Size().x, e.screen.Size().y};
+        if (image.sprite) whole.Copy(*textures.Get(image.sprite), at, image.color);
+        else whole.Fill(at, image.color);
+    }
     whole.Flush();
     const auto expected = screen.All();
     screen.ClearToGreen();

@@ -128,6 +128,46 @@ TEST(RenderDrawList, DrawingGoesBySortingOrderThenSceneOrderAndSkipsWhatIsNotSho
     }
 }
 
+TEST(RenderDrawList, APictureReachingIntoTheScreenFromAnySideIsDrawn) {
+    // The picture is 20 x 10 pixels; the screen spans 10 units each way from the origin.
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        bool drawn;
+    };
+    const std::vector<Case> cases = {
+        {"its right half in from the left edge", {-10.5f, 0, 0}, true},
+        {"its left half in from the right edge", {10.5f, 0, 0}, true},
+        {"its lower part in from the top edge", {0, 0, 10.3f}, true},
+        {"its upper part in from the bottom edge", {0, 0, -10.3f}, true},
+        {"far left", {-30, 0, 0}, false},
+        {"far right", {30, 0, 0}, false},
+        {"far above", {0, 0, 30}, false},
+        {"far below", {0, 0, -30}, false},
+    };
+    for (const Case& c : cases) {
+        DrawScene d;
+        d.Add("box", c.at, {90, 0, 0});
+        EXPECT_EQ(d.Draws().size(), c.drawn ? 1u : 0u) << c.what;
+    }
+}
+
+TEST(RenderDrawList, PicturesOfOneSortingOrderKeepTheirSceneOrderInACrowd) {
+    // A crowd, so that no sort of a few items hides a lost tie; small sorting
+    // orders and ones beyond 16 bits alike.
+    for (const int high : {3, 1 << 20}) {
+        DrawScene d;
+        for (int i = 0; i < 60; ++i) d.Add("box", {0, 0, 0}, {90, 0, 0}, i % 3 == 0 ? high : -high);
+        const auto draws = d.Draws();
+        ASSERT_EQ(draws.size(), 60u);
+        for (size_t i = 1; i < draws.size(); ++i) {
+            const SpriteDraw &a = draws[i - 1], &b = draws[i];
+            EXPECT_TRUE(a.sortingOrder < b.sortingOrder || (a.sortingOrder == b.sortingOrder && a.order < b.order))
+                << "draw " << i << " at sorting order " << b.sortingOrder << ", high " << high;
+        }
+    }
+}
+
 TEST(RenderDrawList, LabelsGoBySortingOrderThenSceneOrderAndSkipWhatCannotShow) {
     DrawScene d;
     auto add = [&](const std::string& name, glm::vec3 at, int sorting = 10) -> TextLabel& {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -164,6 +165,10 @@ TEST_P(Pixels, TintSortingOrderAndTheShadowSwitchShowOnScreen) {
     tinted.color = {1, 0, 1, 1};
     tinted.castsShadow = true;
     tinted.Object().GetTransform().SetLocalScale({2, 2, 1});  // 4 x 4 units: pixels 80..120
+    AddSprite(white, {-6, 0, 6}, 0);                           // casts none: pixels 30..50
+    SpriteRenderer& faint = AddSprite(white, {6, 0, -6}, 0);   // half see-through: pixels 150..170
+    faint.castsShadow = true;
+    faint.color.a = 0.5f;
 
     camera->renderShadows = false;
     Image image = Draw();
@@ -177,6 +182,49 @@ TEST_P(Pixels, TintSortingOrderAndTheShadowSwitchShowOnScreen) {
     EXPECT_LT(shaded.r, kGround.r - 30) << "a drop shadow falls right of and below the picture";
     EXPECT_EQ(At(image, 70, 70), kGround) << "but not beyond it";
     EXPECT_EQ(At(image, 100, 100), glm::u8vec3(0, 255, 0)) << "pictures that cast none have none";
+    EXPECT_EQ(At(image, 52, 52), kGround) << "nor beside them";
+    const glm::u8vec3 faintShade = At(image, 172, 172);
+    EXPECT_LT(faintShade.r, kGround.r) << "a see-through picture casts a shadow";
+    EXPECT_GT(faintShade.r, shaded.r + 10) << "but a fainter one";
+}
+
+// A textured ground lays one copy of its picture every tile size of its
+// material, from the ground's top-left corner, within the ground only.
+TEST_P(Pixels, GroundTilesSpanTheirMaterialsTileSizeFromTheGroundsCorner) {
+    // Quarters red, blue (top), green, white (bottom), 4 by 4 texels each.
+    auto tile = std::make_shared<Sprite>();
+    tile->image.width = tile->image.height = 8;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const glm::u8vec4 c = y < 4 ? (x < 4 ? kRed : kBlue) : (x < 4 ? kGreen : kWhite);
+            tile->image.rgba.insert(tile->image.rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    GameObject& ground = *scene.FindByName("Ground");
+    ground.GetTransform().SetPosition({-1, 0, 1});  // 14 x 14 units: pixels 20..160 each way
+    auto& g = *ground.GetComponent<GroundRenderer>();
+    g.size = {14, 14};
+    g.material.texture = tile;
+    g.material.color = {1, 1, 1, 1};
+    g.material.tileSize = 4;  // 40 pixels a copy, 20 a quarter; the last copy is cut at the edge
+    const Image image = Draw();
+    const glm::u8vec3 red{255, 0, 0}, blue{0, 0, 255}, green{0, 255, 0}, white{255, 255, 255};
+    const glm::u8vec3 outside(glm::round(glm::vec3(camera->background) * 255.0f));
+    struct Case {
+        const char* what;
+        glm::ivec2 at;
+        glm::u8vec3 colour;
+    };
+    const Case cases[] = {
+        {"first copy, top left", {30, 30}, red},   {"first copy, top right", {50, 30}, blue},
+        {"first copy, bottom left", {30, 50}, green}, {"first copy, bottom right", {50, 50}, white},
+        {"second copy across", {70, 30}, red},     {"second copy across", {90, 30}, blue},
+        {"second copy down", {70, 70}, red},       {"the cut copy", {150, 130}, green},
+        {"the cut copy", {130, 150}, blue},
+        {"left of the ground", {10, 100}, outside}, {"above the ground", {100, 10}, outside},
+        {"right of the ground", {170, 100}, outside}, {"below the ground", {100, 170}, outside},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(At(image, c.at.x, c.at.y), c.colour) << c.what << " at " << c.at.x << ", " << c.at.y;
 }
 
 TEST_P(Pixels, InterfaceElementsDrawOverTheWorldAndTextsShowTheirOwnGlyphs) {
@@ -188,6 +236,7 @@ TEST_P(Pixels, InterfaceElementsDrawOverTheWorldAndTextsShowTheirOwnGlyphs) {
         return o;
     };
     element("Panel", {10, 10}, {50, 30}).AddComponent<ui::Image>().color = {1, 0, 1, 1};
+    AddSprite(MakeSprite(2, 2, 1.0f, {kGreen}), {-7, 0, 6}, 0);  // across the panel's lower edge: pixels 30..50
     GameObject& hidden = element("Hidden", {100, 10}, {50, 30});
     hidden.AddComponent<ui::Image>().color = {1, 1, 0, 1};
     hidden.SetActive(false);
@@ -199,6 +248,8 @@ TEST_P(Pixels, InterfaceElementsDrawOverTheWorldAndTextsShowTheirOwnGlyphs) {
     }
     const Image image = Draw();
     EXPECT_EQ(At(image, 30, 25), glm::u8vec3(255, 0, 255));
+    EXPECT_EQ(At(image, 30, 35), glm::u8vec3(255, 0, 255)) << "the panel hides the picture under it";
+    EXPECT_EQ(At(image, 30, 45), glm::u8vec3(0, 255, 0)) << "the picture shows below the panel";
     EXPECT_EQ(At(image, 125, 25), kGround) << "an inactive element draws nothing";
     const int ni = Marked(image, 10, 120, 90, 180), hao = Marked(image, 110, 120, 190, 180);
     EXPECT_GT(ni, 100);
@@ -318,6 +369,20 @@ TEST_P(Pixels, WorldLabelsStandOnTheirPointAtTheirSizeOverTheirShadow) {
     EXPECT_GT(MarkedBox(shadowed).hi.y, near.hi.y) << "the shadow shows below the text";
 }
 
+// Damage numbers and markers must show over the units they stand on.
+TEST_P(Pixels, WorldLabelsDrawOverPictures) {
+    GameObject& o = scene.CreateObject("label");
+    TextLabel& label = o.AddComponent<TextLabel>();
+    label.text = "8";
+    label.color = {1, 1, 1, 1};
+    const std::vector<size_t> covered = WhitePixels(Draw());
+    ASSERT_GT(covered.size(), 50u);
+    AddSprite(MakeSprite(2, 2, 0.25f, {kGreen}), {0, 0, 0}, 0);  // 8 x 8 units under it, made later
+    const Image image = Draw();
+    for (size_t i : covered) ASSERT_EQ(image.rgba[i], 255) << "the label at pixel " << i / 4;
+    EXPECT_EQ(At(image, 70, 70), glm::u8vec3(0, 255, 0)) << "the picture around it";
+}
+
 TEST_P(Pixels, WorldLabelsGoBySortingOrderThenSceneOrder) {
     auto label = [&](const Color& colour, int sorting) -> TextLabel& {
         GameObject& o = scene.CreateObject("label");
@@ -387,6 +452,48 @@ TEST_P(Pixels, TheLinesOfATextAlignAsItsElementSays) {
         } else {
             EXPECT_NEAR(first.y, second.y, 3) << "right";
         }
+    }
+}
+
+// A text's block lies in its element's rectangle at the corner, edge or
+// centre its alignment names.
+TEST_P(Pixels, ATextLiesWhereItsAlignmentPutsItInItsElement) {
+    GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<ui::Canvas>().referenceResolution = {kSize, kSize};
+    GameObject& o = scene.CreateObject("Text", &canvas);
+    o.AddComponent<ui::RectTransform>().Place({0, 1}, {20, -20}, {160, 160});  // pixels 20..180 each way
+    auto& t = o.AddComponent<ui::Text>();
+    t.text = "AA";
+    t.fontSize = 24;
+    t.color = {1, 1, 1, 1};
+    enum Place { kStart, kMiddle, kEnd };
+    struct Case {
+        ui::TextAlign align;
+        Place across, down;
+    };
+    const Case cases[] = {
+        {ui::TextAlign::UpperLeft, kStart, kStart},   {ui::TextAlign::UpperCenter, kMiddle, kStart},
+        {ui::TextAlign::UpperRight, kEnd, kStart},    {ui::TextAlign::MiddleLeft, kStart, kMiddle},
+        {ui::TextAlign::Center, kMiddle, kMiddle},    {ui::TextAlign::MiddleRight, kEnd, kMiddle},
+        {ui::TextAlign::LowerLeft, kStart, kEnd},     {ui::TextAlign::LowerCenter, kMiddle, kEnd},
+        {ui::TextAlign::LowerRight, kEnd, kEnd},
+    };
+    // The ink lies within a few pixels of the side it keeps to (a line has room
+    // above and below its letters), or about the middle.
+    const auto lies = [](Place p, int lo, int hi, int slack) {
+        switch (p) {
+            case kStart: return lo >= 20 && lo <= 20 + slack;
+            case kMiddle: return std::abs((lo + hi) / 2 - 100) <= slack / 2;
+            case kEnd: return hi <= 180 && hi >= 180 - slack;
+        }
+        return false;
+    };
+    for (const Case& c : cases) {
+        t.alignment = c.align;
+        const Box ink = MarkedBox(Draw());
+        SCOPED_TRACE(static_cast<int>(c.align));
+        EXPECT_TRUE(lies(c.across, ink.lo.x, ink.hi.x, 6)) << "across " << ink.lo.x << ".." << ink.hi.x;
+        EXPECT_TRUE(lies(c.down, ink.lo.y, ink.hi.y, 12)) << "down " << ink.lo.y << ".." << ink.hi.y;
     }
 }
 

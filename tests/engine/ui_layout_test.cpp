@@ -131,6 +131,17 @@ TEST(UiLayout, ScreenPointsBecomeLocalPointsFromThePivotWithYUp) {
     EXPECT_NEAR(centre->y, -210.0f, 1e-3f);
 }
 
+TEST(UiLayout, ElementsAreDrawnAfterTheirParentAndInTheOrderTheyWereMade) {
+    LayoutScene ls;
+    GameObject& later = ls.scene.CreateObject("Later Canvas");
+    later.AddComponent<Canvas>();
+    ls.Add("Over All", later, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    ls.Add("Button", *ls.panel, {0, 0}, {0, 0}, {10, 10});
+    std::vector<std::string> names;
+    for (const LaidOutElement& e : ls.Ui({1920, 1080}).Layout()) names.push_back(e.object->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Inset", "Button", "Badge", "Pad", "Over All"}));
+}
+
 TEST(UiLayout, InactiveSubtreesAndLooseObjectsAreNotLaidOut) {
     LayoutScene ls;
     UiSystem& ui = ls.Ui({1920, 1080});

@@ -7,6 +7,7 @@
 #include "combat/timed_steps.h"
 #include "scene/assets/asset_tables.h"
 #include "scene/assets/sprite_library.h"
+#include "scene/assets/sprite_painters.h"
 
 using namespace scene::assets;
 
@@ -132,6 +133,42 @@ TEST(SpriteLibrary, AFreeHandIsTheHandAtTheSizeThePosesGiveItOnAGun) {
         const auto across = [](const engine::Sprite& s) { return s.image.width / s.pixelsPerUnit; };
         EXPECT_NEAR(across(*free), across(*onGun) * combat::kHandShown, 0.1f * across(*free));
         EXPECT_EQ(free->name, onGun->name) << "the same picture, named alike in a dump";
+    }
+}
+
+TEST(SpriteLibrary, EveryPictureComesOutTheSameEachTimeItIsPainted) {
+    const auto paintAll = [] {
+        SpriteMap out;
+        PaintWeapons(out);
+        PaintUnits(out);
+        PaintEffects(out);
+        PaintInterface(out);
+        PaintGrounds(out);
+        return out;
+    };
+    const SpriteMap again = paintAll();
+    ASSERT_EQ(again.size(), Sprites().size());
+    for (const auto& [name, first] : Sprites()) {
+        const auto it = again.find(name);
+        ASSERT_NE(it, again.end()) << name;
+        const engine::Sprite& second = *it->second;
+        EXPECT_EQ(second.image.width, first->image.width) << name;
+        EXPECT_EQ(second.image.height, first->image.height) << name;
+        EXPECT_TRUE(second.image.rgba == first->image.rgba) << name;
+        EXPECT_EQ(second.pixelsPerUnit, first->pixelsPerUnit) << name;
+        EXPECT_EQ(second.pivot, first->pivot) << name;
+    }
+}
+
+TEST(SpriteLibrary, BodiesAreALittleOverAUnitAcross) {
+    for (const char* name : {"body.GUR.soldier", "body.GUR.melee", "body.GUR.shield", "body.APR.soldier",
+                             "body.APR.melee", "body.APR.shield", "body.PSA.soldier", "body.PSA.melee",
+                             "body.PSA.shield", "body.ZOMBIE.normal", "body.ZOMBIE.speediness", "body.ZOMBIE.boomer"}) {
+        const engine::SpriteRef s = FindSprite(name);
+        ASSERT_NE(s, nullptr) << name;
+        const float across = s->image.width / s->pixelsPerUnit;
+        EXPECT_GT(across, 1.0f) << name;
+        EXPECT_LT(across, 1.5f) << name;
     }
 }
 

@@ -44,6 +44,26 @@ TEST(UnitPictures, EveryButtonsUnitsShowTheirBodyHandsAndWhatTheyHold) {
     }
 }
 
+TEST(UnitPictures, ShieldAndCoffinKindsHoldTheirOwnSlab) {
+    struct Case {
+        BotType type;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {BotType::SHIELD, "shield.riot"},
+        {BotType::ZOMBIESHIELD, "shield.zombie"},
+        {BotType::ZOMBIEBOOMERSHIELD, "shield.zombie"},
+        {BotType::ZOMBIECOFFIN, "coffin"},
+        {BotType::ZOMBIEBOOMERCOFFIN, "coffin"},
+    };
+    for (const Case& c : cases) {
+        const BotFaction faction = c.type == BotType::SHIELD ? BotFaction::GUR : BotFaction::ZOMBIE;
+        const engine::SpriteRef held = UnitPicture({"Slab", faction, c.type}, UnitPart::Weapon);
+        ASSERT_NE(held, nullptr) << units::KindName(c.type);
+        EXPECT_EQ(held->name, c.picture) << units::KindName(c.type);
+    }
+}
+
 TEST(UnitPictures, ASoldiersHandsShowAsLargeAsAKnifeFightersFromTheFirstFrame) {
     // Soldiers wear the hand their poses shrink onto the gun, knife fighters and
     // shield bearers a free hand of the shrunk size: both must show alike.
