@@ -10,6 +10,8 @@ namespace {
 
 using units::BotType;
 
+bool IsShieldZombie(BotType t) { return t == BotType::ZOMBIESHIELD || t == BotType::ZOMBIEBOOMERSHIELD; }
+
 // What a unit holds in front of it: its gun, or its shield or coffin.
 engine::SpriteRef HeldPicture(BotType t) {
     switch (t) {
@@ -32,8 +34,12 @@ engine::SpriteRef UnitPicture(const RosterEntry& entry, UnitPart part) {
         case UnitPart::Body: return assets::FindSprite(assets::BodySpriteName(faction, units::Index(entry.type)));
         case UnitPart::Weapon: return HeldPicture(entry.type);
         case UnitPart::Knife:
+            if (IsShieldZombie(entry.type)) return assets::FindSprite("shield.zombie.board");
             return entry.type == BotType::MELEE ? assets::FindSprite("knife") : nullptr;
         case UnitPart::HandA:
+            // A shield zombie's first arm is strapped into boards that break with the shield.
+            if (IsShieldZombie(entry.type)) return assets::FindSprite("shield.zombie.board");
+            [[fallthrough]];
         case UnitPart::HandB: {
             // Only the gun kinds' poses shrink the hands to their size on the gun.
             const std::string hand = assets::HandSpriteName(faction);

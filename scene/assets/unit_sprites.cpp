@@ -196,6 +196,10 @@ void PaintShields(SpriteMap& out) {
               Linear({8, 0}, {20, 0}, Hex(0x6A4A30), Hex(0x9A6A40)), [](Canvas& c, float a) {
                   for (float y : {10.0f, 24.0f, 44.0f, 58.0f}) c.Fill(Circle({15, y}, 1.3f), Hex(0x3A2A20, a));  // rivets
               });
+    // The boards a shield zombie straps to its arm, which break with the shield.
+    PaintSlab(out, "shield.zombie.board", {12, 30}, {{2, 1}, {10, 2}, {11, 28}, {1, 29}},
+              Linear({2, 0}, {10, 0}, Hex(0x5A3E28), Hex(0x8A5E38)),
+              [](Canvas& c, float a) { c.Fill(Circle({6, 15}, 1.3f), Hex(0x3A2A20, a)); });  // a nail
     PaintSlab(out, "coffin", {34, 80}, {{10, 2}, {24, 2}, {32, 20}, {26, 78}, {8, 78}, {2, 20}},
               Linear({4, 0}, {30, 0}, Hex(0x4A2E1A), Hex(0x7A5030)), [](Canvas& c, float a) {
                   c.Fill(Box({16, 14}, {18, 40}), Hex(0xC8B070, a));  // the cross on the lid

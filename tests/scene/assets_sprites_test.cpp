@@ -39,8 +39,9 @@ std::vector<std::string> NamesTheSceneUses() {
         names.push_back(HandSpriteName(f));
         names.push_back(GroundSpriteName(f));
     }
-    for (const char* n : {"knife", "shield.riot", "shield.riot.broken", "shield.zombie", "shield.zombie.broken", "coffin",
-                          "coffin.broken", "muzzle.flash", "muzzle.silenced", "explosion.flash", "wall.concrete",
+    for (const char* n : {"knife", "shield.riot", "shield.riot.broken", "shield.zombie", "shield.zombie.broken",
+                          "shield.zombie.board", "shield.zombie.board.broken", "coffin", "coffin.broken", "muzzle.flash",
+                          "muzzle.silenced", "explosion.flash", "wall.concrete",
                           "ui.button", "ui.button.pressed", "ui.panel", "ui.joystick.base", "ui.joystick.knob",
                           "icon.pause", "icon.frozen", "icon.move", "icon.attack", "icon.grenade", "icon.drive",
                           "icon.close", "icon.zoomIn", "icon.zoomOut", "icon.fast"})

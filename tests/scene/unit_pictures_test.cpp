@@ -30,12 +30,18 @@ TEST(UnitPictures, EveryButtonsUnitsShowTheirBodyHandsAndWhatTheyHold) {
         // soldiers the hand that the poses shrink onto the gun.
         std::string hand = assets::HandSpriteName(faction);
         if (e.faction != BotFaction::ZOMBIE && units::IsGunless(e.type)) hand += assets::kFreeHandSuffix;
+        // A shield zombie's first hand and its knife slot hold boards of its shield.
+        const bool shieldZombie = e.type == BotType::ZOMBIESHIELD || e.type == BotType::ZOMBIEBOOMERSHIELD;
+        const engine::SpriteRef board = assets::FindSprite("shield.zombie.board");
+        ASSERT_NE(board, nullptr);
         for (const UnitPart part : {UnitPart::HandA, UnitPart::HandB}) {
             const engine::SpriteRef picture = UnitPicture(e, part);
             ASSERT_NE(picture, nullptr) << hand;
-            EXPECT_EQ(picture, assets::FindSprite(hand));
+            EXPECT_EQ(picture, shieldZombie && part == UnitPart::HandA ? board : assets::FindSprite(hand));
         }
-        EXPECT_EQ(UnitPicture(e, UnitPart::Knife), e.type == BotType::MELEE ? assets::FindSprite("knife") : nullptr);
+        EXPECT_EQ(UnitPicture(e, UnitPart::Knife), shieldZombie              ? board
+                                                   : e.type == BotType::MELEE ? assets::FindSprite("knife")
+                                                                              : nullptr);
         if (units::IsGunKind(e.type)) {
             EXPECT_EQ(UnitPicture(e, UnitPart::Weapon),
                       assets::WeaponSprite(units::KindName(e.type), assets::WeaponRole::Normal));
@@ -76,9 +82,12 @@ TEST(UnitPictures, ASoldiersHandsShowAsLargeAsAKnifeFightersFromTheFirstFrame) {
         const units::BotBase& bot = *unit.GetComponent<units::BotBase>();
         glm::vec2 across{};
         for (int k = 0; k < 2; ++k) {
-            const engine::GameObject& hand = *bot.Objects[k == 0 ? units::BotObject::HandA : units::BotObject::HandB];
-            const engine::Sprite& s = *hand.GetComponent<engine::SpriteRenderer>()->sprite;
-            across[k] = s.image.width / s.pixelsPerUnit * hand.GetTransform().LocalScale().x;
+            const engine::GameObject* hand = bot.Objects[k == 0 ? units::BotObject::HandA : units::BotObject::HandB].get();
+            const engine::SpriteRenderer* renderer = hand ? hand->GetComponent<engine::SpriteRenderer>() : nullptr;
+            EXPECT_TRUE(renderer && renderer->sprite) << units::KindName(t) << " hand " << k;
+            if (!renderer || !renderer->sprite) continue;
+            const engine::Sprite& s = *renderer->sprite;
+            across[k] = s.image.width / s.pixelsPerUnit * hand->GetTransform().LocalScale().x;
         }
         return across;
     };
