@@ -575,6 +575,7 @@ TEST(InputScript, RefusalsQuoteAShortExcerptWithControlCharactersEscaped) {
         {R"([{"at": 1, "key": "W\u0000X"}])", R"(unknown key "W\u0000X")"},
         {R"([{"at": 1, "click": "A", "ho\nld": 1}])", R"("ho\nld" does not go with "click")"},
         {R"([{"at": 1, "click": "A", "label": 3, "x": "a\tb"}])", R"("label": 3, "x": "a\tb"})"},
+        {R"([{"at": 1, "click": "A", "x": "say \"hi\" \\ bye"}])", R"("x": "say \"hi\" \\ bye"})"},
         {"[{\"at\": 1, \"key\": \"W\"}", "parse error"},
         {"[{\"at\": 1, \"key\": \"W\xff\"}]", "\\xFF"},
     };
