@@ -266,7 +266,8 @@ TEST(HeadlessRefusal, ARunRefusedWhileRunningKeepsTheTraceOfTheFramesThatRan) {
         const char* said;
     };
     const Case cases[] = {
-        {"a click on no object", R"([{"at": 0.5, "click": "Nobody"}])", "no object named \"Nobody\" to click"},
+        {"a click on no object", R"([{"at": 0.5, "click": "Nobody"}])",
+         "no object named \"Nobody\" to click (at 0.500 s)"},
         {"a dump into a folder gone meanwhile", R"([{"at": 0.5, "dump": "{dir}/gone/d.json"}])", "cannot write the dump"},
     };
     for (const Case& c : cases) {

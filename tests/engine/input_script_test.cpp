@@ -12,6 +12,7 @@
 #include "engine/dump.h"
 #include "engine/headless.h"
 #include "engine/input_script.h"
+#include "engine/render/display.h"
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
 #include "support/map_view.h"
@@ -531,6 +532,31 @@ TEST(InputScript, PointsFarOffTheMapOrTheWindowAreRefusedNamingTheBounds) {
     EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "drag": {"screen": [2560, -720]}}])"), "");
     EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [400, 800]}}])"), "");
     EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [1600, 200]}}])"), "");
+}
+
+// The window may be of any size: the reach follows the one the scene shows.
+TEST(InputScript, ScreenPointsMayLieOffAWindowOfAnySizeByItsOwnSize) {
+    Scene scene;
+    Display::Of(scene).screenSize = {800, 600};
+    const struct {
+        const char* point;
+        bool taken;
+    } kCases[] = {
+        {"[-800, 1200]", true}, {"[1600, -600]", true}, {"[1601, 0]", false}, {"[0, 1201]", false},
+        {"[2000, 100]", false},  // within the reach of a window of 1280 x 720
+    };
+    for (const auto& c : kCases) {
+        const std::string message =
+            ApplyRefusal(scene, fmt::format(R"([{{"at": 0, "drag": {{"screen": {}}}}}])", c.point));
+        if (c.taken) {
+            EXPECT_EQ(message, "") << c.point;
+        } else {
+            EXPECT_NE(message.find("far outside the window of 800 x 600: x must lie between -800 and 1600, "
+                                   "y between -600 and 1200"),
+                      std::string::npos)
+                << c.point << ": " << message;
+        }
+    }
 }
 
 TEST(InputScript, AWorldPointWithNoCameraToBringItOnScreenIsRefused) {
