@@ -146,6 +146,8 @@ TEST(InputScript, MalformedScriptsAreRejectedWithAReason) {
         {R"([{"at": 1, "press": {"screen": [1, 2], "world": [3, 4]}}])", "exactly one of"},
         {R"([{"at": 1, "press": {"screen": [1, 2], "button": 2}}])", "exactly one of"},
         {R"([{"at": 1, "press": {"screen": [1]}}])", "two numbers"},
+        {R"([{"at": 1, "release": null}])", "\"release\" takes {} or a point"},
+        {R"([{"at": 1, "release": []}])", "\"release\" takes {} or a point"},
         {R"([{"at": 1, "jump": true}])", "no action"},
         {R"([{"press": {"screen": [1, 2]}}])", "no \"at\""},
         {R"([{"at": -0.1, "key": "W"}])", "must not be negative"},
