@@ -78,6 +78,14 @@ expect_refusal("dump in a missing folder" "cannot write the dump ${OUT}/none/end
 run(${SANDBOX} --scene demo --seconds 1 --screenshot ${OUT}/none/shot.png)
 expect_refusal("screenshot in a missing folder"
                "cannot write the screenshot ${OUT}/none/shot.png: no such folder ${OUT}/none")
+# before the window's first frame: the script's dump due in it is never written
+file(WRITE ${OUT}/early.json "[{\"at\": 0, \"dump\": \"${OUT}/early-dump.json\"}]")
+run(${SANDBOX} --scene demo --seconds 0.2 --screenshot ${OUT}/none/shot.png --script ${OUT}/early.json)
+expect_refusal("screenshot in a missing folder, with a script"
+               "cannot write the screenshot ${OUT}/none/shot.png: no such folder ${OUT}/none")
+if(EXISTS ${OUT}/early-dump.json)
+  message(SEND_ERROR "a window whose screenshot cannot be written ran before refusing")
+endif()
 if(EXISTS ${OUT}/none)
   message(SEND_ERROR "a missing folder was made")
 endif()

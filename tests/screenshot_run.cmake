@@ -37,3 +37,10 @@ endif()
 if(EXISTS ${OUT}/lost.png)
   message(SEND_ERROR "a refused window run wrote its screenshot")
 endif()
+
+# Without --screenshot, --seconds still ends a window run: at that simulated time,
+# with exit 0.
+execute_process(COMMAND ${SANDBOX} --scene empty --seconds 0.5 RESULT_VARIABLE rc ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(SEND_ERROR "a window with --seconds 0.5 and no screenshot exited with ${rc}: ${err}")
+endif()

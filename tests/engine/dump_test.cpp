@@ -40,3 +40,20 @@ TEST(Dump, TheTargetFrameRateIsTheOneTheSceneAskedFor) {
     scene.App().SetTargetFrameRate(30);
     EXPECT_EQ(DumpScene(scene)["targetFrameRate"], 30);
 }
+
+// What is destroyed is gone from the dump at once, before the frame that frees it.
+TEST(Dump, ADestroyedComponentOrObjectIsLeftOutAtOnce) {
+    struct Part : Component {
+        void Dump(json& out) const override { out["shown"] = true; }
+    };
+    Scene scene;
+    GameObject& unit = scene.CreateObject("unit");
+    Part& part = unit.AddComponent<Part>();
+    GameObject& gone = unit.AddChild("gone");
+    scene.Destroy(&part);
+    scene.Destroy(&gone);
+    const json objects = DumpScene(scene)["objects"];
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]["name"], "unit");
+    EXPECT_EQ(objects[0]["components"], json::object());
+}

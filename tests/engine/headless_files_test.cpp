@@ -47,8 +47,9 @@ struct RaiseWhileDumped : Component {
 
 struct Quitter : Component {
     uint64_t frame = 0;
+    int code = 0;
     void OnFrame(float) override {
-        if (GetScene().FrameCount() == frame) GetScene().App().Quit(0);
+        if (GetScene().FrameCount() == frame) GetScene().App().Quit(code);
     }
 };
 
@@ -186,6 +187,36 @@ TEST(HeadlessQuit, AScriptDumpAQuitLeavesUnreachedGetsItsOwnLineAfterFiveOtherEv
     EXPECT_EQ(LinesOf(said), expected);
 }
 
+TEST(HeadlessQuit, TheRunExitsWithTheQuitsCodeUnlessTheQuitLeftSomethingUnreached) {
+    // The scene quits in frame 6 (at 0.1 s).
+    const struct {
+        const char* name;
+        int quitCode;
+        const char* script;
+        int exitCode;
+        size_t lines;
+    } kCases[] = {
+        {"all reached", 0, R"([{"at": 0.05, "key": "W"}])", 0, 0},
+        {"one event left", 0, R"([{"at": 0.05, "key": "W"}, {"at": 0.5, "key": "A"}])", 1, 1},
+        {"a failing quit, all reached", 1, R"([])", 1, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const test_support::ScratchDir dir("headless_quit_code");
+        Scene scene;
+        Quitter& q = scene.CreateObject("Quit").AddComponent<Quitter>();
+        q.frame = 6;
+        q.code = c.quitCode;
+        HeadlessOptions options;
+        options.seconds = 2.0;
+        options.scriptPath = dir.Write("s.json", c.script);
+        std::string said;
+        EXPECT_EQ(RunCapturing(scene, options, said), c.exitCode);
+        EXPECT_EQ(LinesOf(said).size(), c.lines) << said;
+        EXPECT_EQ(scene.FrameCount(), 6u);
+    }
+}
+
 TEST(HeadlessDumps, AScriptDumpIsWrittenAtTheEndOfItsFrameAfterTheStep) {
     // An event at 0.5 s is applied before the step of frame 30, the first to
     // end at 0.5 s; its dump shows that frame stepped, as --dump-at 0.5 does.
@@ -235,7 +266,8 @@ TEST(HeadlessRefusal, ARunRefusedWhileRunningKeepsTheTraceOfTheFramesThatRan) {
         const char* said;
     };
     const Case cases[] = {
-        {"a click on no object", R"([{"at": 0.5, "click": "Nobody"}])", "no object named \"Nobody\" to click"},
+        {"a click on no object", R"([{"at": 0.5, "click": "Nobody"}])",
+         "no object named \"Nobody\" to click (at 0.500 s)"},
         {"a dump into a folder gone meanwhile", R"([{"at": 0.5, "dump": "{dir}/gone/d.json"}])", "cannot write the dump"},
     };
     for (const Case& c : cases) {

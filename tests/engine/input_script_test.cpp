@@ -12,6 +12,7 @@
 #include "engine/dump.h"
 #include "engine/headless.h"
 #include "engine/input_script.h"
+#include "engine/render/display.h"
 #include "engine/scene.h"
 #include "engine/ui/ui_system.h"
 #include "support/map_view.h"
@@ -73,6 +74,30 @@ TEST(InputScript, KeyTapLastsOneFrameAndHoldLastsItsTime) {
     EXPECT_TRUE(script.Done());
 }
 
+// A key held down stays held until its "keyup", or to the end without one; a hold
+// of 0 is a tap. 0.1 s and 0.5 s are reached by the ends of frames 6 and 30.
+TEST(InputScript, AKeyHeldDownLastsUntilItsKeyUpAndAHoldOfZeroIsATap) {
+    const struct {
+        const char* name;
+        const char* script;
+        int pressed, held;  // frames of the 60 run
+    } kCases[] = {
+        {"down, then up", R"([{"at": 0.1, "key": "W", "down": true}, {"at": 0.5, "keyup": "W"}])", 1, 24},
+        {"down, never up", R"([{"at": 0.1, "key": "W", "down": true}])", 1, 55},
+        {"down false: a tap", R"([{"at": 0.1, "key": "W", "down": false}])", 1, 1},
+        {"a hold of 0", R"([{"at": 0.1, "key": "W", "hold": 0}])", 1, 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        KeyWatch& w = scene.CreateObject("w").AddComponent<KeyWatch>();
+        InputScript script = InputScript::FromJson(json::parse(c.script));
+        RunFrames(scene, script, 60);
+        EXPECT_EQ(w.pressedFrames, c.pressed);
+        EXPECT_EQ(w.heldFrames, c.held);
+    }
+}
+
 // Each event is applied before the step of the first frame whose end reaches its
 // time, wherever the script lists it.
 TEST(InputScript, EventsApplyAtTheirOwnTimesWhateverTheirPlaceInTheList) {
@@ -121,6 +146,8 @@ TEST(InputScript, MalformedScriptsAreRejectedWithAReason) {
         {R"([{"at": 1, "press": {"screen": [1, 2], "world": [3, 4]}}])", "exactly one of"},
         {R"([{"at": 1, "press": {"screen": [1, 2], "button": 2}}])", "exactly one of"},
         {R"([{"at": 1, "press": {"screen": [1]}}])", "two numbers"},
+        {R"([{"at": 1, "release": null}])", "\"release\" takes {} or a point"},
+        {R"([{"at": 1, "release": []}])", "\"release\" takes {} or a point"},
         {R"([{"at": 1, "jump": true}])", "no action"},
         {R"([{"press": {"screen": [1, 2]}}])", "no \"at\""},
         {R"([{"at": -0.1, "key": "W"}])", "must not be negative"},
@@ -129,9 +156,12 @@ TEST(InputScript, MalformedScriptsAreRejectedWithAReason) {
         {R"([{"at": 1, "key": "W", "hold": 1, "down": true}])", "exclude each other"},
         {R"([{"at": 1, "key": "W", "click": "A"}])", "two actions in one event"},
         {R"([{"at": 1, "click": "A", "hold": 1}])", "does not go with"},
+        {R"([{"at": 1, "keyup": "W", "hold": 1}])", "\"hold\" does not go with \"keyup\""},
+        {R"([{"at": 1, "release": {}, "down": true}])", "\"down\" does not go with \"release\""},
         {R"([{"at": 1, "click": ""}])", "non-empty"},
         {R"([{"at": 1, "dump": ""}])", "non-empty"},
         {R"([{"at": 1, "key": "W", "label": 3}])", "non-empty"},
+        {R"([{"at": 1, "key": "W", "label": ""}])", "non-empty"},
         {R"([{"at": 1, "key": "W"}, 7])", "event 2 7: an event must be an object"},
         {R"({"events": [], "extra": 1})", "expected an array"},
         {R"("events")", "expected an array"},
@@ -309,6 +339,10 @@ TEST(Headless, RefusesScriptsThatReachPastTheRunAndOptionsItCannotRun) {
         {"dump after the end", [](HeadlessOptions& o) { o.dumpTimes = {61.0}; }},
         {"negative dump time", [](HeadlessOptions& o) { o.dumpTimes = {-1.0}; }},
         {"trace every 0 frames", [](HeadlessOptions& o) { o.trace = {"t.jsonl", 0, {}}; }},
+        {"a second past a million", [](HeadlessOptions& o) { o.seconds = 1e6 + 1; }},
+        {"frames under 0.0001 s", [](HeadlessOptions& o) { o.frameTime = 0.00009f; }},
+        {"frames over 1 s", [](HeadlessOptions& o) { o.frameTime = 1.01f; }},
+        {"a dump just after the end", [](HeadlessOptions& o) { o.dumpTimes = {60.001}; }},
     };
     for (const auto& [what, change] : bad) {
         HeadlessOptions o;
@@ -316,6 +350,20 @@ TEST(Headless, RefusesScriptsThatReachPastTheRunAndOptionsItCannotRun) {
         EXPECT_FALSE(HeadlessOptionsError(o).empty()) << what;
     }
     EXPECT_TRUE(HeadlessOptionsError(HeadlessOptions{}).empty());
+    // The bounds themselves are taken.
+    const std::vector<std::pair<const char*, std::function<void(HeadlessOptions&)>>> good = {
+        {"a million seconds", [](HeadlessOptions& o) { o.seconds = 1e6; }},
+        {"no time at all", [](HeadlessOptions& o) { o.seconds = 0; }},
+        {"frames of 0.0001 s", [](HeadlessOptions& o) { o.frameTime = 0.0001f; }},
+        {"frames of 1 s", [](HeadlessOptions& o) { o.frameTime = 1.0f; }},
+        {"dumps at the start and the end", [](HeadlessOptions& o) { o.dumpTimes = {0.0, 60.0}; }},
+        {"a trace every frame", [](HeadlessOptions& o) { o.trace = {"t.jsonl", 1, {}}; }},
+    };
+    for (const auto& [what, change] : good) {
+        HeadlessOptions o;
+        change(o);
+        EXPECT_EQ(HeadlessOptionsError(o), "") << what;
+    }
 }
 
 TEST(Headless, RunsWholeFramesUntilTheTimeIsReachedAndWritesEveryDumpAsked) {
@@ -491,6 +539,31 @@ TEST(InputScript, PointsFarOffTheMapOrTheWindowAreRefusedNamingTheBounds) {
     EXPECT_EQ(ApplyRefusal(scene, R"([{"at": 0, "press": {"world": [1600, 200]}}])"), "");
 }
 
+// The window may be of any size: the reach follows the one the scene shows.
+TEST(InputScript, ScreenPointsMayLieOffAWindowOfAnySizeByItsOwnSize) {
+    Scene scene;
+    Display::Of(scene).screenSize = {800, 600};
+    const struct {
+        const char* point;
+        bool taken;
+    } kCases[] = {
+        {"[-800, 1200]", true}, {"[1600, -600]", true}, {"[1601, 0]", false}, {"[0, 1201]", false},
+        {"[2000, 100]", false},  // within the reach of a window of 1280 x 720
+    };
+    for (const auto& c : kCases) {
+        const std::string message =
+            ApplyRefusal(scene, fmt::format(R"([{{"at": 0, "drag": {{"screen": {}}}}}])", c.point));
+        if (c.taken) {
+            EXPECT_EQ(message, "") << c.point;
+        } else {
+            EXPECT_NE(message.find("far outside the window of 800 x 600: x must lie between -800 and 1600, "
+                                   "y between -600 and 1200"),
+                      std::string::npos)
+                << c.point << ": " << message;
+        }
+    }
+}
+
 TEST(InputScript, AWorldPointWithNoCameraToBringItOnScreenIsRefused) {
     Scene bare;  // no interface either
     const std::string none = ApplyRefusal(bare, R"([{"at": 0, "drag": {"world": [0, 0]}}])");
@@ -533,6 +606,7 @@ TEST(InputScript, RefusalsQuoteAShortExcerptWithControlCharactersEscaped) {
         {R"([{"at": 1, "key": "W\u0000X"}])", R"(unknown key "W\u0000X")"},
         {R"([{"at": 1, "click": "A", "ho\nld": 1}])", R"("ho\nld" does not go with "click")"},
         {R"([{"at": 1, "click": "A", "label": 3, "x": "a\tb"}])", R"("label": 3, "x": "a\tb"})"},
+        {R"([{"at": 1, "click": "A", "x": "say \"hi\" \\ bye"}])", R"("x": "say \"hi\" \\ bye"})"},
         {"[{\"at\": 1, \"key\": \"W\"}", "parse error"},
         {"[{\"at\": 1, \"key\": \"W\xff\"}]", "\\xFF"},
     };
@@ -556,4 +630,19 @@ TEST(InputScript, KeyUpsOfTapsAndHoldsMayFallPastTheEndOfTheRun) {
     EXPECT_NO_THROW(taps.CheckEndsBy(1.0));
     const InputScript late = InputScript::FromJson(json::parse(R"([{"at": 1.01, "key": "W"}])"));
     EXPECT_THROW(late.CheckEndsBy(1.0), std::runtime_error);
+}
+
+// Reading stops past 64 MiB: a script of exactly that size is read whole.
+TEST(InputScript, AScriptFileOf64MiBIsReadAndOneByteMoreIsRefused) {
+    const test_support::ScratchDir dir("sandbox_script_size");
+    const size_t limit = size_t{64} << 20;
+    const std::string events = R"([{"at": 0, "key": "W"}])";
+    const std::string whole = events + std::string(limit - events.size(), ' ');
+    EXPECT_NO_THROW(InputScript::FromFile(dir.Write("whole.json", whole)));
+    try {
+        InputScript::FromFile(dir.Write("over.json", whole + ' '));
+        ADD_FAILURE() << "a script over 64 MiB was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("over.json: is larger than 64 MiB"), std::string::npos) << e.what();
+    }
 }
