@@ -57,7 +57,7 @@ $2 == "meeting" && $3 == "growth" {
 ($2 == "wave" || $2 == "unpause" || $2 == "clear") && $3 == "2000" {
     note($1 " " $2 " ms", $4)
     note($1 " " $2 " times", $6)
-    if ($2 == "clear" && $1 == "single") { ++clears; if ($4 > 16) ++overClear }
+    if ($2 == "clear") { ++clears[$1]; if ($4 > 16) ++overClear[$1] }
     next
 }
 $1 == "window" && / alive at the start, / {
@@ -92,8 +92,9 @@ END {
         ("contact physics at 16000" in n ? "; at 16000: physics " fixed("contact physics at 16000", "%.1f") " %, search " fixed("contact search at 16000", "%.1f") " %" : "")
     print "wave (the frame of a 400-unit wave, or its first after): " ms("round wave ms") " ms, " fixed("round wave times", "%.1f") " times the median frame"
     print "unpause (the tap that releases the pause, with the frame after): " ms("round unpause ms") " ms, " fixed("round unpause times", "%.1f") " times"
-    print "clear (the clear-all tap, with the frame after): " ms("round clear ms") " ms in the contact rounds; " \
-        clears + 0 " single rows " ms("single clear ms") " ms, " overClear + 0 " over 16"
+    print "clear (the clear-all tap, with the frame after): " ms("round clear ms") " ms in the contact rounds, " \
+        overClear["round"] + 0 " over 16; " clears["single"] + 0 " single rows " ms("single clear ms") " ms, " \
+        overClear["single"] + 0 " over 16"
     if (windows) {
         print ""
         print "window bench, " windows (windows == 1 ? " run (" : " runs (") fixed("window alive start", "%d") " alive at the start of the timed frames, " fixed("window alive end", "%d") " at the end):"

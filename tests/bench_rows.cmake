@@ -68,7 +68,7 @@ expect_line(summary "growth exponent from 250 to 500 units: contact -?[0-9]+\\.[
 expect_line(summary "contact shares, up to 8000 units: physics ${one}(, ${one})? %, search ${one}(, ${one})? %\n")
 expect_line(summary "wave \\(the frame of a 400-unit wave, or its first after\\): [0-9.]+ ms, ${one} times the median frame\n")
 expect_line(summary "unpause \\(the tap that releases the pause, with the frame after\\): [0-9.]+ ms, ${one} times\n")
-expect_line(summary "clear \\(the clear-all tap, with the frame after\\): [0-9.]+ ms in the contact rounds; 0 single rows — ms, 0 over 16\n")
+expect_line(summary "clear \\(the clear-all tap, with the frame after\\): [0-9.]+ ms in the contact rounds, [01] over 16; 0 single rows — ms, 0 over 16\n")
 expect_line(summary "window bench, 1 run \\(${n} alive at the start of the timed frames, ${n} at the end\\):\n")
 foreach(view "start view" "whole battle" "panning")
   expect_line(summary "\\| ${view}( \\| [0-9.]+)+ \\|\n")
