@@ -4,16 +4,18 @@
 
 namespace scene::assets {
 
+SpriteMap PaintAllSprites() {
+    SpriteMap out;
+    PaintWeapons(out);
+    PaintUnits(out);
+    PaintEffects(out);
+    PaintInterface(out);
+    PaintGrounds(out);
+    return out;
+}
+
 const std::map<std::string, engine::SpriteRef, std::less<>>& Sprites() {
-    static const SpriteMap sprites = [] {
-        SpriteMap out;
-        PaintWeapons(out);
-        PaintUnits(out);
-        PaintEffects(out);
-        PaintInterface(out);
-        PaintGrounds(out);
-        return out;
-    }();
+    static const SpriteMap sprites = PaintAllSprites();
     return sprites;
 }
 

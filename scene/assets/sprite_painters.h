@@ -19,4 +19,7 @@ void PaintEffects(SpriteMap& out);    // blood, casings, markers, flashes, impac
 void PaintInterface(SpriteMap& out);  // icons, buttons, panels
 void PaintGrounds(SpriteMap& out);    // the four ground materials and the wall
 
+// Every picture, painted afresh: the library paints them once.
+SpriteMap PaintAllSprites();
+
 }  // namespace scene::assets

@@ -138,16 +138,7 @@ TEST(SpriteLibrary, AFreeHandIsTheHandAtTheSizeThePosesGiveItOnAGun) {
 }
 
 TEST(SpriteLibrary, EveryPictureComesOutTheSameEachTimeItIsPainted) {
-    const auto paintAll = [] {
-        SpriteMap out;
-        PaintWeapons(out);
-        PaintUnits(out);
-        PaintEffects(out);
-        PaintInterface(out);
-        PaintGrounds(out);
-        return out;
-    };
-    const SpriteMap again = paintAll();
+    const SpriteMap again = PaintAllSprites();
     ASSERT_EQ(again.size(), Sprites().size());
     for (const auto& [name, first] : Sprites()) {
         const auto it = again.find(name);
