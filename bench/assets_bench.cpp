@@ -9,15 +9,7 @@
 namespace {
 
 void BM_PaintAllSprites(benchmark::State& state) {
-    for (auto _ : state) {
-        scene::assets::SpriteMap out;
-        scene::assets::PaintWeapons(out);
-        scene::assets::PaintUnits(out);
-        scene::assets::PaintEffects(out);
-        scene::assets::PaintInterface(out);
-        scene::assets::PaintGrounds(out);
-        benchmark::DoNotOptimize(out);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(scene::assets::PaintAllSprites());
 }
 BENCHMARK(BM_PaintAllSprites)->Unit(benchmark::kMillisecond);
 
