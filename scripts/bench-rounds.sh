@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The README's benchmark figures: runs one set of rounds of the battle benches
 # and prints, from one or more sets, the ranges the README's tables give.
-#   scripts/bench-rounds.sh run BUILD DIR [CORES]   # one set into DIR (about 5 minutes)
+#   scripts/bench-rounds.sh run BUILD DIR [CORES]   # one set into DIR (about 4 minutes)
 #   scripts/bench-rounds.sh summary DIR...          # the tables, from every set named
 # A set: WINDOW_RUNS (default 3) window benches under a virtual display alone on
 # the four cores (skipped without xvfb-run), then four pairs of `contact` rounds
