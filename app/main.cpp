@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "engine/audio/audio_system.h"
+#include "engine/excerpt.h"
 #include "engine/headless.h"
 #include "engine/platform/large_pages.h"
 #include "engine/platform/window_runner.h"
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     engine::Scene world(options->seed);
     try {
         if (!scene::BuildScene(world, options->scene)) {
-            std::fprintf(stderr, "no scene named \"%s\"\n", options->scene.c_str());
+            std::fprintf(stderr, "no scene named \"%s\"; the scenes are %s\n",
+                         engine::Excerpt(options->scene).c_str(), scene::SceneNames().c_str());
             return 2;
         }
     } catch (const std::exception& e) {  // a scene that fails its start-up check

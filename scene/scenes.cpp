@@ -42,6 +42,12 @@ bool LoadByName(engine::Scene& target, std::string_view name) {
 
 }  // namespace
 
+std::string SceneNames() {
+    std::string names;
+    for (const auto& [n, build] : Registry()) names += (names.empty() ? "" : ", ") + n;
+    return names;
+}
+
 bool BuildScene(engine::Scene& target, std::string_view name) {
     for (const auto& [n, build] : Registry()) {
         if (n == name) {

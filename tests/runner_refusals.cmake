@@ -85,14 +85,16 @@ expect_cases("${h}" ${cases})
 
 # Without --headless: options of the headless runner, and a screenshot without
 # the simulated time to take it at, are refused before a window opens.
+string(ASCII 27 escape)  # a control character in a scene name is quoted escaped
 set(window_cases
   "--scene empty --seconds 0.1 --dump d.json|--dump, --dump-at and --trace need --headless|2"
   "--scene empty --seconds 0.1 --dump-at 0.1|--dump, --dump-at and --trace need --headless|2"
   "--scene empty --seconds 0.1 --trace t.jsonl|--dump, --dump-at and --trace need --headless|2"
   "--scene empty --screenshot s.png|--screenshot needs --seconds|2"
   "--headless --scene empty --seconds 0.1 --screenshot s.png|--screenshot needs the window: drop --headless|2"
-  "--headless --scene nowhere|no scene named \"nowhere\"|2"
+  "--headless --scene nowhere|the scenes are empty, demo, battle, blast, menu|2"
   "--scene nowhere --seconds 0.1|no scene named \"nowhere\"|2"
+  "--headless --scene red${escape}31m|no scene named \"red\\u001B31m\"|2"
 )
 expect_cases("" ${window_cases})
 foreach(f d.json d-0.1.json t.jsonl s.png)
