@@ -3,6 +3,8 @@
 # the 16000-unit contact round, a single clear row) or "window", into the
 # lowest and highest of each figure. Run by scripts/bench-rounds.sh summary.
 
+BEGIN { range = "from 250 to 8000 units" }
+
 function note(key, v) {
     v += 0
     if (!(key in n)) { lo[key] = v; hi[key] = v; n[key] = 0 }
@@ -16,13 +18,9 @@ function joined(key, a, b) {
     if (a == b) return a
     return a (n[key] == 2 ? ", " : " to ") b
 }
-# Milliseconds to two decimals, or one where the highest reaches 20.
-function ms(key, f) {
-    f = hi[key] < 20 ? "%.2f" : "%.1f"
-    return joined(key, sprintf(f, lo[key]), sprintf(f, hi[key]))
-}
 function fixed(key, f) { return joined(key, sprintf(f, lo[key]), sprintf(f, hi[key])) }
-BEGIN { range = "from 250 to 8000 units" }
+# Milliseconds to two decimals, or one where the highest reaches 20.
+function ms(key) { return fixed(key, hi[key] < 20 ? "%.2f" : "%.1f") }
 
 function share(tag, p, i) {  # physics is the 4th share, search the 1st
     for (i = 9; i <= NF; ++i) sub(/%$/, "", $i)

@@ -11,6 +11,14 @@
 # the figures mean most on a machine where nothing else runs.
 set -euo pipefail
 
+# Waits for the benches started in the background; a set with a failed bench is no set.
+wait_all() {
+    local dir=$1 pid failed=0
+    shift
+    for pid in "$@"; do wait "$pid" || failed=1; done
+    [[ $failed == 0 ]] || { echo "bench-rounds: a bench failed; see the files in $dir" >&2; exit 1; }
+}
+
 run_set() {
     local build=$1 dir=$2 cores=${3:-1,2,3,4}
     local bench="$build/bench/battle_bench" window="$build/bench/window_bench"
@@ -27,20 +35,23 @@ run_set() {
         done
     fi
     local contact='^(contact/(250|500|1000|2000|4000|8000)/|wave|unpause|clear)'
+    local pids
     for k in 1 2 3 4; do
-        taskset -c "${c[0]}" "$bench" --benchmark_filter="$contact" > "$dir/contact-$k-a.txt" 2>&1 &
-        taskset -c "${c[1]}" "$bench" --benchmark_filter="$contact" > "$dir/contact-$k-b.txt" 2>&1 &
+        pids=()
+        taskset -c "${c[0]}" "$bench" --benchmark_filter="$contact" > "$dir/contact-$k-a.txt" 2>&1 & pids+=($!)
+        taskset -c "${c[1]}" "$bench" --benchmark_filter="$contact" > "$dir/contact-$k-b.txt" 2>&1 & pids+=($!)
         if [[ $k == 1 ]]; then
-            taskset -c "${c[2]}" "$bench" --benchmark_filter='^meeting/' > "$dir/meeting.txt" 2>&1 &
-            taskset -c "${c[3]}" "$bench" --benchmark_filter='^contact/16000/' > "$dir/contact-16000.txt" 2>&1 &
+            taskset -c "${c[2]}" "$bench" --benchmark_filter='^meeting/' > "$dir/meeting.txt" 2>&1 & pids+=($!)
+            taskset -c "${c[3]}" "$bench" --benchmark_filter='^contact/16000/' > "$dir/contact-16000.txt" 2>&1 & pids+=($!)
         fi
-        wait
+        wait_all "$dir" "${pids[@]}"
     done
     for k in 1 2 3 4 5 6; do
+        pids=()
         for n in 0 1 2 3; do
-            taskset -c "${c[n]}" "$bench" --benchmark_filter='^clear' > "$dir/clear-$k-$n.txt" 2>&1 &
+            taskset -c "${c[n]}" "$bench" --benchmark_filter='^clear' > "$dir/clear-$k-$n.txt" 2>&1 & pids+=($!)
         done
-        wait
+        wait_all "$dir" "${pids[@]}"
     done
     date -u +%FT%TZ > "$dir/ended.txt"
     echo "bench-rounds: set in $dir; scripts/bench-rounds.sh summary $dir"
