@@ -11,9 +11,7 @@
 #include "engine/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene.h"
-#include "scene/battle_objects.h"
-#include "scene/unit_pictures.h"
-#include "scene/unit_templates.h"
+#include "pictured_units.h"
 #include "units/bot_base.h"
 #include "units/data_slots.h"
 
@@ -31,17 +29,12 @@ int DrawOrderOf(const engine::GameObject& o) {
 }  // namespace
 
 TEST(EffectLayers, AUnitsBodyLiesUnderWhatItCarriesAndItsHandsOverIt) {
-    engine::Scene scene;
-    scene::CreateBattleServices(scene, scene::RegistryData{});
-    scene::UnitTemplateParts parts;
-    parts.picture = scene::UnitPicture;
+    scene::test::PicturedUnits pictured;
     namespace O = units::BotObject;
     for (const units::BotType type : {units::BotType::M4, units::BotType::SV98, units::BotType::MELEE,
                                       units::BotType::SHIELD}) {
         SCOPED_TRACE(units::KindName(type));
-        engine::GameObject& unit =
-            scene.Instantiate(*scene::MakeUnitTemplate({"Unit", units::BotFaction::APR, type}, parts), glm::vec3(0.0f));
-        const units::BotBase& bot = *unit.GetComponent<units::BotBase>();
+        const units::BotBase& bot = pictured.Make(units::BotFaction::APR, type);
         const auto order = [&](int slot) { return bot.Objects[slot]->GetComponent<engine::SpriteRenderer>()->sortingOrder; };
         const int held = type == units::BotType::MELEE ? O::KnifeSprite : O::WeaponSprite;
         EXPECT_LT(order(O::BodySprite), order(held));
@@ -52,16 +45,10 @@ TEST(EffectLayers, AUnitsBodyLiesUnderWhatItCarriesAndItsHandsOverIt) {
 
 TEST(EffectLayers, GroundEffectsLieUnderTheUnitsAndEverythingInTheAirOverThem) {
     namespace G = units::DataGameObject;
-    engine::Scene scene;
-    const scene::RegistryData data;
-    scene::CreateBattleServices(scene, data);
-    scene::UnitTemplateParts parts;
-    parts.picture = scene::UnitPicture;
-    engine::GameObject& unit =
-        scene.Instantiate(*scene::MakeUnitTemplate({"Rifleman", units::BotFaction::GUR, units::BotType::M4}, parts),
-                          glm::vec3(0.0f));
+    scene::test::PicturedUnits pictured;
+    const units::BotBase& rifleman = pictured.Make(units::BotFaction::GUR, units::BotType::M4);
     int lowest = INT_MAX, highest = INT_MIN;
-    for (const auto& slot : unit.GetComponent<units::BotBase>()->Objects) {
+    for (const auto& slot : rifleman.Objects) {
         const engine::GameObject* part = slot.get();
         if (!part) continue;
         if (const auto* r = part->GetComponent<engine::SpriteRenderer>()) {
@@ -95,8 +82,8 @@ TEST(EffectLayers, GroundEffectsLieUnderTheUnitsAndEverythingInTheAirOverThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(data.gameObjects[c.slot]);
-        const int order = DrawOrderOf(scene.Instantiate(*data.gameObjects[c.slot], glm::vec3(0.0f)));
+        ASSERT_TRUE(pictured.data.gameObjects[c.slot]);
+        const int order = DrawOrderOf(pictured.scene.Instantiate(*pictured.data.gameObjects[c.slot], glm::vec3(0.0f)));
         if (c.overUnits) {
             EXPECT_GT(order, highest);
         } else {

@@ -6,10 +6,9 @@
 
 #include "engine/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene.h"
+#include "pictured_units.h"
 #include "scene/assets/asset_tables.h"
 #include "scene/assets/sprite_library.h"
-#include "scene/battle_objects.h"
 #include "scene/unit_pictures.h"
 #include "scene/unit_roster.h"
 #include "units/bot_base.h"
@@ -73,13 +72,9 @@ TEST(UnitPictures, ShieldAndCoffinKindsHoldTheirOwnSlab) {
 TEST(UnitPictures, ASoldiersHandsShowAsLargeAsAKnifeFightersFromTheFirstFrame) {
     // Soldiers wear the hand their poses shrink onto the gun, knife fighters and
     // shield bearers a free hand of the shrunk size: both must show alike.
-    engine::Scene scene;
-    CreateBattleServices(scene, RegistryData{});
-    UnitTemplateParts parts;
-    parts.picture = UnitPicture;
+    test::PicturedUnits pictured;
     auto handsShown = [&](BotFaction f, BotType t) {
-        engine::GameObject& unit = scene.Instantiate(*MakeUnitTemplate({"Hands", f, t}, parts), glm::vec3(0.0f));
-        const units::BotBase& bot = *unit.GetComponent<units::BotBase>();
+        const units::BotBase& bot = pictured.Make(f, t);
         glm::vec2 across{};
         for (int k = 0; k < 2; ++k) {
             const engine::GameObject* hand = bot.Objects[k == 0 ? units::BotObject::HandA : units::BotObject::HandB].get();
