@@ -2,8 +2,9 @@
 # one gets one line naming the file and why: a full disk (/dev/full), a file-size
 # limit met halfway (the old file stays), a missing folder, a file where a folder
 # should be, an output over the input script or over another output (however
-# spelt, links too), an interrupt (the trace keeps whole lines, no dump is
-# written after it) and a window closed or a game quit before its screenshot.
+# spelt, links too), an output that is a link, an interrupt (the trace keeps
+# whole lines, no dump is written after it) and a window closed or a game quit
+# before its screenshot.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/a-folder)
 file(WRITE ${OUT}/file.txt "not a folder\n")
@@ -132,6 +133,23 @@ foreach(f x d.json d-0.2.json)
     message(SEND_ERROR "a refused run wrote ${f}")
   endif()
 endforeach()
+
+# --- an output that is a symbolic link: the link is replaced by the file, the
+# file it pointed at stays as it was
+file(WRITE ${OUT}/pointed-at.json "old\n")
+file(CREATE_LINK ${OUT}/pointed-at.json ${OUT}/link.json SYMBOLIC)
+run(${SANDBOX} ${h} --dump ${OUT}/link.json)
+if(NOT rc EQUAL 0)
+  message(SEND_ERROR "[dump over a link] exited ${rc}: ${err}")
+endif()
+if(IS_SYMLINK ${OUT}/link.json)
+  message(SEND_ERROR "[dump over a link] the link is still a link")
+endif()
+file(READ ${OUT}/link.json dumped)
+if(NOT dumped MATCHES "^{\n.*\"frame\"")
+  message(SEND_ERROR "[dump over a link] the file holds no dump")
+endif()
+expect_content(${OUT}/pointed-at.json "old\n")
 
 # --- a name with a NUL is quoted whole, escaped
 file(WRITE ${OUT}/nul.json [=[[{"at": 0.1, "click": "GUR\u0000M4"}]]=])
