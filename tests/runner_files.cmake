@@ -1,10 +1,10 @@
 # The files a run writes appear whole or not at all, and every failure to write
 # one gets one line naming the file and why: a full disk (/dev/full), a file-size
 # limit met halfway (the old file stays), a missing folder, a file where a folder
-# should be, an output over the input script or over another output (however
-# spelt, links too), an output that is a link, an interrupt (the trace keeps
-# whole lines, no dump is written after it) and a window closed or a game quit
-# before its screenshot.
+# should be, a read-only folder, an output over the input script or over another
+# output (however spelt, links too), an output that is a link, an interrupt (the
+# trace keeps whole lines, no dump is written after it) and a window closed or a
+# game quit before its screenshot.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/a-folder)
 file(WRITE ${OUT}/file.txt "not a folder\n")
@@ -94,13 +94,33 @@ run(${SANDBOX} ${h} --trace ${OUT}/file.txt/t.jsonl)
 expect_refusal("trace under a file" "cannot write the trace ${OUT}/file.txt/t.jsonl: ${OUT}/file.txt is not a folder")
 run(${SANDBOX} ${h} --dump ${OUT}/a-folder)
 expect_refusal("dump over a folder" "cannot write the dump ${OUT}/a-folder: it is a folder")
+# A read-only folder. The superuser writes into one all the same, so a run as
+# root is made as nobody, from a link to the program in a folder nobody reaches
+# (the build may lie under one that only its owner may enter).
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT uid STREQUAL "0")  # the superuser writes into a read-only folder all the same
-  file(MAKE_DIRECTORY ${OUT}/locked)
-  file(CHMOD ${OUT}/locked DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE)
-  run(${SANDBOX} ${h} --dump ${OUT}/locked/end.json)
-  expect_refusal("dump in a read-only folder" "cannot write the dump ${OUT}/locked/end.json: read-only")
-  file(CHMOD ${OUT}/locked DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(as_user)
+set(program ${SANDBOX})
+set(reach ${OUT})
+if(uid STREQUAL "0")
+  find_program(SETPRIV setpriv REQUIRED)
+  string(RANDOM LENGTH 10 tag)
+  set(reach /tmp/sandbox-read-only-${tag})
+  file(MAKE_DIRECTORY ${reach})
+  file(CHMOD ${reach} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+       WORLD_READ WORLD_EXECUTE)
+  file(CREATE_LINK ${SANDBOX} ${reach}/sandbox COPY_ON_ERROR)
+  set(program ${reach}/sandbox)
+  set(as_user ${SETPRIV} --reuid=65534 --regid=65534 --clear-groups)
+endif()
+file(MAKE_DIRECTORY ${reach}/locked)
+file(CHMOD ${reach}/locked DIRECTORY_PERMISSIONS OWNER_READ OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+     WORLD_READ WORLD_EXECUTE)
+run(${as_user} ${program} ${h} --dump ${reach}/locked/end.json)
+expect_refusal("dump in a read-only folder"
+               "cannot write the dump ${reach}/locked/end.json: read-only: no permission to write in ${reach}/locked")
+file(CHMOD ${reach}/locked DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+if(uid STREQUAL "0")
+  file(REMOVE_RECURSE ${reach})
 endif()
 
 # --- outputs over the input and over each other, refused before the run
