@@ -267,3 +267,50 @@ TEST(Mixer, ASampleThatIsNoNumberIsSilenceAndLeavesTheLimiterAsItWas) {
     }
     EXPECT_NEAR(out.back(), 0.4f, 1e-5f);
 }
+
+// A loop plays its clip end to end: the sample after the last one is the first,
+// with not one sample of silence or of the clip skipped or repeated between, wherever
+// the seam falls in the output's buffers. A clip at half the output's rate gives
+// each of its samples and, between two, the point halfway, the last sample's
+// neighbour being the first. The clip is a ramp, so each sample tells its place.
+TEST(Mixer, ALoopRestartsAtItsFirstSampleRightAfterItsLast) {
+    struct Case {
+        const char* what;
+        int clipRate;
+        int buffer;  // output frames asked for at a time
+    };
+    const Case cases[] = {
+        {"the output's rate, seams inside the buffers", 44100, 64},
+        {"the output's rate, every seam at a buffer's start", 44100, 50},
+        {"half the output's rate, seams inside the buffers", 22050, 64},
+        {"half the output's rate, every seam at a buffer's start", 22050, 100},
+    };
+    constexpr int kClipSamples = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto ramp = std::make_shared<AudioClip>();
+        ramp->sampleRate = c.clipRate;
+        for (int i = 0; i < kClipSamples; ++i) ramp->samples.push_back(0.1f + 0.3f * i / kClipSamples);
+        const std::vector<float>& s = ramp->samples;
+        Mixer m;
+        m.SetRendered(true);
+        m.SetMasterVolume(1.0f);
+        ASSERT_GE(m.Play(ramp, 1.0f, true), 0);
+        std::vector<float> out;
+        while (out.size() < 1000) {
+            const std::vector<float> part = Render(m, c.buffer);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        for (size_t k = 0; k < out.size(); ++k) {
+            float expected = s[k % kClipSamples];
+            if (c.clipRate == 22050) {
+                const size_t j = (k / 2) % kClipSamples;
+                expected = k % 2 ? 0.5f * (s[j] + s[(j + 1) % kClipSamples]) : s[j];
+            }
+            if (std::fabs(out[k] - expected) > 1e-6f) {
+                ADD_FAILURE() << "output sample " << k << " is " << out[k] << ", not " << expected;
+                break;  // one is enough to tell where the seam went wrong
+            }
+        }
+    }
+}

@@ -116,6 +116,8 @@ TEST(UiPointer, EventsGoToThePressedElementAndClicksNeedTheReleaseOverIt) {
     const glm::vec2 onA{50, 50}, onBoth{350, 150}, onB{600, 250}, onIcon{150, 100}, empty{1500, 900};
     const glm::vec2 nearUnit{960, 540}, farUnit{972, 540}, nearHidden{962, 540}, onC{1040, 540}, onBody{760, 540}, onDecor{900, 100};
     auto none = [](RoutingScene&) {};
+    // "Body" covers 1.5 around x = -20: screen x 745 is its edge.
+    auto widenBody = [](RoutingScene& r) { r.scene.FindByName("Body")->GetComponent<PointerTarget>()->radius = 1.5f; };
     const std::vector<Case> cases = {
         {"click over the pressed element", none, {{S::Down, onA}, {S::Up, onA}},
          {"A down 50,50", "A up 50,50", "A click 50,50"}},
@@ -135,6 +137,14 @@ TEST(UiPointer, EventsGoToThePressedElementAndClicksNeedTheReleaseOverIt) {
          {"Near down 960,540", "Near up 960,540", "Near click 960,540"}},
         {"between overlapping units the nearest takes it", none, {{S::Down, farUnit}, {S::Up, farUnit}},
          {"Far down 972,540", "Far up 972,540", "Far click 972,540"}},
+        {"where both units cover the point the nearer takes it, though made first", none,
+         {{S::Down, {964, 540}}, {S::Up, {964, 540}}}, {"Near down 964,540", "Near up 964,540", "Near click 964,540"}},
+        {"where both units cover the point the nearer takes it, made later", none,
+         {{S::Down, {966, 540}}, {S::Up, {966, 540}}}, {"Far down 966,540", "Far up 966,540", "Far click 966,540"}},
+        {"a tap just inside a unit's radius reaches it", widenBody, {{S::Down, {746, 540}}, {S::Up, {746, 540}}},
+         {"Soldier down 746,540", "Soldier up 746,540", "Soldier click 746,540"}},
+        {"a tap just outside a unit's radius reaches nothing", widenBody, {{S::Down, {744, 540}}, {S::Up, {744, 540}}},
+         {}},
         {"between units at one place the one made later, drawn on top, takes it",
          [](RoutingScene& r) { r.scene.FindByName("Far")->GetTransform().SetPosition({0, 0, 0}); },
          {{S::Down, nearUnit}, {S::Up, nearUnit}}, {"Far down 960,540", "Far up 960,540", "Far click 960,540"}},

@@ -202,7 +202,9 @@ TEST(CheckTargetLoop, ADeadTargetIsDroppedAndTheSearchRunsAgain) {
 }
 
 // The target check comes 0.2 to 1 s after the one before it, and every drop
-// of a dead target gives the patrol 1 to 2 s before its next leg.
+// of a dead target gives the patrol 1 to 2 s before its next leg. A wait ends
+// in the first frame that reaches it: at 60 frames a second 0.2 s is 12 frames
+// and 1 s is 60, so a wait drawn from anything wider than [0.2, 1] shows.
 TEST(CheckTargetLoop, ChecksEveryFifthOfASecondToASecondAndEachDropDrawsThePatrolWait) {
     UnitTestWorld world;
     BotBase& bot = world.Spawn(BotFaction::GUR, BotType::M4);
@@ -221,19 +223,19 @@ TEST(CheckTargetLoop, ChecksEveryFifthOfASecondToASecondAndEachDropDrawsThePatro
     for (int frame = 0; frame < 63 && bot.Boolean[BotBool::HasTarget]; ++frame) world.Frames(1);
     ASSERT_FALSE(bot.Boolean[BotBool::HasTarget]) << "the first check";
     float shortest = 10.0f, longest = 0.0f, lowPatrol = 10.0f, highPatrol = 0.0f;
-    for (int drop = 0; drop < 40; ++drop) {
+    for (int drop = 0; drop < 100; ++drop) {
         aim();  // right after the check that dropped the last one
         int frames = 0;
-        while (bot.Boolean[BotBool::HasTarget] && frames < 120) {
+        while (bot.Boolean[BotBool::HasTarget] && frames < 180) {
             world.Frames(1);
             ++frames;
         }
         ASSERT_FALSE(bot.Boolean[BotBool::HasTarget]) << drop;
+        EXPECT_GE(frames, 12) << drop;
+        EXPECT_LE(frames, 60) << drop;
         const float wait = frames * kFrame;
-        EXPECT_GE(wait, 0.2f - kFrame - 1e-4f) << drop;
-        EXPECT_LE(wait, 1.0f + kFrame + 1e-4f) << drop;
         const float patrol = bot.Floats[BotFloat::PatrolTimer];
-        EXPECT_GE(patrol, 1.0f - kFrame - 1e-4f) << drop;
+        EXPECT_GE(patrol, 1.0f) << drop;  // drawn in the frame of the drop, not yet counted down
         EXPECT_LE(patrol, 2.0f) << drop;
         shortest = std::min(shortest, wait);
         longest = std::max(longest, wait);
@@ -241,8 +243,8 @@ TEST(CheckTargetLoop, ChecksEveryFifthOfASecondToASecondAndEachDropDrawsThePatro
         highPatrol = std::max(highPatrol, patrol);
     }
     // Both draws spread over their whole ranges.
-    EXPECT_LT(shortest, 0.3f);
-    EXPECT_GT(longest, 0.9f);
+    EXPECT_LT(shortest, 0.25f);
+    EXPECT_GT(longest, 0.95f);
     EXPECT_LT(lowPatrol, 1.2f);
     EXPECT_GT(highPatrol, 1.8f);
 }
