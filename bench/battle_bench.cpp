@@ -9,8 +9,8 @@
 // contact/N and meeting/N: the battles players fight, placed through the unit
 // buttons (bench/battle_field.h): armed armies 20 apart, fighting from the
 // start, and armies 146 apart with a zombie band between them, timed once the
-// kills between the two armies reach 1 % of the units. Each reports the median frame, the alive
-// counts and the shares.
+// kills between the two armies reach 1 % of the units. Each reports the median
+// frame, the alive counts and the shares.
 //
 // wave, unpause, clear: single frames of a 2000-unit contact battle against
 // its median frame: the frames in which four waves of 100 units land, the
