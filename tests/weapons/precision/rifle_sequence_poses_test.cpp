@@ -48,8 +48,6 @@ Path PathOf(BotType kind, List list) {
     return ListPath(kind, [&](BotFight& f) { return Started(f, kind, list); }, 240, rounds);
 }
 
-constexpr float kNoTurn = 1000;  // a hand point: no weapon angle to match
-
 }  // namespace
 
 TEST(RifleSequencePoses, EachListPassesThroughItsOwnPoses) {
@@ -64,36 +62,36 @@ TEST(RifleSequencePoses, EachListPassesThroughItsOwnPoses) {
     const Case cases[] = {
         {BotType::MK17,   List::TacticalReload,  PathPart::Weapon, {0.26f, -0.08f},  -15},  // reload pose
         {BotType::MK17,   List::TacticalReload,  PathPart::Weapon, {0.15f, -0.27f},  -5},   // fetch pose
-        {BotType::MK17,   List::TacticalReload,  PathPart::HandB,  {0.33f, -0.61f},  kNoTurn},
+        {BotType::MK17,   List::TacticalReload,  PathPart::HandB,  {0.33f, -0.61f},  kAnyTurn},
         {BotType::MK17,   List::TacticalReload,  PathPart::Weapon, {0.26f, -0.1f},   -10},  // insertion pose
         {BotType::MK17,   List::Recharge,        PathPart::Weapon, {0.25f, -0.35f},  5},
-        {BotType::MK17,   List::Recharge,        PathPart::HandA,  {-0.13f, -0.42f}, kNoTurn},
+        {BotType::MK17,   List::Recharge,        PathPart::HandA,  {-0.13f, -0.42f}, kAnyTurn},
         {BotType::M14,    List::TacticalReload,  PathPart::Weapon, {0.24f, 0.34f},   -50},
         {BotType::M14,    List::TacticalReload,  PathPart::Weapon, {0.23f, -0.22f},  -5},
-        {BotType::M14,    List::TacticalReload,  PathPart::HandB,  {0.18f, 0.12f},   kNoTurn},  // on the magazine
-        {BotType::M14,    List::TacticalReload,  PathPart::HandB,  {0.4f, -0.08f},   kNoTurn},  // out with it
-        {BotType::M14,    List::TacticalReload,  PathPart::HandB,  {0.23f, 0.08f},   kNoTurn},  // the new one in
+        {BotType::M14,    List::TacticalReload,  PathPart::HandB,  {0.18f, 0.12f},   kAnyTurn},  // on the magazine
+        {BotType::M14,    List::TacticalReload,  PathPart::HandB,  {0.4f, -0.08f},   kAnyTurn},  // out with it
+        {BotType::M14,    List::TacticalReload,  PathPart::HandB,  {0.23f, 0.08f},   kAnyTurn},  // the new one in
         {BotType::M14,    List::Recharge,        PathPart::Weapon, {0.38f, -0.3f},   5},
-        {BotType::M14,    List::Recharge,        PathPart::HandA,  {-0.09f, -0.11f}, kNoTurn},
+        {BotType::M14,    List::Recharge,        PathPart::HandA,  {-0.09f, -0.11f}, kAnyTurn},
         {BotType::SVD,    List::Ready,           PathPart::Weapon, {0.32f, -0.12f},  -10},
         {BotType::SVD,    List::JamClearing,     PathPart::Weapon, {0.35f, -0.34f},  5},   // its own charging pose
-        {BotType::SVD,    List::JamClearing,     PathPart::HandA,  {0.24f, -0.22f},  kNoTurn},
+        {BotType::SVD,    List::JamClearing,     PathPart::HandA,  {0.24f, -0.22f},  kAnyTurn},
         {BotType::SVD,    List::Recharge,        PathPart::Weapon, {0.32f, -0.36f},  10},
-        {BotType::SVD,    List::Recharge,        PathPart::HandA,  {-0.18f, -0.16f}, kNoTurn},
+        {BotType::SVD,    List::Recharge,        PathPart::HandA,  {-0.18f, -0.16f}, kAnyTurn},
         {BotType::M17,    List::Recharge,        PathPart::Weapon, {0.33f, -0.32f},  8},
-        {BotType::M17,    List::EmptyJamClearing, PathPart::HandA, {-0.62f, 0.01f},  kNoTurn},  // locking the bolt back
-        {BotType::M17,    List::EmptyJamClearing, PathPart::HandA, {-0.38f, -0.04f}, kNoTurn},
+        {BotType::M17,    List::EmptyJamClearing, PathPart::HandA, {-0.62f, 0.01f},  kAnyTurn},  // locking the bolt back
+        {BotType::M17,    List::EmptyJamClearing, PathPart::HandA, {-0.38f, -0.04f}, kAnyTurn},
         {BotType::VSS,    List::Ready,           PathPart::Weapon, {0.22f, -0.16f},  -10},
         {BotType::VSS,    List::Recharge,        PathPart::Weapon, {0.21f, -0.31f},  5},
         {BotType::M24,    List::Recharge,        PathPart::Weapon, {0.23f, -0.24f},  -5},
-        {BotType::M24,    List::Recharge,        PathPart::HandA,  {-0.55f, -0.13f}, kNoTurn},  // the bolt drawn
+        {BotType::M24,    List::Recharge,        PathPart::HandA,  {-0.55f, -0.13f}, kAnyTurn},  // the bolt drawn
         {BotType::M24,    List::TacticalReload,  PathPart::Weapon, {0.36f, -0.02f},  -20},
-        {BotType::M24,    List::TacticalReload,  PathPart::HandB,  {0.26f, -0.38f},  kNoTurn},
-        {BotType::M24,    List::TacticalReload,  PathPart::HandA,  {-0.3f, -0.32f},  kNoTurn},  // fetch pose
+        {BotType::M24,    List::TacticalReload,  PathPart::HandB,  {0.26f, -0.38f},  kAnyTurn},
+        {BotType::M24,    List::TacticalReload,  PathPart::HandA,  {-0.3f, -0.32f},  kAnyTurn},  // fetch pose
         {BotType::M24,    List::OpenBoltClosing, PathPart::Weapon, {0.32f, -0.38f},  10},
         {BotType::M24PSA, List::TacticalReload,  PathPart::Weapon, {0.44f, 0.12f},   -20},
-        {BotType::M24PSA, List::TacticalReload,  PathPart::HandB,  {0.14f, -0.08f},  kNoTurn},
-        {BotType::M24PSA, List::TacticalReload,  PathPart::HandB,  {0.26f, -0.38f},  kNoTurn},  // the M24's point
+        {BotType::M24PSA, List::TacticalReload,  PathPart::HandB,  {0.14f, -0.08f},  kAnyTurn},
+        {BotType::M24PSA, List::TacticalReload,  PathPart::HandB,  {0.26f, -0.38f},  kAnyTurn},  // the M24's point
         {BotType::M24PSA, List::OpenBoltClosing, PathPart::Weapon, {0.37f, -0.37f},  10},
     };
     // clang-format on
@@ -101,7 +99,7 @@ TEST(RifleSequencePoses, EachListPassesThroughItsOwnPoses) {
         const Path path = PathOf(c.kind, c.list);
         const std::string what = fmt::format("{} list {} part {} at ({}, {})", units::KindName(c.kind),
                                              static_cast<int>(c.list), static_cast<int>(c.part), c.at.x, c.at.z);
-        if (c.turn == kNoTurn) {
+        if (c.turn == kAnyTurn) {
             EXPECT_TRUE(Visits(path, c.part, c.at)) << what;
         } else {
             EXPECT_TRUE(HoldsWeapon(path, c.at, c.turn)) << what << " turned " << c.turn;
